@@ -1,0 +1,1 @@
+void Displace(inout vec3 position, inout vec3 normal) {}

@@ -1,0 +1,3 @@
+vec4 Shade(Surface surface) {
+  return surface.color;
+}

@@ -1,0 +1,29 @@
+#include "engine/camera/lens.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/matrix.hpp>
+
+namespace engine {
+
+Lens Lerp(const Lens& from, const Lens& to, float share) {
+  return {.fieldOfView = Lerp(from.fieldOfView, to.fieldOfView, share),
+          .nearClip = Lerp(from.nearClip, to.nearClip, share),
+          .farClip = Lerp(from.farClip, to.farClip, share),
+          .dutch = Lerp(from.dutch, to.dutch, share)};
+}
+
+Quat Viewpoint::RolledRotation() const {
+  return rotation * AngleAxis(lens.dutch, kForward);
+}
+
+Mat4 Viewpoint::ViewProjection(float aspect) const {
+  return glm::perspectiveLH_NO(glm::radians(lens.fieldOfView), aspect, lens.nearClip, lens.farClip) *
+         glm::inverse(Compose(position, RolledRotation(), kOne));
+}
+
+Viewpoint Lerp(const Viewpoint& from, const Viewpoint& to, float share) {
+  return {Lerp(from.position, to.position, share), Slerp(from.rotation, to.rotation, share),
+          Lerp(from.lens, to.lens, share)};
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct Lens {
+  float fieldOfView = 60;  ///< From the bottom of the screen to its top, in degrees.
+  float nearClip = 0.2F;
+  float farClip = 400;
+  float dutch = 0;  ///< Degrees of roll.
+
+  bool operator==(const Lens&) const = default;
+};
+
+Lens Lerp(const Lens& from, const Lens& to, float share);
+
+/// Where the world is seen from, and through what.
+struct Viewpoint {
+  Vec3 position = kZero;
+  Quat rotation = kNoRotation;
+  Lens lens;
+
+  /// `rotation` with the lens's roll.
+  Quat RolledRotation() const;
+  /// From the world to GL's clip space, for a picture `aspect` times as wide as it is high.
+  Mat4 ViewProjection(float aspect) const;
+};
+
+Viewpoint Lerp(const Viewpoint& from, const Viewpoint& to, float share);
+
+}  // namespace engine

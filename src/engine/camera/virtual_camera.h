@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/camera/lens.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// A shot that the `CameraBrain` can show. It moves and turns its own object, so children travel with the view; with
+/// no targets it stays as the scene has put it.
+class VirtualCamera : public Component {
+ public:
+  // Set by the scene, and changed freely while the game runs.
+  int _priority = 0;
+  Lens _lens;
+  Ref<Object> _follow;                ///< The body stage stands at this target...
+  Vec3 _followOffset = kZero;         ///< ...plus this, along the world's axes.
+  float _followDamping = 0;           ///< Seconds in which it catches up while it is shown; 0 is rigid.
+  Ref<Object> _lookAt;                ///< The aim stage looks at this target...
+  Vec3 _trackedObjectOffset = kZero;  ///< ...plus this, along the world's axes.
+
+  /// The enabled camera of the highest priority. Among equals `incumbent` wins, then the one enabled last.
+  static Ref<VirtualCamera> Highest(Ref<VirtualCamera> incumbent);
+
+  /// Goes straight to where its targets want it.
+  void Snap();
+  /// Moves and aims for one frame.
+  void Track(float deltaTime);
+  Viewpoint View() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Aim();
+
+  Vec3 _velocity = kZero;
+};
+
+}  // namespace engine
