@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -76,9 +77,8 @@ class Signal {
   using Listener = Callback<Args...>;
 
   void Add(Listener listener) {
-    auto next = Without([](const Listener&) { return false; });
-    next->push_back(std::move(listener));
-    _listeners = std::move(next);
+    Erase([](const Listener& other) { return !other; });
+    Editable().push_back(std::move(listener));
   }
   template <class Owner, class Handler>
   void Add(Owner& owner, Handler handler) {
@@ -87,7 +87,7 @@ class Signal {
 
   /// Removes every entry of that method of that owner.
   void Remove(const Listener& listener) {
-    _listeners = Without([&](const Listener& other) { return other.IsSameMethod(listener); });
+    Erase([&](const Listener& other) { return other.IsSameMethod(listener); });
   }
   template <class Owner, class Method>
     requires std::is_member_function_pointer_v<Method>
@@ -95,7 +95,7 @@ class Signal {
     Remove(Listener(owner, method));
   }
   void RemoveAll(const Entity& owner) {
-    _listeners = Without([&](const Listener& other) { return other.IsOwnedBy(owner); });
+    Erase([&](const Listener& other) { return other.IsOwnedBy(owner); });
   }
   void Clear() { _listeners.reset(); }
 
@@ -106,19 +106,21 @@ class Signal {
   }
 
  private:
-  /// A fresh list without the unwanted listeners and the dead ones.
-  template <class Predicate>
-  std::shared_ptr<std::vector<Listener>> Without(Predicate unwanted) const {
-    auto kept = std::make_shared<std::vector<Listener>>();
-    if (_listeners) {
-      for (const Listener& listener : *_listeners) {
-        if (listener && !unwanted(listener)) kept->push_back(listener);
-      }
+  /// The list itself, or a copy of it while a call or another signal shares it.
+  std::vector<Listener>& Editable() {
+    if (_listeners.use_count() != 1) {
+      _listeners = std::make_shared<std::vector<Listener>>(_listeners ? *_listeners : std::vector<Listener>());
     }
-    return kept;
+    return *_listeners;
   }
 
-  std::shared_ptr<const std::vector<Listener>> _listeners;
+  template <class Predicate>
+  void Erase(Predicate unwanted) {
+    if (_listeners && std::any_of(_listeners->begin(), _listeners->end(), unwanted))
+      std::erase_if(Editable(), unwanted);
+  }
+
+  std::shared_ptr<std::vector<Listener>> _listeners;
 };
 
 }  // namespace engine

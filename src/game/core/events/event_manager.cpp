@@ -1,0 +1,57 @@
+#include "game/core/events/event_manager.h"
+
+#include "engine/core/runtime.h"
+#include "engine/scene/object.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+Ref<EventManager>& LiveBus() {
+  return Slot<Ref<EventManager>>();
+}
+
+}  // namespace
+
+MissingEventManagerExeption::MissingEventManagerExeption()
+    : std::logic_error("EventManager should be added to the LoadingScene before to start using it") {}
+
+EventManager& EventManager::Instance() {
+  if (!LiveBus()) throw MissingEventManagerExeption();
+  return *LiveBus();
+}
+
+void EventManager::OnCreate() {
+  if (LiveBus()) {
+    GetObject().DestroyNow();
+    return;
+  }
+  LiveBus() = *this;
+  GetObject().KeepAcrossScenes();
+}
+
+void EventManager::StartListening(std::string_view eventName, Listener listener) {
+  Instance()._events[std::string(eventName)].Add(std::move(listener));
+}
+
+void EventManager::StopListening(std::string_view eventName, const Listener& listener) {
+  if (!LiveBus()) return;
+  const auto event = LiveBus()->_events.find(eventName);
+  if (event != LiveBus()->_events.end()) event->second.Remove(listener);
+}
+
+void EventManager::StopListening(const Entity& owner) {
+  if (!LiveBus()) return;
+  for (auto& [name, listeners] : LiveBus()->_events) listeners.RemoveAll(owner);
+}
+
+void EventManager::EmitEvent(std::string_view eventName, const EventData& data) {
+  EventManager& bus = Instance();
+  bus.Emitting(eventName);
+  const auto event = bus._events.find(eventName);
+  if (event != bus._events.end()) event->second(data);
+}
+
+}  // namespace game
