@@ -57,6 +57,9 @@ inline constexpr std::size_t kMaxHttpReplyBytes = std::size_t{8} << 20U;
 /// The real client. It speaks only http and https, checks certificates and refuses replies over `kMaxHttpReplyBytes`.
 std::shared_ptr<HttpClient> MakeHttpClient();
 
+/// Whether the text starts with "http://" or "https://".
+bool IsWebAddress(std::string_view text);
+
 /// Percent-encodes a query's name or value.
 std::string UrlEncode(std::string_view text);
 

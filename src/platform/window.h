@@ -68,6 +68,8 @@ class Window {
   void Close();
   void Translate(const SDL_Event& event, std::vector<InputEvent>& events);
   void TranslateKey(const SDL_Event& event, std::vector<InputEvent>& events);
+  void TranslateButton(const SDL_Event& event, std::vector<InputEvent>& events);
+  void TranslateWindowChange(const SDL_Event& event, std::vector<InputEvent>& events);
   void MovePointer(InputEvent::Kind kind, int x, int y, std::vector<InputEvent>& events);
   void ReleasePointer(std::vector<InputEvent>& events);
 

@@ -45,6 +45,7 @@ class PlaceholderAds : public AdMediation {
  private:
   enum class RewardedState : std::uint8_t { kEmpty, kReady, kShowing };
 
+  void HideRewarded();
   void Report(AdFormat format, AdOutcome outcome, const std::string& unit);
 
   RewardedState _rewarded = RewardedState::kEmpty;

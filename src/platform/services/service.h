@@ -17,6 +17,8 @@ class Service {
 
  protected:
   void Post(std::function<void()> callback) { _posted.push_back(std::move(callback)); }
+  /// Logs an exception that leaves `callback`.
+  static void RunGuarded(const std::function<void()>& callback);
 
  private:
   std::vector<std::function<void()>> _posted;

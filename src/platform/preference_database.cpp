@@ -1,0 +1,137 @@
+#include "platform/preference_database.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <utility>
+#include <variant>
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+namespace platform {
+namespace {
+
+constexpr int kKeyParameter = 1;
+constexpr int kValueParameter = 2;
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text == nullptr ? "" : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+}
+
+int Bind(sqlite3_stmt* statement, int parameter, int value) {
+  return sqlite3_bind_int(statement, parameter, value);
+}
+
+int Bind(sqlite3_stmt* statement, int parameter, float value) {
+  return sqlite3_bind_double(statement, parameter, value);
+}
+
+int Bind(sqlite3_stmt* statement, int parameter, const std::string& value) {
+  return sqlite3_bind_text64(statement, parameter, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+PreferenceDatabase::PreferenceDatabase(std::string path)
+    : _path(std::move(path)),
+      _connection(nullptr, &sqlite3_close),
+      _replace(nullptr, &sqlite3_finalize),
+      _delete(nullptr, &sqlite3_finalize) {
+  sqlite3* connection = nullptr;
+  const int opened = sqlite3_open(_path.c_str(), &connection);
+  _connection.reset(connection);
+  Check(opened);
+
+  // With a write-ahead log, NORMAL survives a kill with nothing lost and a power cut with whole transactions.
+  Execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+  Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+  _replace = Prepare("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
+  _delete = Prepare("DELETE FROM preferences WHERE key = ?");
+}
+
+PreferenceDatabase::Values PreferenceDatabase::ReadAll() {
+  const Statement check = Prepare("PRAGMA integrity_check(1)");
+  if (!Step(check) || ColumnText(check.get(), 0) != "ok") FailAsDamaged("the integrity check failed");
+
+  Values values;
+  const Statement select = Prepare("SELECT key, value FROM preferences");
+  while (Step(select)) {
+    sqlite3_stmt* row = select.get();
+    const std::string key = ColumnText(row, 0);
+    switch (sqlite3_column_type(row, 1)) {
+      case SQLITE_INTEGER: values[key] = sqlite3_column_int(row, 1); break;
+      case SQLITE_FLOAT: values[key] = static_cast<float>(sqlite3_column_double(row, 1)); break;
+      case SQLITE_TEXT: values[key] = ColumnText(row, 1); break;
+      default: break;
+    }
+  }
+  return values;
+}
+
+void PreferenceDatabase::Write(const Keys& keys, const Values& values) {
+  try {
+    Execute("BEGIN IMMEDIATE");
+    for (const std::string& key : keys) WriteKey(key, values);
+    Execute("COMMIT");
+  } catch (const FileError&) {
+    sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+std::string PreferenceDatabase::SetAside(const std::string& path) {
+  std::string aside = path + ".damaged";
+  for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.damaged-{}", path, number);
+  for (const char* suffix : {"-wal", "-shm", ""}) {
+    const std::string file = path + suffix;
+    if (FileExists(file) && std::rename(file.c_str(), (aside + suffix).c_str()) != 0) {
+      throw FileError(file + ": is damaged and cannot be set aside");
+    }
+  }
+  return aside;
+}
+
+PreferenceDatabase::Statement PreferenceDatabase::Prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
+  return {statement, &sqlite3_finalize};
+}
+
+void PreferenceDatabase::Execute(const char* sql) {
+  Check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+bool PreferenceDatabase::Step(const Statement& statement) {
+  if (sqlite3_step(statement.get()) == SQLITE_ROW) return true;
+  // Resetting readies the statement for its next use and repeats the step's error, if there was one.
+  Check(sqlite3_reset(statement.get()));
+  return false;
+}
+
+void PreferenceDatabase::WriteKey(const std::string& key, const Values& values) {
+  const auto found = values.find(key);
+  const Statement& statement = found == values.end() ? _delete : _replace;
+  Check(Bind(statement.get(), kKeyParameter, key));
+  if (found != values.end()) {
+    Check(std::visit([&](const auto& value) { return Bind(statement.get(), kValueParameter, value); }, found->second));
+  }
+  Step(statement);
+}
+
+void PreferenceDatabase::Check(int result) {
+  if (result == SQLITE_OK) return;
+  const char* reason = sqlite3_errmsg(_connection.get());
+  // The statements are fixed, so a plain SQL error means that the file holds some other table of this name.
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) FailAsDamaged(reason);
+  throw FileError(fmt::format("{}: {}", _path, reason));
+}
+
+void PreferenceDatabase::FailAsDamaged(const char* reason) {
+  const std::string message = fmt::format("{}: {}", _path, reason);
+  // Closing would otherwise fold the journal into the damaged file and delete it.
+  sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  throw DamagedDatabase(message);
+}
+
+}  // namespace platform
