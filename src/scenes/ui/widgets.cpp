@@ -5,6 +5,7 @@
 #include "engine/core/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/entrance.h"
+#include "game/ui/hud/joystick_events.h"
 
 namespace scenes {
 
@@ -43,8 +44,12 @@ Image& Cover(Object& root, Color color) {
 void Raise(Object& object, Color color) {
   constexpr float kRadius = 48;
   Paint(object, color,
-        {.radius = kRadius, .borderWidth = 5, .borderColor = Lerp(color, Color{}, 0.45F), .bottomShade = 0.96F,
-         .shadowColor = Lerp(color.Shaded(0.8F), palette::kSoil, 0.3F), .shadowOffset = {0, -11}});
+        {.radius = kRadius,
+         .borderWidth = 5,
+         .borderColor = Lerp(color, Color{}, 0.45F),
+         .bottomShade = 0.96F,
+         .shadowColor = Lerp(color.Shaded(0.8F), palette::kSoil, 0.3F),
+         .shadowOffset = {0, -11}});
 }
 
 Button& AddTextButton(Object& parent, std::string text, std::string icon, Color color, float fontSize) {
@@ -262,7 +267,9 @@ Dropdown& AddDropdown(Object& parent, float width) {
   const ScrollStrip& strip = AddScrollStrip(sheet, {width, kListHeight - kGap}, Flow::kColumn);
   dropdown._rows = strip._content->GetObject();
   dropdown._rows->Get<LayoutGroup>()._spacing = 0;
-  dropdown._addRow = [width](Object& rows, const std::string& option) -> Button& { return AddOptionRow(rows, option, width); };
+  dropdown._addRow = [width](Object& rows, const std::string& option) -> Button& {
+    return AddOptionRow(rows, option, width);
+  };
   return dropdown;
 }
 
@@ -278,6 +285,7 @@ Joystick& AddJoystick(Object& parent) {
   joystick._base = WidgetOf(base);
   joystick._handle = WidgetOf(handle);
   joystick._base->_alpha = joystick._restAlpha;
+  game::AnnounceOnBus(joystick);
   return joystick;
 }
 

@@ -73,7 +73,8 @@ void DressAsScreen(engine::Object& root);
 
 // Pictures and text.
 
-engine::Image& AddBox(engine::Object& parent, engine::Vec2 size, engine::Color color, const engine::BoxStyle& style = theme::kWellBox);
+engine::Image& AddBox(engine::Object& parent, engine::Vec2 size, engine::Color color,
+                      const engine::BoxStyle& style = theme::kWellBox);
 engine::Image& AddIcon(engine::Object& parent, std::string icon, float size);
 /// One line in ink that grows with its text.
 engine::Label& AddText(engine::Object& parent, std::string text, float fontSize = theme::kBodySize);
@@ -101,7 +102,8 @@ engine::Sprite SwitchSprite(bool on);
 engine::Toggle& AddSwitch(engine::Object& parent, bool on = false);
 /// Its list opens in the middle of the screen, on a canvas above all others.
 engine::Dropdown& AddDropdown(engine::Object& parent, float width = theme::kContentWidth);
-/// Takes presses anywhere on the screen, on a canvas of its own under the panels. It rests above the banner.
+/// Takes presses anywhere on the screen, on a canvas of its own under the panels. It rests above the banner, and tells
+/// the bus when it is in use.
 engine::Joystick& AddJoystick(engine::Object& parent);
 
 // Read-outs.
@@ -109,6 +111,7 @@ engine::Joystick& AddJoystick(engine::Object& parent);
 /// A pill with an icon and a number. Gives the number; the pill is its parent.
 engine::Label& AddCounter(engine::Object& parent, std::string icon, std::string text = "0");
 /// Gives the fill, whose `_fillAmount` is the progress; the track is its parent.
-engine::Image& AddProgressBar(engine::Object& parent, engine::Vec2 size = {640, 56}, engine::Color color = theme::kAccent);
+engine::Image& AddProgressBar(engine::Object& parent, engine::Vec2 size = {640, 56},
+                              engine::Color color = theme::kAccent);
 
 }  // namespace scenes

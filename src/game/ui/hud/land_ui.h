@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/signal.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+/// A plot's widget on the city map, with the buttons that look at a finished house and come back. Without the map it
+/// hides itself.
+class LandUI : public engine::Component {
+ public:
+  // Set by the scene.
+  engine::Ref<engine::Object> _container;
+  engine::Ref<engine::Button> _buttonView;
+  engine::Ref<engine::Button> _buttonBack;
+
+  engine::Signal<> OnClickView;
+  engine::Signal<> OnClickBack;
+
+  void SetInteractible(bool interactible);
+  /// The view button shows unless `isBuild`, the back button when `isBack`.
+  void SetActive(bool active, bool isBuild, bool isBack);
+  /// Both buttons show unless `isBuild`.
+  void SetState(bool isBuild);
+  void ClickView() { OnClickView(); }
+  void ClickBack() { OnClickBack(); }
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace game
