@@ -33,6 +33,9 @@ using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
+/// The resource path of a file in content/shaders/.
+std::string ShaderPath(std::string_view file);
+
 class GlProgram {
  public:
   /// The sources come without a version line or default precisions. Throws with `name` and the compiler's words.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/render/gl/gl_objects.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+/// The GL copies of meshes, each kept for as long as its mesh lives.
+class GpuMeshes {
+ public:
+  /// Binds the mesh's vertex array, uploading the mesh the first time.
+  void Bind(const MeshPtr& mesh);
+  /// The mesh with one normal to each corner, so that it can swell into an outline without cracking at its edges.
+  const MeshPtr& Hull(const MeshPtr& mesh);
+  void ForgetUnused();
+
+ private:
+  struct Copy {
+    explicit Copy(const Mesh& mesh);
+
+    GlVertexArray array;
+    GlBuffer vertices;
+    GlBuffer indices;
+    MeshPtr hull;
+  };
+
+  Copy& CopyOf(const MeshPtr& mesh);
+
+  std::map<std::weak_ptr<const Mesh>, Copy, std::owner_less<>> _copies;
+};
+
+}  // namespace engine

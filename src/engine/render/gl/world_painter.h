@@ -1,0 +1,58 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/camera/lens.h"
+#include "engine/render/batches.h"
+#include "engine/render/gl/gpu_meshes.h"
+#include "engine/render/gl/gpu_textures.h"
+#include "engine/render/gl/render_target.h"
+#include "engine/render/gl/surface_programs.h"
+#include "engine/render/lighting.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shadow_area.h"
+
+namespace engine {
+
+/// How a list of meshes is to be seen.
+struct Shot {
+  Viewpoint view;
+  LightingSettings lighting;
+  ShadowArea shadows;
+  float time = 0;
+  bool hasSky = true;  ///< Otherwise the ground stays transparent and there is no haze.
+};
+
+/// Undoes whatever a pass has left switched on.
+void ResetGlState();
+
+/// Draws meshes with light and shadow.
+class WorldPainter {
+ public:
+  /// Leaves the target resolved and bound.
+  RenderStatistics Paint(const DrawList& items, const Shot& shot, const RenderTarget& target);
+
+  GpuTextures& Textures() { return _textures; }
+  /// Frees the copies of meshes and textures that are gone.
+  void ForgetUnused();
+
+ private:
+  void PaintShadows(std::span<const Batch> casters);
+  void PaintView(std::span<const Batch> seen, bool hasSky);
+  void PaintSky();
+  void Draw(std::span<const Batch> batches, SurfacePass pass);
+  void Draw(const Batch& batch, SurfacePass pass);
+
+  SurfacePrograms _programs;
+  GpuMeshes _meshes;
+  GpuTextures _textures;
+  ShadowMap _shadowMap;
+  GlBuffer _frameValues;
+  GlBuffer _instanceValues;
+  GlVertexArray _noVertices;
+  std::vector<Instance> _instances;
+  RenderStatistics _statistics;
+};
+
+}  // namespace engine
