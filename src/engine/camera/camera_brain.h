@@ -33,7 +33,7 @@ class CameraBrain : public Component {
 
  protected:
   void OnEnable() override;
-  void OnCameraUpdate() override;
+  void OnDisable() override;
 
  private:
   void SwitchTo(Ref<VirtualCamera> next);

@@ -24,7 +24,7 @@ class VirtualCamera : public Component {
   /// Goes straight to where its targets want it.
   void Snap();
   /// Moves and aims for one frame.
-  void Track(float deltaTime);
+  void Track();
   Viewpoint View() const;
 
  protected:

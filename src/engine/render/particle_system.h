@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/render/drawable.h"
 
 namespace engine {
@@ -77,17 +77,16 @@ class ParticleSystem : public Drawable {
     float age = 0;
   };
 
-  void Fly(float deltaTime);
-  void Stream(float deltaTime);
-  /// From -1 to 1.
-  float Chance();
+  void Fly();
+  void Stream();
+  float Varied(float value);
   Vec3 DirectionWithin(float degrees, Vec3 around);
 
   std::vector<Particle> _particles;
   bool _isPlaying = false;
   float _playTime = 0;
   float _owed = 0;  ///< The part of a particle that the rate has earned so far.
-  std::uint32_t _randomState = 1;
+  RandomStream _random;
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ class Portrait : public Texture {
   // For the renderer.
   DrawList Subject() const { return _subject(); }
   /// Takes the picture as it was drawn, its colours multiplied by their alpha.
-  void Develop(Texture picture);
+  void Develop(const Texture& picture);
 
  private:
   std::function<DrawList()> _subject;

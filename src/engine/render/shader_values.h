@@ -46,12 +46,19 @@ class ShaderValues {
   int Count() const { return static_cast<int>(_values.size()); }
 
  private:
-  void Set(ShaderProperty property, Value value);
-  template <class T>
-  T Get(ShaderProperty property) const;
+  using Entry = std::pair<ShaderProperty, Value>;
 
-  std::vector<std::pair<ShaderProperty, Value>> _values;
+  void Set(ShaderProperty property, Value value);
+
+  std::vector<Entry> _values;
 };
+
+/// Zero, or no texture, when the value is missing or of another type.
+template <class T>
+T ValueOrZero(const ShaderValues::Value* value) {
+  const T* typed = std::get_if<T>(value);
+  return typed != nullptr ? *typed : T{};
+}
 
 /// The values that every shader of this launch sees.
 ShaderValues& GlobalShaderValues();

@@ -12,6 +12,7 @@ class RenderTarget {
 
   int Width() const { return _width; }
   int Height() const { return _height; }
+  float Aspect() const { return static_cast<float>(_width) / static_cast<float>(_height); }
 
   /// Binds the multisampled buffers, cleared to nothing.
   void Begin() const;

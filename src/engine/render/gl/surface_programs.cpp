@@ -44,12 +44,6 @@ std::unique_ptr<SurfaceProgram> Compile(const std::string& surface, SurfacePass 
                                           Source({name + ".frag"}));
 }
 
-template <class T>
-T ValueOrZero(const ShaderValues::Value* value) {
-  const T* typed = std::get_if<T>(value);
-  return typed != nullptr ? *typed : T{};
-}
-
 }  // namespace
 
 const ShaderValues::Value* FindShaderValue(const DrawItem& item, ShaderProperty property) {

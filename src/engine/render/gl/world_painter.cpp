@@ -77,12 +77,12 @@ FrameUniforms UniformsOf(const Shot& shot, float aspect) {
 }
 
 /// Sorts out what the eye sees, and what throws a shadow that it sees.
-void Cull(const DrawList& items, const Shot& shot, const FrameUniforms& frame, Batches& seen, Batches& casters) {
+void Cull(const Shot& shot, const FrameUniforms& frame, Batches& seen, Batches& casters) {
   const Frustum view(frame.viewProjection);
   const Frustum sunView(shot.shadows.SunViewProjection(frame.toSun));
   const Vec3 shadowPerHeight = -frame.toSun / std::max(frame.toSun.y, kLowestSun);
   const float smallestCaster = shot.shadows.TexelSize() * kSmallestCasterInTexels;
-  for (const DrawItem& item : items) {
+  for (const DrawItem& item : shot.items) {
     const Bounds box = item.mesh->bounds.Transformed(item.toWorld);
     const float size = glm::length(box.Size());
     if (view.Touches(box)) {
@@ -103,8 +103,7 @@ std::span<const Batch> Those(std::span<const Batch> batches, Blending blending) 
 }
 
 bool HasOutline(const DrawItem& item) {
-  const float* width = std::get_if<float>(FindShaderValue(item, kOutlineExtrusion));
-  return width != nullptr && *width > 0;
+  return ValueOrZero<float>(FindShaderValue(item, kOutlineExtrusion)) > 0;
 }
 
 void SetEnabled(GLenum capability, bool isEnabled) {
@@ -123,11 +122,11 @@ void ResetGlState() {
   glBindVertexArray(0);
 }
 
-RenderStatistics WorldPainter::Paint(const DrawList& items, const Shot& shot, const RenderTarget& target) {
-  const FrameUniforms frame = UniformsOf(shot, static_cast<float>(target.Width()) / static_cast<float>(target.Height()));
+RenderStatistics WorldPainter::Paint(const Shot& shot, const RenderTarget& target) {
+  const FrameUniforms frame = UniformsOf(shot, target.Aspect());
   Batches seen;
   Batches casters;
-  Cull(items, shot, frame, seen, casters);
+  Cull(shot, frame, seen, casters);
   _instances.clear();
   const std::vector<Batch> seenBatches = seen.Build(_instances);
   const std::vector<Batch> casterBatches = casters.Build(_instances);

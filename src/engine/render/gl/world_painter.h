@@ -3,26 +3,15 @@
 #include <span>
 #include <vector>
 
-#include "engine/camera/lens.h"
 #include "engine/render/batches.h"
 #include "engine/render/gl/gpu_meshes.h"
 #include "engine/render/gl/gpu_textures.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/surface_programs.h"
-#include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
-#include "engine/render/shadow_area.h"
+#include "engine/render/shot.h"
 
 namespace engine {
-
-/// How a list of meshes is to be seen.
-struct Shot {
-  Viewpoint view;
-  LightingSettings lighting;
-  ShadowArea shadows;
-  float time = 0;
-  bool hasSky = true;  ///< Otherwise the ground stays transparent and there is no haze.
-};
 
 /// Undoes whatever a pass has left switched on.
 void ResetGlState();
@@ -31,7 +20,7 @@ void ResetGlState();
 class WorldPainter {
  public:
   /// Leaves the target resolved and bound.
-  RenderStatistics Paint(const DrawList& items, const Shot& shot, const RenderTarget& target);
+  RenderStatistics Paint(const Shot& shot, const RenderTarget& target);
 
   GpuTextures& Textures() { return _textures; }
   /// Frees the copies of meshes and textures that are gone.
