@@ -20,7 +20,8 @@ auto GatheringOrder(const Batch& batch) {
 
 auto DrawingOrder(const Batch& batch) {
   const Blending blending = batch.look->material->blending;
-  return std::tuple(blending, blending == Blending::kTransparent ? -batch.distance : batch.distance);
+  return std::tuple(blending, blending == Blending::kTransparent ? -batch.distance : batch.distance,
+                    batch.firstInstance);
 }
 
 Instance InstanceOf(const DrawItem& item) {
@@ -47,7 +48,7 @@ std::vector<Batch> Batches::Build(std::vector<Instance>& instances) {
     }
     instances.push_back(InstanceOf(*single.look));
   }
-  std::ranges::stable_sort(batches, {}, DrawingOrder);
+  std::ranges::sort(batches, {}, DrawingOrder);
   return batches;
 }
 
