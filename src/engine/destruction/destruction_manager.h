@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/core/signal.h"
+#include "engine/destruction/destructible.h"
+
+namespace engine {
+
+/// Knows everything that can be broken, and keeps the rubble.
+class DestructionManager {
+ public:
+  static DestructionManager& Instance();
+
+  /// Raised for each demolition, possibly several times by one blow.
+  Signal<Destructible&>& OnDemolished() { return _onDemolished; }
+  /// The parent of every fragment, at the top of the current scene. Fragments do not block the pointer.
+  Object& FragmentContainer();
+
+  /// Stirs the rubble within reach and hits every initialised destructible.
+  void Strike(const Impact& impact);
+
+ private:
+  friend class Destructible;
+
+  /// Replaces the mesh that `piece` shows by up to `count` flying fragments.
+  void Shatter(Object& piece, int count, const Impact& impact);
+  void Throw(Object& fragment, const Impact& impact);
+
+  Signal<Destructible&> _onDemolished;
+  Ref<Object> _container;
+  std::vector<Ref<Destructible>> _destructibles;
+  RandomStream _random;
+};
+
+}  // namespace engine
