@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+/// A designer's scratch value.
+struct FakeConfig {
+  std::string Value;
+};
+
+}  // namespace game
