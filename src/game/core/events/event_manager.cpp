@@ -1,7 +1,6 @@
 #include "game/core/events/event_manager.h"
 
-#include "engine/core/runtime.h"
-#include "engine/scene/object.h"
+#include "game/core/util/singleton.h"
 
 namespace game {
 
@@ -10,7 +9,7 @@ using namespace engine;
 namespace {
 
 Ref<EventManager>& LiveBus() {
-  return Slot<Ref<EventManager>>();
+  return InstanceSlot<EventManager>();
 }
 
 }  // namespace
@@ -24,12 +23,7 @@ EventManager& EventManager::Instance() {
 }
 
 void EventManager::OnCreate() {
-  if (LiveBus()) {
-    GetObject().DestroyNow();
-    return;
-  }
-  LiveBus() = *this;
-  GetObject().KeepAcrossScenes();
+  BecomeInstanceOrGo(*this);
 }
 
 void EventManager::StartListening(std::string_view eventName, Listener listener) {

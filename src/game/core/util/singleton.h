@@ -16,6 +16,19 @@ engine::Ref<T>& InstanceSlot() {
   return engine::Slot<engine::Ref<T>>();
 }
 
+/// First one wins: it becomes the `Instance` and is kept across scenes. A later one destroys its object at once and
+/// answers false.
+template <class T>
+bool BecomeInstanceOrGo(T& component) {
+  if (InstanceSlot<T>()) {
+    component.GetObject().DestroyNow();
+    return false;
+  }
+  InstanceSlot<T>() = component;
+  component.GetObject().KeepAcrossScenes();
+  return true;
+}
+
 /// A component of which a scene has one, found or created on first use.
 template <class T>
 class Singleton : public engine::Component {
