@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/core/settings/stored_keys.h"
+
+namespace game {
+
+/// Counts each load of its scene as a session.
+class SessionCounter : public engine::Component {
+  void OnCreate() override {
+    Preferences().SetInt(stored::kSessionCounter, Preferences().GetInt(stored::kSessionCounter) + 1);
+  }
+};
+
+}  // namespace game
