@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/settings.h"
@@ -81,11 +82,17 @@ class Platform {
   bool DeveloperToolsVisible() const { return _options.developer || _developerToolsShown; }
   void ShowDeveloperTools() { _developerToolsShown = true; }
 
+  /// Asks the frame loop to stop after this frame.
+  void Quit(int exitCode = 0) { _exitCode = exitCode; }
+  /// Empty until `Quit` is called.
+  std::optional<int> ExitCode() const { return _exitCode; }
+
  private:
   PlatformOptions _options;
   std::unique_ptr<DataFolder> _files;
   std::unique_ptr<PreferenceStore> _preferences;
   bool _developerToolsShown = false;
+  std::optional<int> _exitCode;
 };
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <memory>
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -14,7 +16,8 @@ using Kind = InputEvent::Kind;
 constexpr int kDepthBits = 24;
 constexpr int kStencilBits = 8;
 constexpr int kColorBits = 8;
-constexpr int kMinimumSide = 160;
+constexpr int kMinimumSide = 90;
+constexpr int kMaximumSide = 8192;
 constexpr float kUsableDisplayShare = 0.92F;  // Leaves room for the title bar.
 constexpr float kDefaultDpi = 96;
 constexpr double kMillisecondsPerSecond = 1000;
@@ -60,7 +63,23 @@ char GameKey(SDL_Keycode key) {
   return 0;
 }
 
+std::optional<int> ParseSide(std::string_view text) {
+  int side = 0;
+  const char* end = std::to_address(text.end());
+  const bool whole = std::from_chars(std::to_address(text.begin()), end, side).ptr == end;
+  return whole && side >= kMinimumSide && side <= kMaximumSide ? std::optional(side) : std::nullopt;
+}
+
 }  // namespace
+
+std::optional<WindowSize> WindowSize::Parse(std::string_view text) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string_view::npos) return std::nullopt;
+  const std::optional<int> width = ParseSide(text.substr(0, cross));
+  const std::optional<int> height = ParseSide(text.substr(cross + 1));
+  if (!width || !height) return std::nullopt;
+  return WindowSize{*width, *height};
+}
 
 Window::Window(const WindowOptions& options) {
   StartVideo(options.hidden);

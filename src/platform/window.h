@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <stdexcept>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,9 @@ class WindowError : public std::runtime_error {
 struct WindowSize {
   int width = 540;
   int height = 960;
+
+  /// Reads "540x960". Empty for any other form, and for a size that no window could have.
+  static std::optional<WindowSize> Parse(std::string_view text);
 };
 
 struct WindowOptions {

@@ -6,7 +6,10 @@
 
 #include <cxxabi.h>
 
+#include "platform/content_node.h"
 #include "platform/log.h"
+#include "platform/platform.h"
+#include "engine/core/runtime.h"
 
 namespace engine {
 
@@ -23,6 +26,9 @@ void LogCaught(const std::type_info* where) {
   const std::string prefix = where != nullptr ? ShortTypeName(*where) + ": " : "";
   try {
     throw;
+  } catch (const platform::ContentError& error) {
+    platform::LogError(error.what());
+    Device().Quit(EXIT_FAILURE);
   } catch (const std::exception& error) {
     platform::LogError(prefix + error.what());
   } catch (...) {

@@ -8,7 +8,8 @@ namespace engine {
 /// A class's name without its namespace.
 std::string ShortTypeName(const std::type_info& type);
 
-/// Inside a `catch` block: writes what was caught to the error log, naming `where` when given.
+/// Inside a `catch` block: writes what was caught to the error log, naming `where` when given. A bad content
+/// file also quits the game, which could only get stuck without what the file describes.
 void LogCaught(const std::type_info* where = nullptr);
 
 /// Runs `work`; an exception that leaves it is logged and the frame goes on.
