@@ -1,0 +1,152 @@
+#include "scenes/city/themes/landscape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "scenes/models/palette.h"
+
+namespace scenes {
+
+using namespace engine;
+
+namespace {
+
+/// Chunks are small near the plots, where close views cull most of them, and large further out.
+constexpr float kChunkEdgesX[] = {-45, -18, 0, 18, 36, 54, 72, 99};
+constexpr float kChunkEdgesZ[] = {-22, -7, 19, 36};
+constexpr float kGroundChunkEdgesX[] = {-18, 9, 45, 72};
+constexpr float kGroundChunkEdgesZ[] = {-18, 12};
+
+/// The part of the land that is seen from close by.
+constexpr Area kNearLand{{-30, -28}, {78, 44}};
+constexpr float kTerrainCell = 4;
+constexpr float kBandStep = 2;
+
+template <std::size_t Count>
+int Interval(const float (&edges)[Count], float value) {
+  return static_cast<int>(std::ranges::upper_bound(edges, value) - edges);
+}
+
+/// Lines `step` apart from `low` to `high`, and ever further apart from there to the ends of the land.
+std::vector<float> GridLines(float low, float high, float step) {
+  constexpr float kGrowth = 1.35F;
+  std::vector<float> lines;
+  for (int i = 0; low + step * i <= high; ++i) lines.push_back(low + step * i);
+  while (lines.front() > -kLandReach) {
+    step *= kGrowth;
+    lines.insert(lines.begin(), lines.front() - step);
+    lines.push_back(lines.back() + step);
+  }
+  return lines;
+}
+
+/// Corners in the order near left, far left, far right, near right.
+Mesh Patch(std::vector<Vertex> corners) {
+  return {.vertices = std::move(corners), .indices = {0, 1, 2, 0, 2, 3}};
+}
+
+bool Overlap(const Area& a, const Area& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+}  // namespace
+
+float Undulation(Vec2 point, float size) {
+  const Vec2 cell = glm::floor(point / size);
+  const Vec2 share = glm::smoothstep(Vec2(0), Vec2(1), point / size - cell);
+  const auto corner = [cell](int x, int z) {
+    return Scatter((static_cast<int>(cell.x) + x) * 7919 + (static_cast<int>(cell.y) + z) * 104729);
+  };
+  return Lerp(Lerp(corner(0, 0), corner(1, 0), share.x), Lerp(corner(0, 1), corner(1, 1), share.x), share.y);
+}
+
+Landscape::Landscape(Terrain terrain) : _terrain(std::move(terrain)) {
+  AddTerrain();
+}
+
+MeshBuilder& Landscape::Solid(Vec2 point) {
+  return _solids[{Interval(kChunkEdgesX, point.x), Interval(kChunkEdgesZ, point.y)}];
+}
+
+MeshBuilder& Landscape::Ground(Vec2 point) {
+  return _grounds[{Interval(kGroundChunkEdgesX, point.x), Interval(kGroundChunkEdgesZ, point.y)}];
+}
+
+void Landscape::Put(const MeshPtr& model, Vec2 point, float radius, float yaw, float scale) {
+  // Between its grid lines the terrain cuts below the curve of a hill.
+  constexpr float kHillShare = 0.96F;
+  const float y = _terrain.height(point) * kHillShare - kSink;
+  Solid(point).Add(model, {.at = {point.x, y, point.y}, .turn = {0, yaw, 0}, .scale = Vec3(scale)});
+  Take({point - radius, point + radius});
+}
+
+void Landscape::Strew(const Strewing& strewing) {
+  constexpr int kLooks = 5;
+  const auto& [area, count, model, radius, scale] = strewing;
+  for (int i = 0; i < count; ++i) {
+    const Vec2 point{Between(area.min.x, area.max.x), Between(area.min.y, area.max.y)};
+    const Area needed{point - radius, point + radius};
+    if (std::ranges::any_of(_taken, [&](const Area& taken) { return Overlap(taken, needed); })) continue;
+    const float yaw = Between(0, 360);
+    Put(model(i % kLooks), point, radius, yaw, scale * Between(0.75F, 1.25F));
+  }
+}
+
+void Landscape::Take(Area area) {
+  _taken.push_back(area);
+}
+
+float Landscape::Between(float low, float high) {
+  return Lerp(low, high, 0.5F + 0.5F * Scatter(++_draws));
+}
+
+Color Landscape::Varied(Color color, float amount) {
+  return Vary(color, ++_draws, amount);
+}
+
+Scenery Landscape::Finish(const LightingSettings& lighting) const {
+  Scenery scenery{.lighting = lighting, .water = _water.Build("Water")};
+  for (const auto& [cell, chunk] : _solids) scenery.solids.push_back(chunk.Build("Scenery"));
+  for (const auto& [cell, chunk] : _grounds) scenery.grounds.push_back(chunk.Build("Ground"));
+  return scenery;
+}
+
+void Landscape::AddTerrain() {
+  const std::vector<float> xs = GridLines(kNearLand.min.x, kNearLand.max.x, kTerrainCell);
+  const std::vector<float> zs = GridLines(kNearLand.min.y, kNearLand.max.y, kTerrainCell);
+  std::vector<Vertex> nearRow, farRow;
+  for (const float z : zs) {
+    nearRow = std::exchange(farRow, {});
+    for (const float x : xs) farRow.push_back(TerrainVertex({x, z}));
+    for (std::size_t i = 0; i + 1 < nearRow.size(); ++i) {
+      Ground({xs[i], nearRow[i].position.z}).Add(Patch({nearRow[i], farRow[i], farRow[i + 1], nearRow[i + 1]}));
+    }
+    if (z >= _terrain.farEdge) break;
+  }
+}
+
+Vertex Landscape::TerrainVertex(Vec2 point) const {
+  const float height = _terrain.height(point);
+  const Vec2 rise{_terrain.height(point + Vec2(1, 0)) - height, _terrain.height(point + Vec2(0, 1)) - height};
+  const float patch = 0.7F * Undulation(point, 13) + 0.5F * Undulation(point, 5);
+  return {{point.x, height - kSink, point.y},
+          Normalized({-rise.x, 1, -rise.y}),
+          Lerp(_terrain.grass, patch > 0 ? _terrain.lightPatch : _terrain.darkPatch, std::abs(patch))};
+}
+
+void AddBand(MeshBuilder& mesh, const std::function<float(float)>& course, const std::vector<BandEdge>& edges) {
+  const std::vector<float> xs = GridLines(kNearLand.min.x, kNearLand.max.x, kBandStep);
+  Mesh band;
+  for (const float x : xs) {
+    for (const auto& [offset, y, color] : edges) band.vertices.push_back({{x, y, course(x) + offset}, kUp, color});
+  }
+  const auto across = static_cast<std::uint32_t>(edges.size());
+  for (std::uint32_t i = 0; i + across < band.vertices.size(); ++i) {
+    if (i % across == across - 1) continue;
+    band.indices.insert(band.indices.end(), {i, i + 1, i + across + 1, i, i + across + 1, i + across});
+  }
+  mesh.Add(band);
+}
+
+}  // namespace scenes
