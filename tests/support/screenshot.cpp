@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/png.h"
+#include "engine/ui/draw/ui_pass.h"
 
 namespace test {
 
@@ -9,6 +10,7 @@ using namespace engine;
 
 Photographer::Photographer(int width, int height) : _width(width), _height(height), _window({.hidden = true}) {
   Runtime::Current().SetScreenPixels(width, height);
+  _renderer.AddOverlay(MakeUiPass());
 }
 
 Texture Photographer::Take() {

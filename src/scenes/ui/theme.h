@@ -35,6 +35,8 @@ inline constexpr float kGap = 32;
 inline constexpr float kHudHeight = kMargin + kTouchSize;
 /// The strip along the bottom that belongs to the banner alone, in screen units.
 inline constexpr float kBannerHeight = 150;
+/// Above the safe area's bottom edge: where the joystick rests and gestures are shown.
+inline constexpr float kThumbHeight = 280;
 
 inline constexpr float kCardWidth = 900;
 inline constexpr float kCardPadding = 64;

@@ -278,7 +278,7 @@ Joystick& AddJoystick(Object& parent) {
   constexpr BoxStyle kRing{.radius = BoxStyle::kRound, .borderWidth = 8, .borderColor = kPaper};
   Object& area = AddPanel(AddCanvas(parent, "Joystick canvas", kJoystickOrder), "Joystick");
   Image& base = AddBox(AddSafeArea(area), Vec2(kBaseSize), kInk.WithAlpha(0.25F), kRing);
-  WidgetOf(base).Pin(anchor::kBottom, {0, kBaseSize * 0.7F})._pivot = anchor::kCenter;
+  WidgetOf(base).Pin(anchor::kBottom, {0, kThumbHeight})._pivot = anchor::kCenter;
   Image& handle = AddBox(base.GetObject(), Vec2(kBaseSize * 0.46F), kAccent, kPillBox);
 
   auto& joystick = area.Add<Joystick>();

@@ -17,12 +17,13 @@ class LandUI : public engine::Component {
   engine::Ref<engine::Object> _container;
   engine::Ref<engine::Button> _buttonView;
   engine::Ref<engine::Button> _buttonBack;
+  engine::Ref<engine::Button> _buttonBuild;  ///< Optional; the scene binds it to the plot.
 
   engine::Signal<> OnClickView;
   engine::Signal<> OnClickBack;
 
   void SetInteractible(bool interactible);
-  /// The view button shows unless `isBuild`, the back button when `isBack`.
+  /// The build button shows when `isBuild` and the view button when not, the back button when `isBack`.
   void SetActive(bool active, bool isBuild, bool isBack);
   /// Both buttons show unless `isBuild`.
   void SetState(bool isBuild);
