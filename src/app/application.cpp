@@ -17,6 +17,7 @@
 #include "platform/haptics.h"
 #include "platform/link_opener.h"
 #include "platform/platform.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/ui/draw/ui_pass.h"
 #include "scenes/start_game.h"
 #include "app/stop_signals.h"
@@ -59,8 +60,10 @@ Application::Application(const CommandLine& commandLine)
       _lock(_dataFolder),
       _logFile(_dataFolder.PathOf(kLogFile)),
       _window(commandLine.window),
+      _speakers(platform::AudioDevice::OpenSpeakers()),
       _runtime(DesktopOptions(_settings, _dataFolder, _window), RandomSeed()) {
   platform::LogInfo(fmt::format("Quietcraft 3D {}, data in {}", platform::Version(), _dataFolder.Path()));
+  _runtime.GetSlot<engine::AudioMixer>().Attach(_speakers);
   _renderer.AddOverlay(engine::MakeUiPass());
   GatherInput();
   scenes::StartGame(_runtime);
@@ -96,10 +99,12 @@ void Application::GatherInput() {
 }
 
 void Application::WaitWhileMinimised() {
+  if (_speakers) _speakers->SetSuspended(true);
   while (_window.Minimised() && !ShouldStop()) {
     _window.WaitForEvent(kMinimisedWakeSeconds);
     GatherInput();
   }
+  if (_speakers) _speakers->SetSuspended(false);
   _pacer.Restart(engine::RealTime());
 }
 

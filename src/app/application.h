@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "platform/audio_device.h"
 #include "platform/files.h"
 #include "platform/input_event.h"
 #include "platform/log.h"
@@ -36,6 +38,7 @@ class Application {
   platform::InstanceLock _lock;
   platform::LogFile _logFile;
   platform::Window _window;
+  std::shared_ptr<platform::AudioDevice> _speakers;  ///< Null on a machine without sound.
   engine::Runtime _runtime;
   engine::Renderer _renderer;
 
