@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace game {
+
+/// Makes the button on its object click audibly.
+class ButtonSound : public engine::Component {
+  void OnStart() override;
+};
+
+}  // namespace game
