@@ -87,6 +87,7 @@ class MeshBuilder {
   /// Makes everything added so far count as the last shape.
   MeshBuilder& All();
   MeshBuilder& Move(const Place& place);
+  MeshBuilder& Transform(const Mat4& matrix);
   /// Adds the shape's reflection across x = 0; the pair then counts as the last shape.
   MeshBuilder& MirrorX();
   MeshBuilder& MirrorZ();
@@ -121,7 +122,6 @@ class MeshBuilder {
   void AddOutwardFace(std::vector<Vec3> corners, Color color);
   /// Joins the last two rings of `sides` + 1 vertices, leaving out triangles that have no area.
   void JoinRings(int sides);
-  MeshBuilder& Transform(const Mat4& matrix);
   /// Adds `copies` of the last shape, each at the place that `placeOf` gives for its number from 1 up.
   MeshBuilder& Copy(int copies, const std::function<Place(float)>& placeOf);
   Mesh LastShape() const;

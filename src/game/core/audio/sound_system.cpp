@@ -44,12 +44,7 @@ Ref<SoundSystem> SoundSystem::Instance() {
 }
 
 void SoundSystem::OnStart() {
-  if (Instance()) {
-    GetObject().DestroyNow();
-    return;
-  }
-  InstanceSlot<SoundSystem>() = *this;
-  GetObject().KeepAcrossScenes();
+  if (!BecomeInstanceOrGo(*this)) return;
   CheckSoundSetting();
   EventManager::EmitEvent(events::kSoundSystemInitizlized);
 }

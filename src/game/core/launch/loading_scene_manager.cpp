@@ -1,0 +1,66 @@
+#include "game/core/launch/loading_scene_manager.h"
+
+#include <cmath>
+
+#include "engine/core/failure.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "game/publisher/game/quillon_manager.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kBreath = 0.01F;
+
+Wait Pause(float value) {
+  const float milliseconds = std::trunc(value / 1000);
+  return Delay(milliseconds / 1000);
+}
+
+Task Attempt(Task step) {
+  try {
+    co_await step;
+  } catch (...) {
+    LogCaught(&typeid(LoadingSceneManager));
+  }
+}
+
+}  // namespace
+
+void LoadingSceneManager::OnStart() {
+  StartAsync(Launch());
+}
+
+Task LoadingSceneManager::Launch() {
+  co_await Pause(_delayStartSeconds);
+  co_await Attempt(EnableServices());
+  co_await Delay(kBreath);
+  co_await Attempt(_quillonManager->Initialize());
+  co_await Delay(kBreath);
+  co_await Attempt(StartAnalytics());
+  co_await Attempt(FetchConfiguration());
+  LoadScene(GAME_SCENE);
+}
+
+Task LoadingSceneManager::EnableServices() {
+  for (const Ref<Object>& service : _objectsForEnable) {
+    for (int i = 0; i < _delayFramesBetweenInitializeComponents; ++i) co_await EndOfFrame();
+    service->SetActive(true);
+    co_await Pause(_delayEnableBetweenEachComponenSeconds);
+  }
+}
+
+Task LoadingSceneManager::StartAnalytics() {
+  _quillonManager->InitLumetra();
+  co_return;
+}
+
+Task LoadingSceneManager::FetchConfiguration() {
+  co_await _quillonManager->InitVarionAsync();
+  co_await WaitUntil([this] { return _quillonManager->IsFetchVarionconfig(); });
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "scenes/loading_scene.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/platform.h"
+#include "engine/core/failure.h"
+#include "engine/scene/object.h"
+#include "game/core/audio/vibro_emiter.h"
+#include "game/core/device/internet_reachability.h"
+#include "game/core/device/notifications_controller.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/launch/loading_scene_manager.h"
+#include "game/core/settings/session_counter.h"
+#include "game/core/util/scene_helpers.h"
+#include "game/publisher/game/quillon_manager.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr std::uint32_t kReminderColor = 0xFFB637FF;
+
+/// A component on an object of its own, which wakes with the scene.
+template <class T>
+T& AddNamed(Object& root) {
+  return root.AddChild(ShortTypeName(typeid(T))).template Add<T>();
+}
+
+/// An object that the launch switches on, a frame after the one added before it.
+Object& AddServiceObject(LoadingSceneManager& launch, std::string name) {
+  Object& object = launch.GetObject().Parent()->AddChild(std::move(name));
+  object.SetActive(false);
+  launch._objectsForEnable.emplace_back(object);
+  return object;
+}
+
+template <class T>
+T& AddService(LoadingSceneManager& launch) {
+  return AddServiceObject(launch, ShortTypeName(typeid(T))).template Add<T>();
+}
+
+/// In the order in which they need one another.
+void AddServices(LoadingSceneManager& launch) {
+  AddService<SessionCounter>(launch);
+
+  AddService<NotificationsController>(launch)._androidColor = kReminderColor;
+
+  AddService<VibroEmiter>(launch).GetObject().Add<DontDestroy>();
+  AddService<InternetReachability>(launch)._urlsCheck = Device().GetSettings().reachabilityUrls;
+}
+
+}  // namespace
+
+void BuildLoadingScene(Object& root) {
+  AddNamed<EventManager>(root);
+  auto& quillon = AddNamed<QuillonManager>(root);
+  quillon._analyticsKeysAndroid = Device().GetSettings().token;
+  AddNamed<CameraTargetFrameRate>(root);
+
+  auto& launch = AddNamed<LoadingSceneManager>(root);
+  launch._quillonManager = quillon;
+  AddServices(launch);
+}
+
+}  // namespace scenes
