@@ -23,6 +23,7 @@ constexpr float kDefaultDpi = 96;
 constexpr double kMillisecondsPerSecond = 1000;
 
 void StartVideo(bool hidden) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -131,6 +132,9 @@ void Window::Present() {
 
 void Window::Open(const WindowOptions& options) {
   AskForGles3();
+  // The driver stays loaded, and video started, until the process ends: unloading Mesa leaks its caches, which the
+  // leak checker would hold against the game. A failure here shows again when the window is made.
+  SDL_GL_LoadLibrary(nullptr);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -152,7 +156,6 @@ void Window::Open(const WindowOptions& options) {
 void Window::Close() {
   if (_context != nullptr) SDL_GL_DeleteContext(_context);
   if (_window != nullptr) SDL_DestroyWindow(_window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) {
