@@ -134,7 +134,7 @@ MeshPtr WindmillModel() {
   return CachedModel("Windmill", [](MeshBuilder& m) {
     m.Lathe({{2.2F, -1.5F}, {1.25F, 5.4F}}, kCream, {}, 8).Flat();
     m.Lathe({{0, 5.4F}, {1.6F, 5.4F}, {1.15F, 6.5F}, {0, 7.2F}}, kBrick, {}, 8).Flat();
-    AddDoor(m, {0, 0, -1.8F}, kDeepGreen);
+    AddDoor(m, {0, 0, -1.78F}, kDeepGreen);
     MeshBuilder sails;
     sails.Box({3.7F, 0.12F, 0.14F}, kDarkWood, {.at = {1.85F, 0, 0}});
     sails.Box({2.8F, 0.06F, 0.85F}, kWhite, {.at = {2.25F, 0, 0.45F}}).All().Around(4);

@@ -99,8 +99,8 @@ void AddCoffeeTable(MeshBuilder& m) {
 
 void AddBedding(MeshBuilder& m, Color frame, Color quilt) {
   m.Block({1.2F, 0.16F, 1.86F}, frame, {.at = {0, 0.14F, 0}});
-  AddCushion(m, {1.16F, 0.24F, 1.82F}, kWhite, {.at = {0, 0.39F, 0}});
-  m.BevelBox({1.26F, 0.3F, 1.25F}, 0.08F, quilt, {.at = {0, 0.42F, -0.28F}});
+  AddCushion(m, {1.16F, 0.24F, 1.7F}, kWhite, {.at = {0, 0.39F, 0.06F}});
+  m.BevelBox({1.26F, 0.3F, 1.3F}, 0.07F, quilt, {.at = {0, 0.42F, -0.3F}});
   m.BevelBox({1.28F, 0.3F, 0.26F}, 0.08F, Lerp(quilt, kWhite, 0.6F), {.at = {0, 0.44F, 0.26F}});
   AddCushion(m, {0.5F, 0.16F, 0.36F}, kCream, {.at = {0.28F, 0.58F, 0.67F}, .turn = {-15, 0, 0}}).MirrorX();
 }

@@ -61,7 +61,7 @@ GardenTree AppleTree() {
   AddLeaves(tree.crown, {0.75F, 1.9F, 0.2F}, 0.66F, kLeaf, 2, true);
   AddLeaves(tree.crown, {-0.72F, 1.95F, -0.15F}, 0.68F, kLeaf, 3, true);
   for (int i = 0; i < kApples; ++i) {
-    tree.fruit.Blob(0.15F, kRed, {.at = kMiddle + SpreadOverBall(i, kApples) * Vec3(1.16F, 1.04F, 1.16F)}).Smooth();
+    tree.fruit.Blob(0.15F, kRed, {.at = kMiddle + SpreadOverBall(i, kApples) * Vec3(1.1F, 0.98F, 1.1F)}).Smooth();
   }
   return tree;
 }
@@ -180,11 +180,23 @@ MeshPtr FlowersModel(int look) {
   });
 }
 
+MeshPtr FlowerBedModel(int look) {
+  return CachedModel("Flower bed", look, [look](MeshBuilder& m) {
+    constexpr Place kOval{.scale = {2, 1, 1}};
+    m.Lathe({{0.95F, 0}, {0.92F, 0.18F}, {0.8F, 0.18F}}, kCream, kOval, 12).Flat();
+    m.Lathe({{0.82F, 0.14F}, {0, 0.3F}}, kDeepGreen, kOval, 12);
+    for (int i = 0; i < 6; ++i) {
+      const Vec3 at{0.46F * (i - 2.5F), 0.15F, i % 2 == 0 ? 0.2F : -0.2F};
+      m.Add(FlowersModel(look + i % 2 + 1), {.at = at, .turn = {0, 50.0F * i, 0}, .scale = Vec3(1.35F)});
+    }
+  });
+}
+
 MeshPtr TuftModel() {
   return CachedModel("Tuft", [](MeshBuilder& m) {
     m.Lathe({{0.07F, 0}, {0, 0.37F}}, kLeaf, {.at = {0.05F, -0.02F, 0}, .turn = {0, 0, -22}}, 3)
         .Around(3)
-        .Gradient(kLeaf, kLime);
+        .Gradient(kGrass, kLime);
   });
 }
 

@@ -25,8 +25,10 @@ engine::MeshPtr PalmModel(int look = 0);
 
 /// 0.9 high and 1.5 across, 40 triangles.
 engine::MeshPtr BushModel(int look = 0);
-/// Three blooms of one colour among leaves, 0.4 high, 40 triangles.
+/// Three blooms of one colour, 0.4 high, 40 triangles.
 engine::MeshPtr FlowersModel(int look = 0);
+/// An oval bed, 3.6 long and 1.8 deep, in two colours, of about 300 triangles.
+engine::MeshPtr FlowerBedModel(int look = 0);
 /// Blades of grass, 0.35 high, 9 triangles.
 engine::MeshPtr TuftModel();
 

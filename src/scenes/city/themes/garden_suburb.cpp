@@ -18,7 +18,7 @@ namespace {
 
 float Hills(Vec2 point) {
   const float fromTown = std::abs(point.y + 3);
-  return glm::smoothstep(33.0F, 62.0F, fromTown) * (4 + 3.5F * Undulation(point, 24));
+  return glm::smoothstep(41.0F, 68.0F, fromTown) * (4 + 3.5F * Undulation(point, 24));
 }
 
 /// The footpath in front of the cottages behind the plots.
@@ -41,6 +41,20 @@ MeshPtr AllotmentModel(int look) {
     for (int row = 0; row < 3; ++row) {
       m.Sphere(0.3F, Pick({kLime, kOrange, kDeepGreen, kPlum}, look + row), {.at = {-1.5F, 0.4F, row - 1.0F}}, 4)
           .Repeat(4, kRight);
+    }
+  });
+}
+
+/// Rows of wheat, lavender or tulips, 11 long.
+MeshPtr FieldModel(int look) {
+  return CachedModel("Field", look, [look](MeshBuilder& m) {
+    constexpr int kRows = 5;
+    m.Block({11.6F, 0.1F, 6.6F}, kSoil);
+    for (int row = 0; row < kRows; ++row) {
+      const Color crop = Pick({kBrass, Lerp(kPlum, kWhite, 0.15F), Pick({kCoral, kYellow, kPink}, row)}, look);
+      m.Extrude({{-0.5F, 0}, {-0.3F, 0.6F}, {0.3F, 0.6F}, {0.5F, 0}}, 11, crop,
+                {.at = {0, 0, 1.25F * (row - kRows / 2)}, .turn = {0, 90, 0}})
+          .Gradient(Lerp(crop, kDeepGreen, 0.6F), Vary(crop, row));
     }
   });
 }
@@ -79,11 +93,11 @@ void AddBackGardens(Landscape& land) {
   AddPond(land, {35, 14.6F});
   int look = 0;
   for (const float x : {13.5F, 19.0F, 50.0F, 55.5F}) land.Put(AllotmentModel(look++), {x, 14.5F}, 2.2F);
-  AddBand(land.Ground({0, Lane(0)}), Lane, {{-0.8F, 0, kSand}, {0.8F, 0, kSand}});
+  AddBand(land.LongGround(), Lane, {{-0.8F, 0, kSand}, {0.8F, 0, kSand}});
   land.Take({{-kLandReach, Lane(0) - 1.4F}, {kLandReach, Lane(0) + 1.4F}});
   const Area gardens{{-25, kBackBorder}, {75, 19}};
   land.Strew({gardens, 30, BushModel, 0.8F});
-  land.Strew({gardens, 50, FlowersModel, 0.4F, 1.6F});
+  land.Strew({gardens, 40, FlowersModel, 0.4F, 1.6F});
 }
 
 void AddVillage(Landscape& land) {
@@ -91,6 +105,8 @@ void AddVillage(Landscape& land) {
   for (const float x : {-44.0F, -31.0F, -19.0F, -6.0F, 19.0F, 31.0F, 55.0F, 68.0F}) {
     land.Put(CottageModel(look++), {x, Lane(x) + 5}, 3.4F, land.Between(-10, 10), 0.9F);
   }
+  for (const float x : {-37.0F, -13.0F, 3.0F, 25.0F, 58.0F})
+    land.Put(FieldModel(look++), {x, 35}, 5.2F, land.Between(-6, 6));
   land.Put(WindmillModel(), {6.5F, 27}, 3.6F, -20);
   land.Put(ChapelModel(), {43, 27.5F}, 3.8F, 0, 0.9F);
 }
@@ -100,11 +116,11 @@ void AddTrees(Landscape& land) {
     const Vec2 point{BorderX(border) - (border == 0 ? 3 : 0), 13.2F};
     land.Put(border % 2 == 0 ? BrightTreeModel(0) : RoundTreeModel(border), point, 1.5F, 50.0F * border);
   }
-  const Area town{{-60, -42}, {100, 38}};
+  const Area town{{-48, -42}, {95, 38}};
   land.Strew({town, 22, [](int) { return BrightTreeModel(0); }, 1.6F});
-  land.Strew({town, 110, RoundTreeModel, 1.6F});
+  land.Strew({town, 95, RoundTreeModel, 1.6F});
   land.Strew({town, 60, PoplarModel, 1});
-  land.Strew({{{-85, 34}, {85, 66}}, 60, RoundTreeModel, 1.8F, 1.1F});
+  land.Strew({{{-65, 38}, {80, 60}}, 60, RoundTreeModel, 1.8F, 1.1F});
 }
 
 }  // namespace
@@ -121,7 +137,8 @@ Scenery GardenSuburb() {
   KeepViewsClear(land);
   AddVillage(land);
   AddTrees(land);
-  return land.Finish({.hazeStart = 22, .hazeEnd = 115});
+  return land.Finish(
+      {.sun = Color::Hex(0xE0D0AE), .groundLight = Color::Hex(0xFFEBCF), .hazeStart = 22, .hazeEnd = 115});
 }
 
 }  // namespace scenes

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/camera/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
 #include "scenes/models/palette.h"
 
 namespace scenes {
@@ -14,13 +17,14 @@ namespace {
 
 /// Chunks are small near the plots, where close views cull most of them, and large further out.
 constexpr float kChunkEdgesX[] = {-45, -18, 0, 18, 36, 54, 72, 99};
-constexpr float kChunkEdgesZ[] = {-22, -7, 19, 36};
-constexpr float kGroundChunkEdgesX[] = {-18, 9, 45, 72};
+constexpr float kChunkEdgesZ[] = {-20, 19, 36};
+constexpr float kDetailChunkEdgesZ[] = {-7, 9};
+constexpr float kGroundChunkEdgesX[] = {-18, 27, 72};
 constexpr float kGroundChunkEdgesZ[] = {-18, 12};
 
 /// The part of the land that is seen from close by.
-constexpr Area kNearLand{{-30, -28}, {78, 44}};
-constexpr float kTerrainCell = 4;
+constexpr Area kNearLand{{-30, -26}, {80, 44}};
+constexpr float kTerrainCell = 5;
 constexpr float kBandStep = 2;
 
 template <std::size_t Count>
@@ -30,7 +34,7 @@ int Interval(const float (&edges)[Count], float value) {
 
 /// Lines `step` apart from `low` to `high`, and ever further apart from there to the ends of the land.
 std::vector<float> GridLines(float low, float high, float step) {
-  constexpr float kGrowth = 1.35F;
+  constexpr float kGrowth = 1.6F;
   std::vector<float> lines;
   for (int i = 0; low + step * i <= high; ++i) lines.push_back(low + step * i);
   while (lines.front() > -kLandReach) {
@@ -50,7 +54,31 @@ bool Overlap(const Area& a, const Area& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+/// Shows a chunk of low things only while the camera is near it or high above it. A low camera that looks along the
+/// street has the whole city in view, but sees far ground only as a sliver.
+class DetailRenderer : public MeshRenderer {
+ public:
+  void AddTo(DrawList& list) const override {
+    constexpr float kReach = 14, kReachPerHeight = 2.6F;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 eye = camera->View().position;
+    const Bounds bounds = WorldBounds();
+    const float distance = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
+    if (distance < kReach + kReachPerHeight * eye.y) MeshRenderer::AddTo(list);
+  }
+};
+
 }  // namespace
+
+void ShowScenery(Object& parent, const Scenery& scenery) {
+  Object& root = parent.AddChild("Scenery");
+  root.Add<Lighting>()._settings = scenery.lighting;
+  for (const MeshPtr& mesh : scenery.solids) ShowMesh(root.AddChild("Solids"), mesh);
+  for (const MeshPtr& mesh : scenery.grounds) ShowMesh(root.AddChild("Ground"), mesh)->_castsShadow = false;
+  for (const MeshPtr& mesh : scenery.details) root.AddChild("Details").Add<DetailRenderer>().SetMesh(mesh);
+  ShowMesh(root.AddChild("Water"), scenery.water, WaterMaterial({}))->_castsShadow = false;
+}
 
 float Undulation(Vec2 point, float size) {
   const Vec2 cell = glm::floor(point / size);
@@ -73,11 +101,17 @@ MeshBuilder& Landscape::Ground(Vec2 point) {
   return _grounds[{Interval(kGroundChunkEdgesX, point.x), Interval(kGroundChunkEdgesZ, point.y)}];
 }
 
+MeshBuilder& Landscape::Detail(Vec2 point) {
+  return _details[{Interval(kChunkEdgesX, point.x), Interval(kDetailChunkEdgesZ, point.y)}];
+}
+
 void Landscape::Put(const MeshPtr& model, Vec2 point, float radius, float yaw, float scale) {
   // Between its grid lines the terrain cuts below the curve of a hill.
   constexpr float kHillShare = 0.96F;
   const float y = _terrain.height(point) * kHillShare - kSink;
-  Solid(point).Add(model, {.at = {point.x, y, point.y}, .turn = {0, yaw, 0}, .scale = Vec3(scale)});
+  constexpr float kTallestDetail = 1.3F;
+  MeshBuilder& chunk = model->bounds.max.y * scale < kTallestDetail ? Detail(point) : Solid(point);
+  chunk.Add(model, {.at = {point.x, y, point.y}, .turn = {0, yaw, 0}, .scale = Vec3(scale)});
   Take({point - radius, point + radius});
 }
 
@@ -106,9 +140,10 @@ Color Landscape::Varied(Color color, float amount) {
 }
 
 Scenery Landscape::Finish(const LightingSettings& lighting) const {
-  Scenery scenery{.lighting = lighting, .water = _water.Build("Water")};
+  Scenery scenery{.lighting = lighting, .grounds = {_longGround.Build("Ground")}, .water = _water.Build("Water")};
   for (const auto& [cell, chunk] : _solids) scenery.solids.push_back(chunk.Build("Scenery"));
   for (const auto& [cell, chunk] : _grounds) scenery.grounds.push_back(chunk.Build("Ground"));
+  for (const auto& [cell, chunk] : _details) scenery.details.push_back(chunk.Build("Details"));
   return scenery;
 }
 
@@ -129,7 +164,7 @@ void Landscape::AddTerrain() {
 Vertex Landscape::TerrainVertex(Vec2 point) const {
   const float height = _terrain.height(point);
   const Vec2 rise{_terrain.height(point + Vec2(1, 0)) - height, _terrain.height(point + Vec2(0, 1)) - height};
-  const float patch = 0.7F * Undulation(point, 13) + 0.5F * Undulation(point, 5);
+  const float patch = 0.7F * Undulation(point, 13) + 0.5F * Undulation(point, 7);
   return {{point.x, height - kSink, point.y},
           Normalized({-rise.x, 1, -rise.y}),
           Lerp(_terrain.grass, patch > 0 ? _terrain.lightPatch : _terrain.darkPatch, std::abs(patch))};

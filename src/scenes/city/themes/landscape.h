@@ -15,8 +15,12 @@ struct Scenery {
   engine::LightingSettings lighting;
   std::vector<engine::MeshPtr> solids;
   std::vector<engine::MeshPtr> grounds;  ///< Too low to cast a shadow worth drawing.
+  std::vector<engine::MeshPtr> details;  ///< Low things, left out when seen from afar at a flat angle.
   engine::MeshPtr water;
 };
+
+/// Gives `parent` a child that shows and lights the scenery.
+void ShowScenery(engine::Object& parent, const Scenery& scenery);
 
 /// A rectangle on the map. Here and below a `Vec2` is x and z.
 struct Area {
@@ -65,9 +69,12 @@ class Landscape {
   /// The chunks that hold what is built around `point`, in the world's coordinates.
   engine::MeshBuilder& Solid(engine::Vec2 point);
   engine::MeshBuilder& Ground(engine::Vec2 point);
+  engine::MeshBuilder& Detail(engine::Vec2 point);
+  /// For ground that runs the length of the land, and would keep any other chunk from being culled.
+  engine::MeshBuilder& LongGround() { return _longGround; }
   engine::MeshBuilder& Water() { return _water; }
 
-  /// Stands a model on the terrain and takes the ground within `radius` of it.
+  /// Stands a model on the terrain, as a detail if it is low, and takes the ground within `radius` of it.
   void Put(const engine::MeshPtr& model, engine::Vec2 point, float radius, float yaw = 0, float scale = 1);
   void Strew(const Strewing& strewing);
   /// Keeps strewn things out of an area.
@@ -89,6 +96,8 @@ class Landscape {
   Terrain _terrain;
   Chunks _solids;
   Chunks _grounds;
+  Chunks _details;
+  engine::MeshBuilder _longGround;
   engine::MeshBuilder _water;
   std::vector<Area> _taken;
   int _draws = 0;

@@ -16,7 +16,7 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kCrag = Color::Hex(0x97A0B2);
+constexpr Color kCrag = Color::Hex(0xA3AABB);
 constexpr Color kMeadow = Color::Hex(0x7DBB6C);
 
 float Slopes(Vec2 point) {
@@ -41,15 +41,28 @@ MeshPtr StoneWallModel(int look) {
   });
 }
 
-/// A mountain of radius 1 and height 1: meadow at its foot, then rock, then snow.
+/// A mountain of radius 1 and height 1. Ridges and gullies take turns around it, and snow runs down the gullies.
 MeshPtr PeakModel(int look) {
   return CachedModel("Peak", look, [look](MeshBuilder& m) {
-    constexpr int kSides = 9;
-    constexpr float kRoughness = 0.065F;
-    constexpr Vec2 kTreeLine{0.76F, 0.17F}, kSnowLine{0.37F, 0.56F};
-    m.Lathe({{1.1F, -0.12F}, kTreeLine}, kMeadow, {}, kSides).Jitter(kRoughness, look);
-    m.Lathe({kTreeLine, {0.56F, 0.36F}, kSnowLine}, kCrag, {}, kSides).Jitter(kRoughness, look).ShadeFoot(0.88F);
-    m.Lathe({kSnowLine, {0.19F, 0.79F}, {0, 1}}, kSnow, {}, kSides).Jitter(kRoughness, look);
+    constexpr int kSides = 12;
+    constexpr Vec2 kFoot{1.1F, -0.15F}, kShoulder{0.66F, 0.24F}, kSnowLine{0.33F, 0.58F};
+    const auto corner = [look](Vec2 ring, int side, float drop) {
+      const int seed = look * kSides + side % kSides;
+      const bool isGully = side % 2 == 0;
+      const float radius = ring.x * ((isGully ? 0.9F : 1.05F) + 0.12F * Scatter(seed));
+      const Vec3 point{radius, ring.y + (isGully ? -drop : drop) * (1 + 0.6F * Scatter(~seed)), 0};
+      return FromEuler({0, -360.0F * (side % kSides) / kSides, 0}) * point;
+    };
+    const Vec3 summit{0.08F * Scatter(look), 1, 0};
+    for (int side = 0; side < kSides; ++side) {
+      const Vec3 snow = corner(kSnowLine, side, 0.05F), nextSnow = corner(kSnowLine, side + 1, 0.05F);
+      const Vec3 rock = corner(kShoulder, side, 0.02F), nextRock = corner(kShoulder, side + 1, 0.02F);
+      m.Face({snow, summit, nextSnow}, kSnow);
+      m.Face({rock, snow, nextSnow, nextRock}, Vary(kCrag, side, 0.03F)).Flat();
+      m.Face({corner(kFoot, side, 0), rock, nextRock, corner(kFoot, side + 1, 0)}, kCrag)
+          .Flat()
+          .Gradient(kMeadow, kCrag);
+    }
   });
 }
 
@@ -66,7 +79,7 @@ MeshPtr FootbridgeModel() {
 
 void AddStream(Landscape& land) {
   const Color pebbles = Lerp(kStone, kSand, 0.4F), edge = Lerp(kWater, kSnow, 0.5F);
-  AddBand(land.Ground({0, Stream(0)}), Stream, {{-2.1F, 0, pebbles}, {2.1F, 0, pebbles}});
+  AddBand(land.LongGround(), Stream, {{-2.1F, 0, pebbles}, {2.1F, 0, pebbles}});
   AddBand(land.Water(), Stream,
           {{-1.6F, 0.02F, edge}, {-0.8F, 0.02F, kWater}, {0.8F, 0.02F, kWater}, {1.6F, 0.02F, edge}});
   for (const float x : {-7.0F, 30.0F}) land.Put(FootbridgeModel(), {x, Stream(x)}, 2.7F, 90);
@@ -78,7 +91,7 @@ void AddStream(Landscape& land) {
     land.Put(RockModel(look++ % 5), point, 0.5F, 0, land.Between(0.7F, 1.5F));
   }
   const Area banks{{-25, kBackBorder}, {75, 21}};
-  land.Strew({banks, 60, FlowersModel, 0.4F, 1.5F});
+  land.Strew({banks, 45, FlowersModel, 0.4F, 1.5F});
   land.Strew({banks, 8, [](int) { return StumpModel(); }, 0.5F});
 }
 
@@ -109,9 +122,9 @@ void AddPeaks(Landscape& land) {
 Scenery MountainTown() {
   Landscape land({Slopes, kMeadow, Color::Hex(0xA6CC74), Color::Hex(0x62A86C)});
   AddStreet(land, {.lawn = Color::Hex(0x88C56E),
-                   .pavement = {Color::Hex(0xD5D0C6), {1.5F, 1.1F}},
+                   .pavement = {Color::Hex(0xE2DCCF), {1.5F, 1.1F}},
                    .kerb = kStone,
-                   .road = {Color::Hex(0xA79F9B), {1.25F, 0.85F}},
+                   .road = {Color::Hex(0xB8AA9C), {1.25F, 0.85F}},
                    .border = StoneWallModel,
                    .house = ChaletModel});
   AddStream(land);
@@ -122,14 +135,15 @@ Scenery MountainTown() {
   }
   land.Put(ChapelModel(), {11, 25}, 3.2F, -10, 0.85F);
   AddPeaks(land);
-  const Area valley{{-70, -48}, {110, 44}};
+  const Area valley{{-52, -48}, {100, 44}};
   land.Strew({{{-35, kBackBorder}, {75, 31}}, 130, PineModel, 1, 0.9F});
   land.Strew({valley, 22, [](int tree) { return BrightTreeModel(1 + tree % 2); }, 1.5F, 0.9F});
-  land.Strew({valley, 230, PineModel, 1.2F, 1.1F});
+  land.Strew({valley, 190, PineModel, 1.2F, 1.1F});
   land.Strew({valley, 40, RockModel, 1, 2});
   return land.Finish({.toSun = {-0.6F, 0.68F, -0.42F},
-                      .sun = Color::Hex(0xFFE6BC),
+                      .sun = Color::Hex(0xE6CFA8),
                       .skyLight = Color::Hex(0xC4D6FF),
+                      .groundLight = Color::Hex(0xFAE6CE),
                       .zenith = Color::Hex(0x5FA6EA),
                       .horizon = Color::Hex(0xDCE9F8),
                       .hazeStart = 24,

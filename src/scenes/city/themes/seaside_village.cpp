@@ -53,9 +53,9 @@ MeshPtr BuoyModel(int /*look*/) {
 }
 
 void AddCoast(Landscape& land) {
-  AddBand(land.Ground({0, DuneLine(0)}), DuneLine, {{0, -0.02F, kSand}, {8, -0.02F, kSand}});
+  AddBand(land.LongGround(), DuneLine, {{0, -0.02F, kSand}, {8, -0.02F, kSand}});
   const Color wetSand = Lerp(kSand, kTimber, 0.3F);
-  AddBand(land.Ground({0, Shore(0)}), Shore, {{-2.6F, 0, kSand}, {-0.8F, 0, wetSand}, {0.2F, 0, wetSand}});
+  AddBand(land.LongGround(), Shore, {{-2.6F, 0, kSand}, {-0.8F, 0, wetSand}, {0.2F, 0, wetSand}});
   AddBand(land.Water(), Shore,
           {{0, kSeaLevel, kSnow},
            {0.4F, kSeaLevel, kSnow},
@@ -98,8 +98,8 @@ void AddIslet(Landscape& land, Vec2 centre, float radius) {
 }
 
 void AddSea(Landscape& land) {
-  AddPier(land, 7);
-  AddPier(land, 47);
+  AddPier(land, 6);
+  AddPier(land, 48);
   constexpr Vec2 kLighthouse{-9, 28};
   AddIslet(land, kLighthouse, 3.6F);
   land.Solid(kLighthouse).Add(LighthouseModel(), {.at = {kLighthouse.x, 1, kLighthouse.y}, .scale = Vec3(0.92F)});
@@ -120,9 +120,9 @@ void AddBeach(Landscape& land) {
   int look = 0;
   for (const float x : {-19.0F, -16.2F, -13.4F, 25.6F, 28.4F, 62.0F, 64.8F})
     land.Put(BeachHutModel(look++), {x, 15}, 1.2F);
-  for (const float x : {-7.0F, 11.5F, 42.5F, 59.5F, -25.0F})
+  for (const float x : {-6.0F, 13.5F, 31.5F, 58.5F, -25.0F})
     land.Put(ParasolModel(look++), {x, 16.6F}, 1.3F, land.Between(-60, 60));
-  for (const float x : {1.0F, 19.0F, 35.0F, 53.0F})
+  for (const float x : {1.0F, 20.0F, 39.0F, 53.0F})
     land.Put(RowingBoatModel(look++), {x, 16.8F}, 1.5F, land.Between(30, 150));
   for (int border = 0; border <= kPlotsPerCity; ++border) {
     land.Put(PalmModel(border), {BorderX(border) + 0.5F, 12.4F}, 0.6F, 130.0F * border);
@@ -146,13 +146,13 @@ Scenery SeasideVillage() {
   AddSea(land);
   AddBeach(land);
   KeepViewsClear(land);
-  const Area village{{-65, -44}, {110, 12}};
-  land.Strew({village, 80, PalmModel, 1.5F});
+  const Area village{{-48, -44}, {100, 12}};
+  land.Strew({village, 60, PalmModel, 1.5F});
   land.Strew({village, 50, BushModel, 1, 1.4F});
   land.Strew({{{-40, -62}, {95, -38}}, 30, RoundTreeModel, 1.8F});
   return land.Finish({.toSun = {-0.45F, 0.8F, -0.4F},
-                      .sun = Color::Hex(0xFFF3D6),
-                      .groundLight = Color::Hex(0xF0E2C4),
+                      .sun = Color::Hex(0xDED3B8),
+                      .groundLight = Color::Hex(0xFFF0D6),
                       .zenith = Color::Hex(0x54B4F2),
                       .horizon = Color::Hex(0xCDEFFA),
                       .hazeStart = 28,

@@ -32,9 +32,9 @@ constexpr float kDetailEnd = 90;
 /// How far from a plot's middle a camera may stand.
 constexpr float kCameraReach = 17.5F;
 
-void AddFlat(Landscape& land, Area area, float y, Color color) {
+void AddFlat(MeshBuilder& mesh, Area area, float y, Color color) {
   const Vec2 middle = (area.min + area.max) / 2.0F;
-  land.Ground(middle).Plane(area.max - area.min, color, {.at = {middle.x, y, middle.y}});
+  mesh.Plane(area.max - area.min, color, {.at = {middle.x, y, middle.y}});
 }
 
 void AddLawn(Landscape& land, Vec3 centre, Color color) {
@@ -42,7 +42,8 @@ void AddLawn(Landscape& land, Vec3 centre, Color color) {
   constexpr float kStripe = kPlotWidth / kStripes;
   for (int i = 0; i < kStripes; ++i) {
     const float x = centre.x - kPlotWidth / 2 + kStripe * i;
-    AddFlat(land, {{x, kPlotFront}, {x + kStripe, -kPlotFront}}, 0, color.Shaded(i % 2 == 0 ? 1.025F : 0.99F));
+    AddFlat(land.LongGround(), {{x, kPlotFront}, {x + kStripe, -kPlotFront}}, 0,
+            color.Shaded(i % 2 == 0 ? 1.025F : 0.99F));
   }
   const Vec2 middle{centre.x, centre.z}, half{kPlotWidth / 2, kPlotDepth / 2};
   land.Take({middle - half, middle + half});
@@ -51,16 +52,17 @@ void AddLawn(Landscape& land, Vec3 centre, Color color) {
 void AddPaving(Landscape& land, float front, float back, float y, const Paving& paving) {
   constexpr float kJoint = 0.035F;
   const bool hasSlabs = paving.slab.x > 0;
-  AddFlat(land, {{-kLandReach, front}, {kDetailStart, back}}, y, paving.color);
-  AddFlat(land, {{kDetailStart, front}, {kDetailEnd, back}}, y, paving.color.Shaded(hasSlabs ? 0.87F : 1));
-  AddFlat(land, {{kDetailEnd, front}, {kLandReach, back}}, y, paving.color);
+  AddFlat(land.LongGround(), {{-kLandReach, front}, {kDetailStart, back}}, y, paving.color);
+  AddFlat(land.LongGround(), {{kDetailStart, front}, {kDetailEnd, back}}, y, paving.color.Shaded(hasSlabs ? 0.9F : 1));
+  AddFlat(land.LongGround(), {{kDetailEnd, front}, {kLandReach, back}}, y, paving.color);
   if (!hasSlabs) return;
   const int rows = std::max(1, static_cast<int>(std::lround((back - front) / paving.slab.y)));
   const Vec2 slab{paving.slab.x, (back - front) / rows};
   for (int row = 0; row < rows; ++row) {
     for (Vec2 corner{kDetailStart - slab.x * (row % 2) / 2, front + slab.y * row}; corner.x < kDetailEnd;
          corner.x += slab.x) {
-      AddFlat(land, {corner + kJoint, corner + slab - kJoint}, y + kLayer, land.Varied(paving.color, 0.035F));
+      AddFlat(land.Detail(corner), {corner + kJoint, corner + slab - kJoint}, y + kLayer,
+              land.Varied(paving.color, 0.035F));
     }
   }
 }
@@ -70,10 +72,10 @@ void AddRoadMarkings(Landscape& land) {
   const float crossing = BorderX(2);
   for (float x = kDetailStart; x < kDetailEnd; x += kDashSpacing) {
     if (std::abs(x - crossing) < kDashSpacing + 1) continue;
-    AddFlat(land, {{x - 0.7F, kRoadMiddle - 0.09F}, {x + 0.7F, kRoadMiddle + 0.09F}}, 0, kCream);
+    AddFlat(land.LongGround(), {{x - 0.7F, kRoadMiddle - 0.09F}, {x + 0.7F, kRoadMiddle + 0.09F}}, 0, kCream);
   }
   for (float z = kFarKerb + 0.4F; z < kNearKerb - 0.5F; z += 0.9F) {
-    AddFlat(land, {{crossing - 1.4F, z}, {crossing + 1.4F, z + 0.5F}}, 0, kCream);
+    AddFlat(land.LongGround(), {{crossing - 1.4F, z}, {crossing + 1.4F, z + 0.5F}}, 0, kCream);
   }
 }
 
@@ -83,7 +85,7 @@ void AddRoad(Landscape& land, const StreetStyle& style) {
   AddPaving(land, kStreetEdge, kFarKerb, kPavementHeight, style.pavement);
   if (style.road.slab.x == 0) AddRoadMarkings(land);
   for (const float z : {kPlotFront - kKerbWidth / 2, kNearKerb, kFarKerb, kStreetEdge}) {
-    land.Ground({0, z}).Box({2 * kLandReach, 0.22F, kKerbWidth}, style.kerb, {.at = {0, 0, z}});
+    land.LongGround().Box({2 * kLandReach, 0.22F, kKerbWidth}, style.kerb, {.at = {0, 0, z}});
   }
   land.Take({{-kLandReach, kStreetEdge - 0.2F}, {kLandReach, kPlotFront}});
 }
@@ -109,7 +111,7 @@ void AddStreetFurniture(Landscape& land) {
     const float x = BorderX(border);
     land.Put(LampPostModel(), {x, kPlotFront + 0.6F}, 0.3F);
     land.Put(MailboxModel(border + 1), {x + 1.2F, kPlotFront + 0.6F}, 0.3F);
-    land.Put(border % 2 == 0 ? ParkBenchModel() : HydrantModel(), {x + 12, kStreetEdge - 0.8F}, 0.9F, 180);
+    land.Put(border % 2 == 0 ? ParkBenchModel() : HydrantModel(), {x + 11.5F, kStreetEdge - 0.8F}, 0.9F, 180);
   }
   int look = 0;
   for (const float x : {-24.0F, 8.5F, 44.0F, 72.0F}) land.Put(CarModel(look++), {x, kFarKerb + 1}, 1);
@@ -117,14 +119,14 @@ void AddStreetFurniture(Landscape& land) {
 }
 
 void AddNeighbours(Landscape& land, const StreetStyle& style) {
-  constexpr float kSpacing = 11, kRadius = 3.6F, kSetBack = -1.5F, kAcross = -29;
+  constexpr float kSpacing = 11, kRadius = 3.6F, kSetBack = -1.5F, kAcross = -31;
   int look = 0;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 2; ++i) {
     const float away = kCameraReach + 5 + kSpacing * i;
     for (const float x : {-away, PlotCentre(kPlotsPerCity - 1).x + away}) {
       land.Put(style.house(look++), {x, kSetBack}, kRadius);
       const Area path{{x - 0.7F, kPlotFront}, {x + 0.7F, kSetBack}};
-      AddFlat(land, path, 0, style.pavement.color);
+      AddFlat(land.LongGround(), path, 0, style.pavement.color);
       land.Take(path);
     }
   }
@@ -136,15 +138,20 @@ void AddNeighbours(Landscape& land, const StreetStyle& style) {
 void AddVerges(Landscape& land) {
   const auto tuft = [](int) { return TuftModel(); };
   for (int border = 0; border <= kPlotsPerCity; ++border) {
-    const Area gap{{BorderX(border) - 2, kPlotFront}, {BorderX(border) + 2, kBackBorder}};
+    const Area gap{{BorderX(border) - 1.4F, kPlotFront + 0.5F}, {BorderX(border) + 1.4F, kBackBorder}};
     land.Put(BushModel(border), {BorderX(border), kPlotFront + 1.9F}, 0.6F, 70.0F * border);
-    land.Strew({gap, 9, FlowersModel, 0.35F, 1.3F});
+    land.Strew({gap, 7, FlowersModel, 0.35F, 1.3F});
     land.Strew({gap, 12, tuft, 0.2F});
   }
   const Area verge{{-25, kStreetEdge - 6}, {80, kStreetEdge}};
-  land.Strew({verge, 20, BushModel, 0.9F, 0.95F});
-  land.Strew({verge, 36, FlowersModel, 0.35F, 1.3F});
-  land.Strew({verge, 50, tuft, 0.2F, 1.2F});
+  for (int plot = -1; plot < kPlotsPerCity; ++plot) {
+    const Vec2 bed{PlotCentre(plot).x + 8, kStreetEdge - 1.7F};
+    land.Put(FlowerBedModel(plot + 1), bed, 1.6F);
+    for (const float side : {-2.7F, 2.7F}) land.Put(BushModel(plot + 1), bed + Vec2(side, 0), 0.8F, 30 * side);
+  }
+  land.Strew({verge, 26, BushModel, 0.9F, 0.95F});
+  land.Strew({verge, 24, FlowersModel, 0.35F, 1.3F});
+  land.Strew({verge, 70, tuft, 0.2F, 1.2F});
 }
 
 }  // namespace
