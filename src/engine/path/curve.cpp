@@ -5,7 +5,7 @@
 namespace engine {
 
 Curve::Curve(std::vector<Key> keys) : _keys(std::move(keys)) {
-  std::ranges::stable_sort(_keys, {}, &Key::time);
+  std::ranges::sort(_keys, {}, &Key::time);
 }
 
 float Curve::Evaluate(float time) const {
