@@ -28,7 +28,7 @@ vec3 SkyColor(vec3 direction) {
 // 1 in the sun, 0 in a cast shadow.
 float Sunlight(Surface surface) {
   vec3 point = (uWorldToShadow * vec4(surface.position + surface.normal * uShadowOffset, 1.0)).xyz;
-  vec2 reach = vec2(0.85, 0.35) * uShadowTexel;
+  vec2 reach = vec2(1.15, 0.45) * uShadowTexel;
   float light = texture(uShadowMap, point + vec3(reach.x, reach.y, 0.0)) +
                 texture(uShadowMap, point + vec3(-reach.y, reach.x, 0.0)) +
                 texture(uShadowMap, point + vec3(-reach.x, -reach.y, 0.0)) +
@@ -44,7 +44,7 @@ vec4 Lit(Surface surface) {
 
   // The shoulder keeps every face that the sun really reaches close to its own colour.
   float facing = max(dot(surface.normal, uToSun), 0.0);
-  vec3 light = uSunLight * (facing * (2.0 - facing) * Sunlight(surface));
+  vec3 light = uSunLight * (facing * (1.5 - 0.5 * facing) * Sunlight(surface));
 
   // Faces turned from the sun get a little less sky, so that shapes read in the shade too.
   float away = 1.0 + 0.16 * dot(surface.normal.xz, uToSun.xz);

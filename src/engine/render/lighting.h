@@ -9,9 +9,9 @@ namespace engine {
 /// so that sunlit ground always shows its own colour.
 struct LightingSettings {
   Vec3 toSun{-0.52F, 0.76F, -0.42F};
-  Color sun = Color::Hex(0xFFEDC7);
-  Color skyLight = Color::Hex(0xCBDDFF);     ///< Falls on what faces up, also in the shade.
-  Color groundLight = Color::Hex(0xE6D6BC);  ///< Bounces on to what faces down.
+  Color sun = Color::Hex(0xFFE9B8);
+  Color skyLight = Color::Hex(0xD4E1FF);     ///< Falls on what faces up, also in the shade.
+  Color groundLight = Color::Hex(0xEADFCD);  ///< Bounces on to what faces down.
   Color zenith = Color::Hex(0x6FBDF0);
   Color horizon = Color::Hex(0xD3EEF7);  ///< Also the colour of the haze.
   /// The haze begins and is complete this far behind the ground at the middle of the view.

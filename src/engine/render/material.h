@@ -37,7 +37,7 @@ MaterialPtr MakeMaterial(std::string shader, Color color = {}, Blending blending
 MaterialPtr LitMaterial(Color color = {});
 /// Takes no light and no shadow: markers and glowing things. Transparent when the colour is.
 MaterialPtr UnlitMaterial(Color color = {});
-/// A see-through shape in one colour with a bright rim, whatever the mesh's own colours. An alpha of 0.6 looks right.
+/// A see-through shape in one colour with a bright rim, the mesh's colours only shade it. An alpha of 0.6 looks right.
 MaterialPtr GhostMaterial(Color color);
 /// Mirrors the sky, with streaks of light. An alpha of 0.5 looks right; at 1 it is opaque.
 MaterialPtr GlassMaterial(Color color);

@@ -19,9 +19,7 @@ bool IsWellFormed(const Mesh& mesh) {
 }
 
 Bounds Measure(const Mesh& mesh) {
-  if (mesh.vertices.empty()) {
-    return {};
-  }
+  if (mesh.vertices.empty()) return {};
   Bounds bounds{mesh.vertices.front().position, mesh.vertices.front().position};
   for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
     const Vec3 position = mesh.vertices[i].position;

@@ -2,18 +2,13 @@
 
 #include <utility>
 
+#include "engine/core/segment.h"
+
 namespace engine {
 namespace {
 
 constexpr ShaderProperty kBrushRadius{"_BrushRadius"};
 constexpr float kSoftShareOfRadius = 0.3F;
-
-float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-  const Vec2 along = to - from;
-  const float lengthSquared = glm::dot(along, along);
-  const float share = lengthSquared > 0 ? glm::dot(point - from, along) / lengthSquared : 0;
-  return glm::distance(point, Lerp(from, to, share));
-}
 
 }  // namespace
 
@@ -33,9 +28,7 @@ void RenderTexture::Initialize() {
 
 void RenderTexture::Update() {
   const float radius = _painter ? _painter->GetFloat(kBrushRadius) : 0;
-  if (radius <= 0) {
-    return;
-  }
+  if (radius <= 0) return;
   const Vec2 from(_painter->GetVector(kFirstLinePosition));
   const Vec2 to(_painter->GetVector(kSecondLinePosition));
   const Vec2 size(Width(), Height());

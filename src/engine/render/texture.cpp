@@ -11,9 +11,7 @@ namespace {
 constexpr float kFullChannel = 255;
 
 std::size_t PixelCount(int width, int height) {
-  if (width < 1 || height < 1) {
-    throw std::invalid_argument("A texture needs at least one pixel");
-  }
+  if (width < 1 || height < 1) throw std::invalid_argument("A texture needs at least one pixel");
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
 }
 

@@ -50,9 +50,7 @@ void GpuMeshes::Bind(const MeshPtr& mesh) {
 
 const MeshPtr& GpuMeshes::Hull(const MeshPtr& mesh) {
   MeshPtr& hull = CopyOf(mesh).hull;
-  if (!hull) {
-    hull = WithSharedNormals(*mesh);
-  }
+  if (!hull) hull = WithSharedNormals(*mesh);
   return hull;
 }
 

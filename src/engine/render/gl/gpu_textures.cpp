@@ -15,9 +15,7 @@ void Upload(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture._hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-  if (texture._hasMipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-  }
+  if (texture._hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace

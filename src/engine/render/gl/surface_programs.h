@@ -49,7 +49,7 @@ class SurfacePrograms {
  public:
   SurfacePrograms();
 
-  /// A surface that is missing or does not compile is logged once and drawn as the plain lit one.
+  /// A surface that is missing or does not compile is logged, not every frame, and drawn as the plain lit one.
   const SurfaceProgram& For(const DrawItem& item, SurfacePass pass);
   const SurfaceProgram& Sky() const { return _sky; }
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/world_painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/frustum.h"
 
@@ -8,8 +9,8 @@ namespace engine {
 namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 4;  ///< As in instance.glsl.
-constexpr float kAmbientStrength = 1.0F;       ///< Beside a sun of strength 1.
-constexpr float kShadowOffsetInTexels = 1.6F;  ///< Keeps a face from shading itself.
+constexpr float kAmbientStrength = 1.3F;       ///< Beside a sun of strength 1.
+constexpr float kShadowOffsetInTexels = 1.9F;  ///< Keeps a face from shading itself.
 constexpr float kSmallestCasterInTexels = 2;
 constexpr float kLowestCaster = 0.03F;  ///< Above the ground; lawns and roads would shade nothing.
 constexpr float kLowestSun = 0.1F;
@@ -46,7 +47,7 @@ Vec3 Linear(Color color) {
 /// Brings the light that lighting.glsl puts on sunlit ground to a luminance of 1.
 float Exposure(const LightingSettings& lighting, Vec3 toSun) {
   constexpr Vec3 kLuminance{0.2126F, 0.7152F, 0.0722F};
-  const Vec3 onGround = Linear(lighting.sun) * (toSun.y * (2 - toSun.y)) + Linear(lighting.skyLight) * kAmbientStrength;
+  const Vec3 onGround = Linear(lighting.sun) * (toSun.y * (3 - toSun.y) / 2) + Linear(lighting.skyLight) * kAmbientStrength;
   return 1 / std::max(glm::dot(onGround, kLuminance), kLowestSun);
 }
 
@@ -85,6 +86,7 @@ void Cull(const Shot& shot, const FrameUniforms& frame, Batches& seen, Batches& 
   for (const DrawItem& item : shot.items) {
     const Bounds box = item.mesh->bounds.Transformed(item.toWorld);
     const float size = glm::length(box.Size());
+    if (!std::isnormal(size)) continue;  // Scaled to nothing, or lost to a division by zero.
     if (view.Touches(box)) {
       // By its far side, so that the ground comes after everything that stands on it.
       seen.Add(item, glm::distance(frame.eye, box.Center()) + size / 2);
@@ -167,13 +169,9 @@ void WorldPainter::PaintShadows(std::span<const Batch> casters) {
 void WorldPainter::PaintView(std::span<const Batch> seen, bool hasSky) {
   Draw(Those(seen, Blending::kOpaque), SurfacePass::kColor);
   for (const Batch& batch : seen) {
-    if (HasOutline(*batch.look)) {
-      Draw(batch, SurfacePass::kOutline);
-    }
+    if (HasOutline(*batch.look)) Draw(batch, SurfacePass::kOutline);
   }
-  if (hasSky) {
-    PaintSky();
-  }
+  if (hasSky) PaintSky();
 
   glEnable(GL_BLEND);
   glBlendEquation(GL_FUNC_ADD);
