@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/ui/entrance.h"
+#include "game/core/audio/button_sound.h"
 #include "game/ui/hud/land_ui.h"
 #include "game/ui/hud/level_number_text.h"
 #include "game/ui/hud/progress_bar.h"
@@ -16,18 +16,14 @@ using namespace game;
 
 namespace {
 
-void PopIn(Object& object) {
-  auto& entrance = object.Add<Entrance>();
-  entrance._fromScale = 0.3F;
-  entrance._duration = 0.35F;
-}
-
 ObjectTemplate Smile(const std::string& icon) {
   return {icon, [icon](Object& root) {
             constexpr float kSize = 260;
             root.Add<Widget>();
             PopIn(root);
-            AddBox(root, Vec2(kSize * 0.9F), theme::kClear, {.radius = BoxStyle::kRound, .shadowColor = theme::kPaper.WithAlpha(0.75F), .shadowBlur = kSize / 2});
+            AddBox(
+                root, Vec2(kSize * 0.9F), theme::kClear,
+                {.radius = BoxStyle::kRound, .shadowColor = theme::kPaper.WithAlpha(0.75F), .shadowBlur = kSize / 2});
             AddIcon(root, icon, kSize);
           }};
 }
@@ -46,6 +42,7 @@ Button& AddMapPin(Object& screen, Object& worldAnchor, const std::string& icon, 
   ring.borderWidth = 8;
   ring.shadowColor.a /= 2;
   AddIcon(Pin(AddBox(pin, Vec2(kHeadSize), color, ring), anchor::kTop).GetObject(), icon, kHeadSize * 0.62F);
+  pin.Add<ButtonSound>();
   return pin.Add<Button>();
 }
 

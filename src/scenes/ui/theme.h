@@ -38,13 +38,25 @@ inline constexpr float kBannerHeight = 150;
 /// Above the safe area's bottom edge: where the joystick rests and gestures are shown.
 inline constexpr float kThumbHeight = 280;
 
+inline constexpr engine::Vec2 kWideButton{560, kTouchSize};
+inline constexpr float kButtonRadius = 48;
 inline constexpr float kCardWidth = 900;
 inline constexpr float kCardPadding = 64;
 inline constexpr float kContentWidth = kCardWidth - 2 * kCardPadding;
 
-inline constexpr BoxStyle kCardBox{.radius = 64, .borderWidth = 8, .borderColor = kPaper, .shadowColor = kShadow, .shadowOffset = {0, -16}, .shadowBlur = 36};
+inline constexpr BoxStyle kCardBox{.radius = 64,
+                                   .borderWidth = 8,
+                                   .borderColor = kPaper,
+                                   .shadowColor = kShadow,
+                                   .shadowOffset = {0, -16},
+                                   .shadowBlur = 36};
 /// For what floats over the scene.
-inline constexpr BoxStyle kPillBox{.radius = BoxStyle::kRound, .borderWidth = 5, .borderColor = kPaper, .shadowColor = kShadow, .shadowOffset = {0, -6}, .shadowBlur = 14};
+inline constexpr BoxStyle kPillBox{.radius = BoxStyle::kRound,
+                                   .borderWidth = 5,
+                                   .borderColor = kPaper,
+                                   .shadowColor = kShadow,
+                                   .shadowOffset = {0, -6},
+                                   .shadowBlur = 14};
 inline constexpr BoxStyle kWellBox{.radius = 40};
 inline constexpr BoxStyle kRoundBox{.radius = BoxStyle::kRound};
 

@@ -5,6 +5,7 @@
 #include "engine/core/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/entrance.h"
+#include "game/core/audio/button_sound.h"
 #include "game/ui/hud/joystick_events.h"
 
 namespace scenes {
@@ -14,7 +15,6 @@ using namespace theme;
 
 namespace {
 
-constexpr Vec2 kWideButton{560, kTouchSize};
 constexpr int kDropdownOrder = 1000;
 
 Image& Paint(Object& object, Color color, const BoxStyle& style = {}) {
@@ -42,9 +42,8 @@ Image& Cover(Object& root, Color color) {
 
 /// A face that stands on a darker lip.
 void Raise(Object& object, Color color) {
-  constexpr float kRadius = 48;
   Paint(object, color,
-        {.radius = kRadius,
+        {.radius = kButtonRadius,
          .borderWidth = 5,
          .borderColor = Lerp(color, Color{}, 0.45F),
          .bottomShade = 0.96F,
@@ -158,6 +157,12 @@ void DressAsScreen(Object& root) {
   Cover(root, palette::kSky);
 }
 
+void PopIn(Object& object) {
+  auto& entrance = object.Add<Entrance>();
+  entrance._fromScale = 0.3F;
+  entrance._duration = 0.35F;
+}
+
 Image& AddBox(Object& parent, Vec2 size, Color color, const BoxStyle& style) {
   return Paint(AddWidget(parent, "Box", size), color, style);
 }
@@ -198,10 +203,16 @@ Label& AddBody(Object& parent, std::string text) {
   return label;
 }
 
-Button& AddButton(Object& parent, std::string name, Vec2 size, Color color) {
-  Object& object = LineUp(AddWidget(parent, std::move(name), size), Flow::kRow, kGap / 2);
-  Raise(object, color);
+Button& DressAsButton(Object& object, Vec2 size, Color color) {
+  object.Add<Widget>()._size = size;
+  Raise(LineUp(object, Flow::kRow, kGap / 2), color);
   return object.Add<Button>();
+}
+
+Button& AddButton(Object& parent, std::string name, Vec2 size, Color color) {
+  Object& object = parent.AddChild(std::move(name));
+  object.Add<game::ButtonSound>();
+  return DressAsButton(object, size, color);
 }
 
 Button& AddMainButton(Object& parent, std::string text, std::string icon) {
@@ -223,6 +234,7 @@ Button& AddCloseButton(Object& card) {
   Object& area = Pin(AddWidget(card, "Close button", Vec2(kTouchSize)), anchor::kTopRight, Vec2(kOverhang));
   AddBox(area, Vec2(116), kPaper, kPillBox);
   AddIcon(area, "close", 64);
+  area.Add<game::ButtonSound>();
   return area.Add<Button>();
 }
 
@@ -247,6 +259,7 @@ Toggle& AddSwitch(Object& parent, bool on) {
   toggle._onLook = AddIcon(object, SwitchSprite(true).icon, kWidth).GetObject();
   toggle._offLook = AddIcon(object, SwitchSprite(false).icon, kWidth).GetObject();
   toggle.SetOn(on);
+  object.Add<game::ButtonSound>();
   return toggle;
 }
 

@@ -71,6 +71,9 @@ engine::Object& DressAsPopup(engine::Object& root);
 /// Makes `root` a full-screen panel of sky that hides and blocks all under it.
 void DressAsScreen(engine::Object& root);
 
+/// Makes a widget spring up each time it is shown.
+void PopIn(engine::Object& object);
+
 // Pictures and text.
 
 engine::Image& AddBox(engine::Object& parent, engine::Vec2 size, engine::Color color,
@@ -86,7 +89,9 @@ engine::Label& AddBody(engine::Object& parent, std::string text);
 
 // Controls. A button's face is the image on its own object; `CaptionOf` finds its text.
 
-/// A raised face of `color` with a row for content, from which the other buttons are made.
+/// Gives a bare object a raised face of `color` with a row for content.
+engine::Button& DressAsButton(engine::Object& object, engine::Vec2 size, engine::Color color);
+/// The same on a new child that clicks audibly, from which the other buttons are made.
 engine::Button& AddButton(engine::Object& parent, std::string name, engine::Vec2 size, engine::Color color);
 engine::Button& AddMainButton(engine::Object& parent, std::string text, std::string icon = {});
 engine::Button& AddSecondaryButton(engine::Object& parent, std::string text, std::string icon = {});
