@@ -68,6 +68,8 @@ void Runtime::Step(std::span<const platform::InputEvent> events, const std::func
   Slot<TweenPlayer>().Step();
   scheduler.Resume(Wait::Stage::kUpdate);
   RunStage(&FrameSystem::OnAnimate);
+  // What woke during this frame starts before it is seen.
+  world.StartComponents();
   world.Run(Component::Tick::kLateUpdate);
   RunStage(&FrameSystem::OnCameras);
   RunStage(&FrameSystem::OnPresent);

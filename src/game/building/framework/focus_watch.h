@@ -6,9 +6,6 @@
 
 namespace game {
 
-/// Whether a popup or a menu is on top at this moment.
-bool PopupHasFocus();
-
 /// The rule that every tool follows: no input while a popup has the focus. Hold one as a member; it stops with its
 /// holder.
 class FocusWatch {
