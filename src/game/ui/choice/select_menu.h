@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/object_template.h"
+#include "game/ui/choice/offer_book.h"
 
 namespace engine {
 class Widget;
@@ -16,9 +17,6 @@ namespace game {
 class BasePanel;
 class ButtonSelect;
 class EventData;
-class OfferBook;
-class UI;
-struct ItemStorage;
 
 /// The menu in which a look is chosen. It answers `events::kShowSelectMenu`, whose payload is a `DataSelect`, with one
 /// button for each item on offer; shortly after the pick it raises the item's own event, once, and closes.
@@ -46,12 +44,15 @@ class SelectMenu : public engine::Component {
   void OnCreate() override;
   void OnEnable() override;
 
-  void OnInit(const EventData& request);
+  void OnInit(const EventData& payload);
   void CreateItems(std::size_t count);
-  void OnSelect(const std::string& keyEvent, const EventData& data);
-  void Show();
+  void DestroyButtons();
+  void Show() const;
+  void OnSelect(std::string keyEvent, engine::Ref<ItemSelect> data);
+  engine::Task Accept(std::string keyEvent, engine::Ref<ItemSelect> data);
   void Hide();
 
+  OfferBook _offers;
   std::vector<engine::Ref<ButtonSelect>> _buttons;
   bool _didSelect = false;
   std::string _keyEvent;

@@ -1,0 +1,123 @@
+#include "scenes/ui/choice.h"
+
+#include <utility>
+
+#include "engine/ui/entrance.h"
+#include "game/core/audio/audio_source_component.h"
+#include "game/ui/choice/button_select.h"
+#include "game/ui/choice/popup_panel.h"
+#include "game/ui/choice/select_menu.h"
+#include "game/ui/panels/base_panel.h"
+#include "game/ui/panels/panel_ids.h"
+#include "scenes/ui/widgets.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace game;
+using namespace theme;
+
+namespace {
+
+constexpr float kSheetWidth = 1008;
+constexpr float kSheetPadding = 28;
+constexpr float kStripWidth = kSheetWidth - 2 * kSheetPadding;
+/// Four fit the strip, and a fifth peeks in.
+constexpr Vec2 kTileSize{208, 216};
+constexpr Insets kRoomForLips{.top = 4, .bottom = 16};
+
+Object& AddChoicePanel(Object& screen, std::string name, int id) {
+  Object& panel = AddPanel(screen, std::move(name));
+  panel.SetActive(false);
+  panel.Add<BasePanel>()._id = id;
+  return panel;
+}
+
+ButtonSelect& AddSelect(Button& button) {
+  Object& object = button.GetObject();
+  button._greysOut = false;
+  auto& select = object.Add<ButtonSelect>();
+  select._button = button;
+  select._audioSource = AddAudioSourceComponent(object);
+  return select;
+}
+
+Object& AddPickedLook(Object& tile) {
+  Object& look = AddPanel(tile, "Picked");
+  Stretch(AddBox(look, {}, kGreen.WithAlpha(0), {.radius = kButtonRadius, .borderWidth = 10, .borderColor = kGreen}));
+  PopIn(Pin(AddIcon(look, "check", 76), anchor::kTopRight, {-4, -4}).GetObject());
+  return look;
+}
+
+void BuildTile(Object& tile) {
+  ButtonSelect& select = AddSelect(DressAsButton(tile, kTileSize, kPaper));
+  select._iconPreview = AddWidget(tile, "Preview", kTileSize - 24.0F).Add<Image>();
+  select._simpleContainer = AddPanel(tile, "Free");
+  select._checkerContainer = AddPickedLook(tile);
+  select._adsContainer = Pin(AddIcon(tile, "video", 72), anchor::kBottomRight, {-12, 8}).GetObject();
+  Object& price = Pin(AddPill(tile, {0, 64}), anchor::kBottom, {0, 8});
+  AddIcon(price, "coin", 48);
+  select._priceText = AddText(price, "", kCaptionSize);
+  select._buyableContainer = price;
+}
+
+Object& AddSheet(Object& panel) {
+  Object& sheet = Pin(AddCard(AddSafeArea(panel), kSheetWidth), anchor::kBottom);
+  auto& column = sheet.Get<LayoutGroup>();
+  column._padding = Insets::All(kSheetPadding);
+  column._spacing = kGap / 2;
+  sheet.Add<Entrance>()._fromOffset = {0, -160};
+  return sheet;
+}
+
+Object& AddCaptionLook(Object& button, const std::string& icon, std::string text) {
+  Object& look = AddRow(button, kGap / 2);
+  AddIcon(look, icon, 76);
+  AddText(look, std::move(text), kButtonTextSize);
+  return look;
+}
+
+}  // namespace
+
+Object& AddSelectMenu(Object& screen, std::shared_ptr<const ItemStorage> items) {
+  Object& panel = AddChoicePanel(screen, "Choice sheet", panels::kSelectMenu);
+  WidgetOf(panel)._blocksPointer = true;
+  Object& sheet = AddSheet(panel);
+  AddText(sheet, "Pick your favourite", kBodySize);
+  Widget& row = *AddScrollStrip(sheet, Vec2(kStripWidth, kTileSize.y) + kRoomForLips.Total(), Flow::kRow)._content;
+  row._size.x = kStripWidth;
+  row.GetObject().Get<LayoutGroup>()._padding = kRoomForLips;
+
+  auto& menu = screen.AddChild("Select menu").Add<SelectMenu>();
+  menu._container = panel.Get<BasePanel>();
+  menu._selectButtonPrefab = ObjectTemplate("Choice", BuildTile);
+  menu._buttonsParent = row;
+  menu._itemStorage = std::move(items);
+  return panel;
+}
+
+Object& AddChoicePopup(Object& screen) {
+  constexpr float kPreviewSize = 420;
+  Object& panel = AddChoicePanel(screen, "Offer", panels::kChoicePopup);
+  Object& card = DressAsPopup(panel);
+  AddTitle(card, "Something special!");
+  auto& preview = AddWidget(AddWell(card), "Preview", Vec2(kPreviewSize)).Add<Image>();
+  AddBody(card, "Would you like to try this one?");
+  ButtonSelect& select = AddSelect(DressAsButton(card.AddChild("Take"), kWideButton, kAccent));
+  select._iconPreview = preview;
+  select._simpleContainer = AddText(select.GetObject(), "Take it", kButtonTextSize).GetObject();
+  select._checkerContainer = AddCaptionLook(select.GetObject(), "check", "Yours!");
+  select._adsContainer = AddCaptionLook(select.GetObject(), "video", "Take it");
+
+  auto& popup = screen.AddChild("Choice popup").Add<PopupPanel>();
+  Button& close = AddCloseButton(card);
+  PopIn(close.GetObject());
+  close.Clicked.Add(popup, &PopupPanel::ClosePanel);
+  popup._container = panel;
+  popup._buttonSelect = select;
+  popup._closeButton = close.GetObject();
+  popup._closeButtonTimeout = 1;
+  return panel;
+}
+
+}  // namespace scenes
