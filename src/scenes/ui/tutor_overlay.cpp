@@ -1,0 +1,106 @@
+#include "scenes/ui/tutor_overlay.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/ui/entrance.h"
+#include "game/building/hints/tutor_finger.h"
+#include "game/ui/hud/hand_gesture.h"
+#include "game/ui/hud/tutor_menu.h"
+#include "scenes/ui/widgets.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace game;
+using namespace theme;
+
+namespace {
+
+constexpr int kFingerViews = 8;
+constexpr float kHandSize = 170;
+/// Where the drawing's fingertip is.
+constexpr Vec2 kFingertip{0.4F, 0.92F};
+constexpr Vec2 kEightSweep{190, 65};
+constexpr Vec2 kSideSweep{210, 0};
+constexpr BoxStyle kRingBox{.radius = BoxStyle::kRound, .borderWidth = 7, .borderColor = kPaper};
+
+Image& AddTouchRing(Object& parent, float size) {
+  return AddBox(parent, Vec2(size), kPaper.WithAlpha(0.35F), kRingBox);
+}
+
+/// Gives the point above the caption around which the gesture is acted out.
+Object& DressAsGesture(Object& panel, std::string caption) {
+  panel.Add<Entrance>();
+  Object& area = AddSafeArea(panel);
+  AddText(Pin(AddPill(area), anchor::kBottom), std::move(caption));
+  return Pin(AddWidget(area, "Stage"), anchor::kBottom, {0, kThumbHeight + kGap});
+}
+
+void ActOut(Object& stage, Vec2 sweep, float pressDepth) {
+  auto& gesture = AddHand(stage).Add<HandGesture>();
+  gesture._sweep = sweep;
+  gesture._pressDepth = pressDepth;
+  gesture._period = 2.4F;
+}
+
+void AddFigureOfEight(Object& stage) {
+  constexpr int kDots = 26;
+  for (int i = 0; i < kDots; ++i) {
+    const float angle = 2 * kPi * static_cast<float>(i) / kDots;
+    const Vec2 place = kEightSweep * Vec2(glm::sin(angle), glm::sin(2 * angle));
+    Pin(AddBox(stage, Vec2(20), kPaper, kPillBox), anchor::kCenter, place);
+  }
+}
+
+void AddFingerView(Object& panel) {
+  Object& view = AddWidget(panel, "Finger");
+  Object& finger = AddWidget(view, "Root");
+  AddTouchRing(finger, 84);
+  AddHand(finger);
+  view.Add<TutorFinger>()._rootFinger = WidgetOf(finger);
+  view.Add<FingerAnimatorMove>();
+  auto& touch = view.Add<FingerAnimatorTouch>();
+  touch._amplitudeAnimation = 0.1F;
+  touch._speedAnimation = 6;
+}
+
+}  // namespace
+
+Object& AddHand(Object& parent) {
+  Object& hand = AddIcon(parent, "hand", kHandSize).GetObject();
+  WidgetOf(hand)._pivot = kFingertip;
+  hand.SetLocalRotation(FromEuler({0, 0, 20}));
+  return hand;
+}
+
+TutorMenu& AddTutorMenu(Object& screen) {
+  Object& overlay = AddPanel(screen, "Hints");
+
+  Object& plain = AddPanel(overlay, "Move");
+  Object& eight = DressAsGesture(plain, "Drag to move");
+  AddFigureOfEight(eight);
+  ActOut(eight, kEightSweep, 0);
+
+  Object& fingers = AddPanel(overlay, "Fingers");
+  for (int i = 0; i < kFingerViews; ++i) AddFingerView(fingers);
+
+  Object& hold = AddPanel(overlay, "Hold");
+  Object& spot = DressAsGesture(hold, "Tap and hold");
+  AddTouchRing(spot, 150);
+  AddTouchRing(spot, 84);
+  ActOut(spot, {0, 0}, 0.2F);
+
+  Object& drag = AddPanel(overlay, "Drag");
+  Object& track = DressAsGesture(drag, "Drag left and right");
+  Object& rail = AddBox(track, {2 * kSideSweep.x + 140, 72}, kPaper.WithAlpha(0.55F), kRingBox).GetObject();
+  Pin(AddIcon(rail, "arrow_left", 48), anchor::kLeft, {14, 0});
+  Pin(AddIcon(rail, "arrow_right", 48), anchor::kRight, {-14, 0});
+  ActOut(track, kSideSweep, 0);
+
+  auto& menu = overlay.Add<TutorMenu>();
+  menu._container = {plain, fingers, hold, drag};
+  return menu;
+}
+
+}  // namespace scenes
