@@ -81,7 +81,7 @@ void AddAwningFrame(MeshBuilder& m, Vec2 hole) {
   const float width = (hole.x + 0.24F) / stripes;
   for (int i = 0; i < stripes; ++i) {
     m.Extrude({{0, 0.3F}, {0.42F, 0.02F}, {0.42F, -0.09F}, {0, 0.05F}}, width, i % 2 == 0 ? kAccent : kWhite,
-              {.at = {(i - stripes / 2) * width, hole.y, kWallFace}, .turn = {0, 90, 0}});
+              {.at = {(i - (stripes - 1) / 2.0F) * width, hole.y, kWallFace}, .turn = {0, 90, 0}});
   }
 }
 
@@ -137,7 +137,8 @@ void AddPlankDoor(MeshBuilder& m) {
   AddCasing(m, kDoorSize, kDarkWood);
   AddLeaf(m, kDarkWood);
   for (int i = 0; i < kPlanks; ++i) {
-    m.Block({kPlank - 0.02F, kDoorSize.y, 0.13F}, Vary(kTimber, i), {.at = {(i - kPlanks / 2) * kPlank, 0, 0}});
+    m.Block({kPlank - 0.02F, kDoorSize.y, 0.13F}, Vary(kTimber, i),
+            {.at = {(i - (kPlanks - 1) / 2.0F) * kPlank, 0, 0}});
   }
   m.Extrude({{-0.44F, -0.06F}, {0.1F, -0.035F}, {0.2F, 0}, {0.1F, 0.035F}, {-0.44F, 0.06F}}, 0.16F, kInk,
             {.at = {0, 0.45F, 0}})

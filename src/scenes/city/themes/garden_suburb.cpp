@@ -53,7 +53,7 @@ MeshPtr FieldModel(int look) {
     for (int row = 0; row < kRows; ++row) {
       const Color crop = Pick({kBrass, Lerp(kPlum, kWhite, 0.15F), Pick({kCoral, kYellow, kPink}, row)}, look);
       m.Extrude({{-0.5F, 0}, {-0.3F, 0.6F}, {0.3F, 0.6F}, {0.5F, 0}}, 11, crop,
-                {.at = {0, 0, 1.25F * (row - kRows / 2)}, .turn = {0, 90, 0}})
+                {.at = {0, 0, 1.25F * (row - (kRows - 1) / 2.0F)}, .turn = {0, 90, 0}})
           .Gradient(Lerp(crop, kDeepGreen, 0.6F), Vary(crop, row));
     }
   });
@@ -138,7 +138,7 @@ Scenery GardenSuburb() {
   AddVillage(land);
   AddTrees(land);
   return land.Finish(
-      {.sun = Color::Hex(0xE0D0AE), .groundLight = Color::Hex(0xFFEBCF), .hazeStart = 22, .hazeEnd = 115});
+      {.sun = Color::Hex(0xFAE6BE), .groundLight = Color::Hex(0xFFEBCF), .hazeStart = 22, .hazeEnd = 115});
 }
 
 }  // namespace scenes

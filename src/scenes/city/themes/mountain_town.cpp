@@ -141,7 +141,7 @@ Scenery MountainTown() {
   land.Strew({valley, 190, PineModel, 1.2F, 1.1F});
   land.Strew({valley, 40, RockModel, 1, 2});
   return land.Finish({.toSun = {-0.6F, 0.68F, -0.42F},
-                      .sun = Color::Hex(0xE6CFA8),
+                      .sun = Color::Hex(0xFFE6B8),
                       .skyLight = Color::Hex(0xC4D6FF),
                       .groundLight = Color::Hex(0xFAE6CE),
                       .zenith = Color::Hex(0x5FA6EA),

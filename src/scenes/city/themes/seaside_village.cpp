@@ -151,7 +151,7 @@ Scenery SeasideVillage() {
   land.Strew({village, 50, BushModel, 1, 1.4F});
   land.Strew({{{-40, -62}, {95, -38}}, 30, RoundTreeModel, 1.8F});
   return land.Finish({.toSun = {-0.45F, 0.8F, -0.4F},
-                      .sun = Color::Hex(0xDED3B8),
+                      .sun = Color::Hex(0xFAECCC),
                       .groundLight = Color::Hex(0xFFF0D6),
                       .zenith = Color::Hex(0x54B4F2),
                       .horizon = Color::Hex(0xCDEFFA),
