@@ -52,7 +52,7 @@ void GameManager::SortLevelsByConfig() {
 void GameManager::ApplyLevelsStructure() {
   std::vector<std::vector<Ref<LandShadow>>> lands;
   for (const ObjectTemplate& level : _levels) lands.push_back(CityOf(level).ConfiguredLands());
-  _ignoresLevelsStructure = std::ranges::all_of(lands, [](const auto& city) { return city.empty(); });
+  _ignoresLevelsStructure = !lands.empty() && std::ranges::all_of(lands, [](const auto& city) { return city.empty(); });
   if (_ignoresLevelsStructure) {
     platform::LogError("The remote level structure leaves no plot and is ignored");
     return;

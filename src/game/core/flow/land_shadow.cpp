@@ -61,6 +61,9 @@ void LandShadow::SetState(TypeState state) {
 
 void LandShadow::UpdateComponentsState() {
   if (!_shadowContainer || !_renderContainer) return;
+  _shadowContainer->SetActive(_currentState != COMPLETE);
+  _renderContainer->SetActive(_currentState == COMPLETE);
+  GetObject().SetActive(true);
   if (_currentState == GREEN) {
     // The widget offers to build, which a city further on cannot do yet.
     _landUi->SetActive(GameManager::Instance()->IsFirstUnfinishedCity(City()), true, false);
@@ -71,9 +74,6 @@ void LandShadow::UpdateComponentsState() {
   } else if (_currentState == COMPLETE) {
     _landUi->SetActive(true, false, false);
   }
-  _shadowContainer->SetActive(_currentState != COMPLETE);
-  _renderContainer->SetActive(_currentState == COMPLETE);
-  GetObject().SetActive(true);
 }
 
 void LandShadow::Show() {
