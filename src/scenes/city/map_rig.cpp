@@ -4,6 +4,7 @@
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/input.h"
+#include "engine/core/runtime.h"
 #include "game/building/cursor/custom_game_cursor.h"
 #include "game/core/camera/camera_general_view_drag.h"
 #include "scenes/city/scenery.h"
