@@ -11,9 +11,14 @@
 #include "game/core/device/notifications_controller.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/launch/loading_scene_manager.h"
+#include "game/core/launch/version_controller.h"
 #include "game/core/settings/session_counter.h"
 #include "game/core/util/scene_helpers.h"
+#include "game/publisher/game/events_analytics.h"
+#include "game/publisher/game/fire_base_manager.h"
 #include "game/publisher/game/quillon_manager.h"
+#include "game/publisher/game/remote_config_game_value_parser.h"
+#include "game/publisher/game/tracking_consent.h"
 
 namespace scenes {
 
@@ -45,11 +50,17 @@ T& AddService(LoadingSceneManager& launch) {
 
 /// In the order in which they need one another.
 void AddServices(LoadingSceneManager& launch) {
+  AddService<VersionController>(launch);
   AddService<SessionCounter>(launch);
 
+  AddService<RemoteConfigGameValueParser>(launch);
   AddService<NotificationsController>(launch)._androidColor = kReminderColor;
 
   AddService<VibroEmiter>(launch).GetObject().Add<DontDestroy>();
+  AddService<FireBaseManager>(launch).GetObject().Add<DontDestroy>();
+  auto& consent = AddService<AppTrackingTransparencyManager>(launch);
+  consent.GetObject().Add<ATTManager>()._appTrackingTransparencyManager = consent;
+  consent.GetObject().Add<ATTApssflayerManager>();
   AddService<InternetReachability>(launch)._urlsCheck = Device().GetSettings().reachabilityUrls;
 }
 
@@ -59,6 +70,7 @@ void BuildLoadingScene(Object& root) {
   AddNamed<EventManager>(root);
   auto& quillon = AddNamed<QuillonManager>(root);
   quillon._analyticsKeysAndroid = Device().GetSettings().token;
+  AddNamed<EventsAnalytics>(root);
   AddNamed<CameraTargetFrameRate>(root);
 
   auto& launch = AddNamed<LoadingSceneManager>(root);

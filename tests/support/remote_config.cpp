@@ -1,7 +1,5 @@
 #include "support/remote_config.h"
 
-#include <utility>
-
 #include "platform/json.h"
 #include "game/core/events/event_manager.h"
 #include "game/publisher/game/quillon_manager.h"
@@ -14,11 +12,7 @@ using namespace game;
 void ActivateRemoteConfig(std::string_view flatJson) {
   if (WorldRoot().FindAllInChildren<EventManager>().empty()) Object::Create("EventManager").Add<EventManager>();
   if (!QuillonManager::Instance()) Object::Create("QuillonManager").Add<QuillonManager>();
-
-  const platform::Json flat = platform::ParseJson(flatJson);
-  VarionConfig::Values values;
-  for (const auto& [key, value] : flat.items()) values.emplace(key, ParameterVariant(value));
-  QuillonManager::Instance()->Publish(VarionConfig(std::move(values)));
+  QuillonManager::Instance()->Publish(VarionConfig().With(platform::ParseJson(flatJson)));
 }
 
 }  // namespace test

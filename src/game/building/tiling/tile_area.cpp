@@ -10,7 +10,7 @@
 #include "game/building/tiling/floor_tile.h"
 #include "game/core/looks/land.h"
 #include "game/core/looks/look_appliers.h"
-#include "game/publisher/game/remote_config_game_value_parser.h"
+#include "game/core/settings/stored_keys.h"
 #include "game/ui/choice/select_menu.h"
 
 namespace game {
@@ -66,7 +66,7 @@ void TileArea::CheckComplete() {
   const auto count = std::ssize(Tiles());
   if (laid == count) StartAsync(PutCursorAway());
   const auto percent = count > 0 ? laid * 100 / count : 0;
-  if (percent >= Device().Preferences().GetInt(remote_keys::kMechanicAutocomplete)) StartAsync(CompleteTheRest());
+  if (percent >= Preferences().GetInt(stored::kMechanicAutocomplete)) StartAsync(CompleteTheRest());
 }
 
 Task TileArea::CompleteTheRest() {

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "platform/platform.h"
 #include "engine/core/failure.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "game/publisher/game/quillon_manager.h"
+#include "game/publisher/orvelle/apps_flyer_analytics_module.h"
+#include "game/publisher/orvelle/lumetra_analytics_module.h"
 
 namespace game {
 
@@ -14,6 +17,8 @@ using namespace engine;
 namespace {
 
 constexpr float kBreath = 0.01F;
+constexpr int kConsentTimeout = 30;
+constexpr float kAttributionTimeout = 8;
 
 Wait Pause(float value) {
   const float milliseconds = std::trunc(value / 1000);
@@ -54,8 +59,13 @@ Task LoadingSceneManager::EnableServices() {
 }
 
 Task LoadingSceneManager::StartAnalytics() {
+  Slot<LumetraAnalyticsModule>().Initialize();
   _quillonManager->InitLumetra();
-  co_return;
+  const platform::Settings& settings = Device().GetSettings();
+  auto& attribution = Slot<AppsFlyerAnalyticsModule>();
+  attribution.Initialize(settings.applicationId, settings.attributionKey, std::nullopt, kConsentTimeout);
+  Analytics::Initialize();
+  co_await attribution.FillAttribution(kAttributionTimeout);
 }
 
 Task LoadingSceneManager::FetchConfiguration() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ class EventsAnalytics : public engine::Component {
   /// Echoes the event to the debug console and sends it.
   void LogEvent(std::string_view id, std::optional<Parameters> parameters = std::nullopt);
   void SendQuillon(std::string_view id, std::optional<Parameters> parameters);
-  void OnInitialized();
+  static void OnInitialized();
 
   void SessionFirst();
   void SessionStart(int cohortDay);
@@ -91,7 +92,7 @@ class EventsAnalytics : public engine::Component {
   void OnCreate() override;
   void SendPhase(std::string_view id, int numLand, std::optional<std::string_view> phaseId);
 
-  std::vector<DataBuffer> _eventsBuffer;
+  std::deque<DataBuffer> _eventsBuffer;
   int _lastLandNum = 0;
   int _lastLandId = 0;
   std::vector<std::string> _loggedPhases;

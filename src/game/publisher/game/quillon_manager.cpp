@@ -1,15 +1,63 @@
 #include "game/publisher/game/quillon_manager.h"
 
-#include <utility>
-
+#include "platform/platform.h"
+#include "platform/services/attribution.h"
 #include "game/core/events/event_manager.h"
+#include "game/publisher/game/default_response.h"
+#include "game/publisher/quillon/core/quillon.h"
+#include "game/publisher/quillon/varion/varion.h"
 
 namespace game {
 
-void QuillonManager::Publish(game::VarionConfig config) {
-  _varionConfig = std::move(config);
-  EventManager::EmitEvent(events::kVarionFetchedConfig, *_varionConfig);
+using namespace engine;
+
+constexpr int kCacheSeconds = 3600;
+
+Task QuillonManager::Initialize() const {
+  return InitQuillonAsync();
+}
+
+Task QuillonManager::InitQuillonAsync() const {
+  Quillon::SetAppsFlyerIdGetter([] { return Device().GetAttribution().UserId(); });
+  co_await Quillon::Initialize(_analyticsKeysAndroid);
+}
+
+bool QuillonManager::IsInitialized() {
+  return Quillon::IsInitialized();
+}
+
+Task QuillonManager::InitVarionAsync() {
+  try {
+    Varion::Initialize();
+    Varion::SetDefaultResponse(ReadVarionDefaultResponse());
+    co_await Varion::FetchConfig(kCacheSeconds);
+    Publish(co_await Varion::Activate());
+    co_return;
+  } catch (...) {
+    LogCaught(&typeid(QuillonManager));
+  }
+
+  try {
+    Keep(co_await Varion::Activate());
+  } catch (...) {
+    LogCaught(&typeid(QuillonManager));
+    Keep(game::VarionConfig());
+  }
   _isFetchVarionconfig = true;
+}
+
+platform::Json QuillonManager::ReadVarionDefaultResponse() {
+  return DefaultResponse::Read();
+}
+
+void QuillonManager::Publish(const game::VarionConfig& config) {
+  Keep(config);
+  EventManager::EmitEvent(events::kVarionFetchedConfig, *VarionConfig());
+  _isFetchVarionconfig = true;
+}
+
+void QuillonManager::Keep(const game::VarionConfig& config) {
+  _varionConfig = config.With(DefaultResponse::Overrides());
 }
 
 }  // namespace game

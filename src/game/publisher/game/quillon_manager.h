@@ -21,27 +21,29 @@ class QuillonManager : public SingletonPersistent<QuillonManager> {
   std::string _analyticsKeysIOS;      ///< Not read on this platform.
 
   /// Starts the core. A failure reaches the caller.
-  engine::Task Initialize();
-  engine::Task InitQuillonAsync();
-  bool IsInitialized() const;
+  engine::Task Initialize() const;
+  engine::Task InitQuillonAsync() const;
+  static bool IsInitialized();
 
   /// From now on `EventsAnalytics` hands its events over instead of holding them.
   void InitLumetra() { _isLumetraInitialized = true; }
   bool IsLumetraInitialized() const { return _isLumetraInitialized; }
 
-  /// Fetches, activates and publishes the configuration. It never fails: after a failure, which is logged, the game
-  /// goes on with the stored copy, else the default document, else an empty configuration.
+  /// Fetches, activates and publishes the configuration. It never fails: after a failure, which is logged, the stored
+  /// copy or else an empty configuration is activated, and the bus is not told.
   engine::Task InitVarionAsync();
   /// The application's default document; JSON null when it has none.
   static platform::Json ReadVarionDefaultResponse();
   /// Makes `config` this launch's, tells the bus and then sets the fetched flag.
-  void Publish(game::VarionConfig config);
+  void Publish(const game::VarionConfig& config);
 
   /// Null until a configuration is activated.
   const game::VarionConfig* VarionConfig() const { return _varionConfig ? &*_varionConfig : nullptr; }
   bool IsFetchVarionconfig() const { return _isFetchVarionconfig; }
 
  private:
+  void Keep(const game::VarionConfig& config);
+
   std::optional<game::VarionConfig> _varionConfig;
   bool _isLumetraInitialized = false;
   bool _isFetchVarionconfig = false;

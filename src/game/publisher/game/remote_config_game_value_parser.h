@@ -14,8 +14,6 @@ inline constexpr std::string_view kRateUsShowNativeFrom = "rateus_show_native_fr
 inline constexpr std::string_view kRateUsReward = "rateus_reward";
 inline constexpr std::string_view kRateUsStartPhase = "rateus_start_phase";
 inline constexpr std::string_view kRateUsEachPhase = "rateus_each_phase";
-inline constexpr std::string_view kNotEnoughCoinsReward = "meta_coins_reward_not_enough";
-inline constexpr std::string_view kMechanicAutocomplete = "mechanic_autocomplete";
 }  // namespace remote_keys
 
 /// The preference int that "nointernet_enable" is copied into.

@@ -40,12 +40,6 @@ std::optional<int> ToSaturatedInt(const Json& value) {
   return static_cast<int>(std::lrint(std::clamp<double>(*number, Limits::min(), Limits::max())));
 }
 
-std::optional<float> ToFiniteFloat(const Json& value) {
-  const auto number = ToDouble(value);
-  if (!number || std::abs(*number) > std::numeric_limits<float>::max()) return std::nullopt;
-  return static_cast<float>(*number);
-}
-
 }  // namespace
 
 bool HasRemoteValue(std::string_view key) {
@@ -61,7 +55,7 @@ std::optional<int> RemoteInteger(std::string_view key) {
 }
 
 std::optional<float> RemoteNumber(std::string_view key) {
-  return Convert(key, ToFiniteFloat, "a number");
+  return Convert(key, ToFloat, "a number");
 }
 
 std::optional<std::string> RemoteText(std::string_view key) {

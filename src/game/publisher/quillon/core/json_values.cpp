@@ -53,6 +53,12 @@ std::optional<double> ToDouble(const Json& value) {
   return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
+std::optional<float> ToFloat(const Json& value) {
+  const auto number = ToDouble(value);
+  if (!number || std::abs(*number) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(*number);
+}
+
 std::optional<std::int64_t> ToLong(const Json& value) {
   using Limits = std::numeric_limits<std::int64_t>;
   if (value.is_string()) return ParseNumber<std::int64_t>(Trimmed(value));

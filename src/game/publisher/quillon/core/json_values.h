@@ -14,6 +14,7 @@ namespace game {
 std::optional<bool> ToBool(const platform::Json& value);
 /// A bool is 1 or 0; a text is parsed. Always finite.
 std::optional<double> ToDouble(const platform::Json& value);
+std::optional<float> ToFloat(const platform::Json& value);
 /// A fraction is rounded, a half to the even neighbour; a text must hold a whole number.
 std::optional<std::int64_t> ToLong(const platform::Json& value);
 /// A text is itself, a bool "True" or "False", null the empty text, and anything else its JSON text.

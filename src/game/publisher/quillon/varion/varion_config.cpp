@@ -38,4 +38,10 @@ ParameterVariant VarionConfig::GetValue(std::string_view key) const {
   return found != _parametersMap->end() ? found->second : ParameterVariant(0);
 }
 
+VarionConfig VarionConfig::With(const Json& flat) const {
+  Values values = *_parametersMap;
+  for (const auto& [key, value] : flat.items()) values.insert_or_assign(key, ParameterVariant(value));
+  return VarionConfig(std::move(values));
+}
+
 }  // namespace game

@@ -38,6 +38,9 @@ class VarionConfig {
   /// The integer 0 for a key that it does not hold.
   ParameterVariant GetValue(std::string_view key) const;
 
+  /// A copy in which the members of a flat JSON object are added or take the place of those of the same key.
+  VarionConfig With(const platform::Json& flat) const;
+
  private:
   std::shared_ptr<const Values> _parametersMap;
 };
