@@ -36,7 +36,8 @@ void Label::Paint(Painter& painter, const Rect& rect) const {
   if (_outlineWidth > 0) {
     ForEachSymbol(layout, rect, _alignment, [&](const TextSymbol& symbol, Vec2 pen) {
       if (symbol.sprite) return;
-      if (_shadowOffset != Vec2(0)) painter.DrawGlyph(symbol.code, pen + _shadowOffset, em, _outlineWidth, _outlineColor);
+      if (_shadowOffset != Vec2(0))
+        painter.DrawGlyph(symbol.code, pen + _shadowOffset, em, _outlineWidth, _outlineColor);
       painter.DrawGlyph(symbol.code, pen, em, _outlineWidth, _outlineColor);
     });
   }

@@ -20,7 +20,12 @@ constexpr float kSmallestShare = 0.3F;
 constexpr float kSlack = 0.01F;
 
 constexpr auto kNamedColors = std::to_array<std::pair<std::string_view, std::uint32_t>>({{"white", 0xFFFFFF},
-    {"black", 0x000000}, {"red", 0xC8372D}, {"green", 0x2F7D43}, {"blue", 0x2F6FB0}, {"yellow", 0xFFD95E}, {"orange", 0xF58A3C}});
+                                                                                         {"black", 0x000000},
+                                                                                         {"red", 0xC8372D},
+                                                                                         {"green", 0x2F7D43},
+                                                                                         {"blue", 0x2F6FB0},
+                                                                                         {"yellow", 0xFFD95E},
+                                                                                         {"orange", 0xF58A3C}});
 
 /// Takes the first letter off `text`. A byte that begins no valid sequence reads as a question mark.
 char32_t TakeLetter(std::string_view& text) {
@@ -123,7 +128,8 @@ TextLayout LayOutText(const TextRequest& request) {
   const std::vector<TextSymbol> symbols = MarkupReader().Read(request.text);
   const Vec2 room = request.shrinkInto + kSlack;
   TextLayout layout = BreakLines(symbols, request.fontSize, request.wrapWidth);
-  while ((layout.Size().x > room.x || layout.Size().y > room.y) && layout.fontSize > request.fontSize * kSmallestShare) {
+  while ((layout.Size().x > room.x || layout.Size().y > room.y) &&
+         layout.fontSize > request.fontSize * kSmallestShare) {
     layout = BreakLines(symbols, layout.fontSize * kShrinkStep, request.wrapWidth);
   }
   return layout;

@@ -45,7 +45,8 @@ void UiSystem::Remove(Canvas& canvas) {
 
 std::vector<Ref<Canvas>> UiSystem::Canvases() const {
   std::vector<Ref<Canvas>> sorted = _canvases;
-  std::ranges::sort(sorted, {}, [](const Ref<Canvas>& canvas) { return std::pair(canvas->_sortOrder, canvas->InstanceId()); });
+  std::ranges::sort(sorted, {},
+                    [](const Ref<Canvas>& canvas) { return std::pair(canvas->_sortOrder, canvas->InstanceId()); });
   return sorted;
 }
 

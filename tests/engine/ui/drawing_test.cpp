@@ -73,8 +73,9 @@ TEST_F(DrawingTest, EachFillModeDrawsItsOwnPart) {
   Image& image = NewBox(*_canvas, {{0, 0}, {200, 200}}, kRed);
   image._fillAmount = 0.375F;
   Photographer photographer;
-  for (const Case& fill : {Case{FillMode::kHorizontal, {65, 190}, {85, 10}}, Case{FillMode::kVertical, {190, 65}, {10, 85}},
-                           Case{FillMode::kRadial, {190, 30}, {170, 10}}}) {
+  for (const Case& fill :
+       {Case{FillMode::kHorizontal, {65, 190}, {85, 10}}, Case{FillMode::kVertical, {190, 65}, {10, 85}},
+        Case{FillMode::kRadial, {190, 30}, {170, 10}}}) {
     image._fillMode = fill.mode;
     const Texture picture = photographer.Take();
     EXPECT_TRUE(Shows(picture, fill.drawn, kRed));

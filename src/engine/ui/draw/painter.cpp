@@ -38,7 +38,8 @@ void Painter::DrawBox(const Rect& rect, const BoxStyle& style, Color color, Fill
   const Vec2 size = rect.Size();
   if (size.x <= 0 || size.y <= 0) return;
   if (style.shadowColor.a > 0) {
-    Quad shadow = BoxQuad({rect.min + style.shadowOffset, rect.max + style.shadowOffset}, style.radius, 0, style.shadowBlur);
+    Quad shadow =
+        BoxQuad({rect.min + style.shadowOffset, rect.max + style.shadowOffset}, style.radius, 0, style.shadowBlur);
     shadow.top = shadow.bottom = style.shadowColor;
     UseBatch(nullptr, false);
     Add(shadow, fill);
@@ -119,7 +120,9 @@ void Painter::Add(const Quad& quad, Fill fill) {
 }
 
 void Painter::AddVertex(const Quad& quad, Vec2 share) {
-  const auto faded = [this](Color color) { return Pixel::From({color.r * _tint.r, color.g * _tint.g, color.b * _tint.b, color.a * _tint.a * _state.alpha}); };
+  const auto faded = [this](Color color) {
+    return Pixel::From({color.r * _tint.r, color.g * _tint.g, color.b * _tint.b, color.a * _tint.a * _state.alpha});
+  };
   _vertices.push_back({.position = _state.placement.ToScreen(quad.rect.At(share)) * _pixelsPerUnit,
                        .coordinates = quad.coordinates.At(share),
                        .shape = quad.shape,

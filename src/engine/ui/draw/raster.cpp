@@ -31,7 +31,8 @@ Bitmap ToBitmap(SDL_Surface* source) {
 
   Bitmap bitmap{.width = surface->w, .height = surface->h};
   for (std::ptrdiff_t y = surface->h - 1; y >= 0; --y) {
-    const Pixel* row = static_cast<const Pixel*>(surface->pixels) + y * (surface->pitch / SDL_BYTESPERPIXEL(surface->format->format));
+    const Pixel* row =
+        static_cast<const Pixel*>(surface->pixels) + y * (surface->pitch / SDL_BYTESPERPIXEL(surface->format->format));
     for (int x = 0; x < surface->w; ++x) bitmap.pixels.push_back(Premultiplied(row[x]));
   }
   return bitmap;

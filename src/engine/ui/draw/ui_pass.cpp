@@ -60,7 +60,8 @@ class UiPass : public OverlayPass {
   void DrawBatch(const UiBatch& batch, const OverlayFrame& frame) const {
     const GlProgram& program = batch.flat ? _flatProgram : _program;
     program.Use();
-    glUniform2f(program.Location("uPixels"), static_cast<float>(frame.pixelWidth), static_cast<float>(frame.pixelHeight));
+    glUniform2f(program.Location("uPixels"), static_cast<float>(frame.pixelWidth),
+                static_cast<float>(frame.pixelHeight));
     glUniform1i(program.Location("uStraightAlpha"), batch.texture ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, batch.texture ? frame.textures.Bind(batch.texture) : _atlasTexture.Id());
     const glm::ivec2 corner(batch.clip.min);
