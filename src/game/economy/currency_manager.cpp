@@ -20,11 +20,11 @@ using platform::Json;
 namespace {
 
 LevelCompletionReward ReadLevelReward(const Json& reward) {
-  return {TextMember(reward, "LevelID"), IntegerMember(reward, "Coins"), IntegerMember(reward, "CoinsPhases")};
+  return {TextOrEmpty(reward, "LevelID"), IntOrZero(reward, "Coins"), IntOrZero(reward, "CoinsPhases")};
 }
 
 PhaseEndReward ReadPhaseReward(const Json& reward) {
-  return {TextMember(reward, "PhaseID"), IntegerMember(reward, "Coins")};
+  return {TextOrEmpty(reward, "PhaseID"), IntOrZero(reward, "Coins")};
 }
 
 }  // namespace

@@ -9,21 +9,21 @@ using platform::Json;
 namespace {
 
 PhaseOffer ReadOffer(const Json& offer) {
-  return {static_cast<PhaseOfferAccessType>(IntegerMember(offer, "Type")), TextMember(offer, "ItemId"),
-          IntegerMember(offer, "Cost")};
+  return {static_cast<PhaseOfferAccessType>(IntOrZero(offer, "Type")), TextOrEmpty(offer, "ItemId"),
+          IntOrZero(offer, "Cost")};
 }
 
 PhaseOfferPlacement ReadPlacement(const Json& placement) {
-  return {TextMember(placement, "ID"), TextMember(placement, "LandID"),
-          ReadList(MemberOf(placement, "Entries"), ReadOffer)};
+  return {TextOrEmpty(placement, "ID"), TextOrEmpty(placement, "LandID"),
+          ReadList(OptionalMember(placement, "Entries"), ReadOffer)};
 }
 
 LandMechanic ReadMechanic(const Json& mechanic) {
-  return {TextMember(mechanic, "Id"), ReadList(MemberOf(mechanic, "Items"), ReadOffer)};
+  return {TextOrEmpty(mechanic, "Id"), ReadList(OptionalMember(mechanic, "Items"), ReadOffer)};
 }
 
 MetaObjects ReadLand(const Json& land) {
-  return {TextMember(land, "LandId"), ReadList(MemberOf(land, "Mechanics"), ReadMechanic)};
+  return {TextOrEmpty(land, "LandId"), ReadList(OptionalMember(land, "Mechanics"), ReadMechanic)};
 }
 
 }  // namespace

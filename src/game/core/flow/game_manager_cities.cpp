@@ -27,7 +27,7 @@ Level& CityOf(const ObjectTemplate& city) {
 }
 
 LevelStructure ReadCityEntry(const platform::Json& entry) {
-  return {TextMember(entry, "CityId")};
+  return {TextOrEmpty(entry, "CityId")};
 }
 
 }  // namespace

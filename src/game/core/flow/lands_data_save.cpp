@@ -27,7 +27,7 @@ struct PlotRecord {
 };
 
 DataLand ReadEntry(const Json& entry) {
-  return {TextMember(entry, kIdMember), entry.value(kCompleteMember, false)};
+  return {TextOrEmpty(entry, kIdMember), entry.value(kCompleteMember, false)};
 }
 
 DataLand& EntryOf(std::string_view landID) {

@@ -19,8 +19,8 @@ constexpr const char* kPlotMember = "levelID";
 constexpr const char* kPhasesMember = "level_structure";
 
 DataBuildManagerConfig ReadEntry(const Json& json) {
-  DataBuildManagerConfig entry{.levelID = TextMember(json, kPlotMember)};
-  if (const Json& phases = MemberOf(json, kPhasesMember); !phases.is_null()) {
+  DataBuildManagerConfig entry{.levelID = TextOrEmpty(json, kPlotMember)};
+  if (const Json phases = OptionalMember(json, kPhasesMember); !phases.is_null()) {
     entry.level_structure = phases.get<std::vector<std::string>>();
   }
   return entry;

@@ -1,33 +1,24 @@
 #include "game/publisher/game/remote_records.h"
 
-#include <utility>
-
-#include "game/publisher/quillon/core/json_values.h"
-
 namespace game {
 
 using platform::Json;
-using platform::JsonError;
 
-const Json& MemberOf(const Json& record, std::string_view name) {
-  static const Json kAbsent;
-  if (!record.is_object()) throw JsonError("Expected a record");
-  const auto member = record.find(std::string(name));
-  return member != record.end() ? *member : kAbsent;
+namespace {
+
+bool Lacks(const Json& record, std::string_view name) {
+  if (!record.is_object()) throw platform::JsonError("Expected a record");
+  return OptionalMember(record, name).is_null();
 }
 
-std::string TextMember(const Json& record, std::string_view name) {
-  const Json& member = MemberOf(record, name);
-  if (member.is_structured()) throw JsonError(std::string(name) + " is not a text");
-  return ToText(member);
+}  // namespace
+
+std::string TextOrEmpty(const Json& record, std::string_view name) {
+  return Lacks(record, name) ? "" : TextMember(record, name);
 }
 
-int IntegerMember(const Json& record, std::string_view name) {
-  const Json& member = MemberOf(record, name);
-  if (member.is_null()) return 0;
-  const auto value = ToLong(member);
-  if (!value || !std::in_range<int>(*value)) throw JsonError(std::string(name) + " is not an integer");
-  return static_cast<int>(*value);
+int IntOrZero(const Json& record, std::string_view name) {
+  return Lacks(record, name) ? 0 : IntMember(record, name);
 }
 
 }  // namespace game

@@ -7,15 +7,15 @@
 
 #include "platform/json.h"
 #include "game/publisher/game/remote_values.h"
+#include "game/publisher/quillon/core/json_members.h"
 
 namespace game {
 
 // For the records of remote lists, inside `ReadRemoteJson`. A member that is missing or null is empty or 0; one of the
 // wrong kind throws, as does a record that is not an object.
 
-const platform::Json& MemberOf(const platform::Json& record, std::string_view name);
-std::string TextMember(const platform::Json& record, std::string_view name);
-int IntegerMember(const platform::Json& record, std::string_view name);
+std::string TextOrEmpty(const platform::Json& record, std::string_view name);
+int IntOrZero(const platform::Json& record, std::string_view name);
 
 /// What `read` makes of each item of an array. Null is an empty list.
 template <class Read>
