@@ -14,6 +14,8 @@ struct Impact {
   float radius = 0;
   float speed = 0;  ///< Units a second.
   Vec3 drift = kZero;
+
+  bool Reaches(const Bounds& bounds) const;
 };
 
 /// Something that can be knocked to bits. Its pieces are the objects on and below its own that show a mesh: one for a
@@ -50,12 +52,14 @@ class Destructible : public Component {
 
  private:
   Task Collapse();
+  Impact Crumbling() const;
   /// Breaks the pieces that `isBroken` picks and returns their number.
   template <class Predicate>
   int BreakPieces(const Impact& impact, Predicate isBroken);
 
   std::vector<Ref<Object>> _pieces;
-  bool _initialized = false;
+  Ref<Destructible> _initialized;  ///< This one, once it is; in a clone, still the original.
+  Routine _collapse;
 };
 
 }  // namespace engine

@@ -24,8 +24,8 @@ class DestructionManager {
  private:
   friend class Destructible;
 
-  /// Replaces the mesh that `piece` shows by up to `count` flying fragments.
-  void Shatter(Object& piece, int count, const Impact& impact);
+  /// Makes flying fragments of the mesh that `piece` shows.
+  void Shatter(const Destructible& whole, Object& piece, const Impact& impact);
   void Throw(Object& fragment, const Impact& impact);
 
   Signal<Destructible&> _onDemolished;

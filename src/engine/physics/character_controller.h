@@ -18,6 +18,10 @@ class CharacterController : public CapsuleCollider {
   /// Whether the last move ended on the ground.
   bool IsGrounded() const { return _grounded; }
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   /// Pushes `position` out of the solids around it. False if they leave no room.
   bool MakeRoom(Vec3& position);

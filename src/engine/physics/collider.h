@@ -36,8 +36,8 @@ struct Geometry {
 ///
 /// After each physics step, the components of both colliders' objects and of their bodies' objects hear
 /// `OnTriggerEnter` when the overlap is new, whether by moving or by being enabled, `OnTriggerStay` in that step and
-/// every later one, and `OnTriggerExit` when they have moved apart. Older colliders come first. A collider that is
-/// switched off hears and causes nothing more, no exit either.
+/// every later one, and `OnTriggerExit` when they have moved apart. Exits come first, then older colliders. A collider
+/// that is switched off hears and causes nothing more, no exit either.
 class Collider : public Component {
  public:
   // Set by the scene.

@@ -38,7 +38,8 @@ struct Penetration {
   float distance = 0;
 };
 
-/// How to move `collider` out of `other` if its object stood at `position`; none if they would not overlap.
+/// How to move `collider` out of `other` if its object stood at `position`; none if they would not overlap or
+/// either is switched off.
 std::optional<Penetration> ComputePenetration(const Collider& collider, Vec3 position, const Collider& other);
 
 }  // namespace engine

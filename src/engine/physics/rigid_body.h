@@ -27,6 +27,8 @@ class RigidBody : public Component {
 
   explicit RigidBody(Motion motion = Motion::kKinematic) : _motion(motion) {}
 
+  /// Live, set to be simulated and not frozen in every way.
+  bool IsSimulated() const;
   /// Adds to a simulated body's speed, in units a second, and to its spin, in degrees a second about the world's axes.
   void Push(Vec3 velocity, Vec3 spin = kZero);
   /// False only while the simulation is moving it.
