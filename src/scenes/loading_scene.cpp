@@ -19,6 +19,7 @@
 #include "game/publisher/game/quillon_manager.h"
 #include "game/publisher/game/remote_config_game_value_parser.h"
 #include "game/publisher/game/tracking_consent.h"
+#include "scenes/ui/screens.h"
 
 namespace scenes {
 
@@ -74,6 +75,7 @@ void BuildLoadingScene(Object& root) {
   AddNamed<CameraTargetFrameRate>(root);
 
   auto& launch = AddNamed<LoadingSceneManager>(root);
+  launch._bar = AddLaunchScreen(root);
   launch._quillonManager = quillon;
   AddServices(launch);
 }

@@ -9,7 +9,7 @@
 #include "game/ui/choice/select_menu.h"
 #include "game/ui/panels/base_panel.h"
 #include "game/ui/panels/panel_ids.h"
-#include "scenes/ui/widgets.h"
+#include "scenes/ui/panel_builder.h"
 
 namespace scenes {
 
@@ -25,13 +25,6 @@ constexpr float kStripWidth = kSheetWidth - 2 * kSheetPadding;
 /// Four fit the strip, and a fifth peeks in.
 constexpr Vec2 kTileSize{208, 216};
 constexpr Insets kRoomForLips{.top = 4, .bottom = 16};
-
-Object& AddChoicePanel(Object& screen, std::string name, int id) {
-  Object& panel = AddPanel(screen, std::move(name));
-  panel.SetActive(false);
-  panel.Add<BasePanel>()._id = id;
-  return panel;
-}
 
 ButtonSelect& AddSelect(Button& button) {
   Object& object = button.GetObject();
@@ -80,7 +73,7 @@ Object& AddCaptionLook(Object& button, const std::string& icon, std::string text
 }  // namespace
 
 Object& AddSelectMenu(Object& screen, std::shared_ptr<const ItemStorage> items) {
-  Object& panel = AddChoicePanel(screen, "Choice sheet", panels::kSelectMenu);
+  Object& panel = AddManagedPanel<BasePanel>(screen, panels::kSelectMenu, "Choice sheet").GetObject();
   WidgetOf(panel)._blocksPointer = true;
   Object& sheet = AddSheet(panel);
   AddText(sheet, "Pick your favourite", kBodySize);
@@ -98,7 +91,7 @@ Object& AddSelectMenu(Object& screen, std::shared_ptr<const ItemStorage> items) 
 
 Object& AddChoicePopup(Object& screen) {
   constexpr float kPreviewSize = 420;
-  Object& panel = AddChoicePanel(screen, "Offer", panels::kChoicePopup);
+  Object& panel = AddManagedPanel<BasePanel>(screen, panels::kChoicePopup, "Offer").GetObject();
   Object& card = DressAsPopup(panel);
   AddTitle(card, "Something special!");
   auto& preview = AddWidget(AddWell(card), "Preview", Vec2(kPreviewSize)).Add<Image>();

@@ -61,6 +61,7 @@ inline constexpr BoxStyle kWellBox{.radius = 40};
 inline constexpr BoxStyle kRoundBox{.radius = BoxStyle::kRound};
 
 // Sort orders. The panels' canvas is 0.
+inline constexpr int kBackdropOrder = -30;
 inline constexpr int kMapOrder = -20;
 inline constexpr int kJoystickOrder = -10;
 

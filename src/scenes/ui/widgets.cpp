@@ -40,17 +40,6 @@ Image& Cover(Object& root, Color color) {
   return Paint(root, color);
 }
 
-/// A face that stands on a darker lip.
-void Raise(Object& object, Color color) {
-  Paint(object, color,
-        {.radius = kButtonRadius,
-         .borderWidth = 5,
-         .borderColor = Lerp(color, Color{}, 0.45F),
-         .bottomShade = 0.96F,
-         .shadowColor = Lerp(color.Shaded(0.8F), palette::kSoil, 0.3F),
-         .shadowOffset = {0, -11}});
-}
-
 Button& AddTextButton(Object& parent, std::string text, std::string icon, Color color, float fontSize) {
   Button& button = AddButton(parent, text, kWideButton, color);
   button.GetObject().Get<LayoutGroup>()._padding = Insets::Sides(48, 0);
@@ -203,9 +192,24 @@ Label& AddBody(Object& parent, std::string text) {
   return label;
 }
 
+BoxStyle RaisedBox(Color color) {
+  return {.radius = kButtonRadius,
+          .borderWidth = 5,
+          .borderColor = Lerp(color, Color{}, 0.45F),
+          .bottomShade = 0.96F,
+          .shadowColor = Lerp(color.Shaded(0.8F), palette::kSoil, 0.3F),
+          .shadowOffset = {0, -11}};
+}
+
+Button& MakeButton(Object& object) {
+  auto& button = object.Add<Button>();
+  object.Add<game::ButtonSound>();
+  return button;
+}
+
 Button& DressAsButton(Object& object, Vec2 size, Color color) {
   object.Add<Widget>()._size = size;
-  Raise(LineUp(object, Flow::kRow, kGap / 2), color);
+  Paint(LineUp(object, Flow::kRow, kGap / 2), color, RaisedBox(color));
   return object.Add<Button>();
 }
 
@@ -234,8 +238,7 @@ Button& AddCloseButton(Object& card) {
   Object& area = Pin(AddWidget(card, "Close button", Vec2(kTouchSize)), anchor::kTopRight, Vec2(kOverhang));
   AddBox(area, Vec2(116), kPaper, kPillBox);
   AddIcon(area, "close", 64);
-  area.Add<game::ButtonSound>();
-  return area.Add<Button>();
+  return MakeButton(area);
 }
 
 Button& AddTapArea(Object& parent) {
@@ -266,7 +269,7 @@ Toggle& AddSwitch(Object& parent, bool on) {
 Dropdown& AddDropdown(Object& parent, float width) {
   constexpr float kListHeight = 4.5F * kTouchSize;
   Object& object = AddWidget(parent, "Drop-down", {width, kTouchSize});
-  Raise(object, kPaper);
+  Paint(object, kPaper, RaisedBox(kPaper));
   auto& dropdown = object.Add<Dropdown>();
   dropdown._caption = Stretch(AddText(object, "", kCaptionSize), {.left = kGap, .right = 3 * kGap});
   WidgetOf(*dropdown._caption)._fitWidth = false;

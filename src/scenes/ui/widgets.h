@@ -89,6 +89,10 @@ engine::Label& AddBody(engine::Object& parent, std::string text);
 
 // Controls. A button's face is the image on its own object; `CaptionOf` finds its text.
 
+/// A face of `color` that stands on a darker lip.
+engine::BoxStyle RaisedBox(engine::Color color);
+/// Makes a widget a button that clicks audibly, and leaves its look to the caller.
+engine::Button& MakeButton(engine::Object& object);
 /// Gives a bare object a raised face of `color` with a row for content.
 engine::Button& DressAsButton(engine::Object& object, engine::Vec2 size, engine::Color color);
 /// The same on a new child that clicks audibly, from which the other buttons are made.

@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "game/publisher/game/quillon_manager.h"
+#include "game/ui/screens/loading_bar.h"
 #include "game/publisher/orvelle/apps_flyer_analytics_module.h"
 #include "game/publisher/orvelle/lumetra_analytics_module.h"
 
@@ -40,7 +41,9 @@ void LoadingSceneManager::OnStart() {
 }
 
 Task LoadingSceneManager::Launch() {
+  _bar->Init();
   co_await Pause(_delayStartSeconds);
+  StartRoutine(_bar->StartFakeLoading());
   co_await Attempt(EnableServices());
   co_await Delay(kBreath);
   co_await Attempt(_quillonManager->Initialize());

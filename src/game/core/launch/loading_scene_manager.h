@@ -7,6 +7,7 @@
 
 namespace game {
 
+class LoadingBar;
 class QuillonManager;
 
 /// Takes a launch from the loading scene to the game: wakes the services one by one, starts the publisher's libraries
@@ -16,6 +17,7 @@ class LoadingSceneManager : public engine::Component {
   static constexpr std::string_view GAME_SCENE = "Game";
 
   // Set by the scene.
+  engine::Ref<LoadingBar> _bar;
   std::vector<engine::Ref<engine::Object>> _objectsForEnable;  ///< Inactive at first; switched on in this order.
   /// Each of these two pauses lasts one whole millisecond for every 1000 in its value, and a frame at least.
   float _delayStartSeconds = 0;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace scenes {
+
+/// Along the top of an inactive safe area, between the coin counter and the settings button. It is seen only while a
+/// house is being built.
+void AddHouseProgressBar(engine::Object& safeArea);
+
+}  // namespace scenes
