@@ -19,6 +19,7 @@
 #include "game/publisher/game/quillon_manager.h"
 #include "game/publisher/game/remote_config_game_value_parser.h"
 #include "game/publisher/game/tracking_consent.h"
+#include "game/ui/screens/loading_bar.h"
 #include "scenes/ui/screens.h"
 
 namespace scenes {

@@ -1,13 +1,14 @@
 #include "scenes/ui/game_ui.h"
 
-#include <string>
-#include <utility>
-
-#include "game/ui/panels/base_panel.h"
 #include "game/ui/panels/ui.h"
 #include "scenes/ui/coin_counter.h"
+#include "scenes/ui/house_progress_bar.h"
 #include "scenes/ui/hud.h"
 #include "scenes/ui/map_overlays.h"
+#include "scenes/ui/popups.h"
+#include "scenes/ui/rating_popup.h"
+#include "scenes/ui/screens.h"
+#include "scenes/ui/settings_panel.h"
 #include "scenes/ui/widgets.h"
 
 namespace scenes {
@@ -17,16 +18,9 @@ using namespace game;
 
 namespace {
 
-Object& AddPlainPanel(Object& canvas, std::string name, int id) {
-  Object& panel = AddPanel(canvas, std::move(name));
-  panel.Add<BasePanel>()._id = id;
-  panel.SetActive(false);
-  return panel;
-}
-
 void AddScreens(Object& canvas, UI& ui) {
-  ui._canvasPanels.emplace_back(AddPlainPanel(canvas, "Start screen", panels::kStartScreen));
-  ui._canvasPanels.emplace_back(AddPlainPanel(canvas, "Gameplay", panels::kGameplay));
+  ui._canvasPanels.emplace_back(AddStartScreen(canvas));
+  ui._canvasPanels.emplace_back(AddGameplayScreen(canvas));
 }
 
 /// The gameplay screen is hidden under every popup, so whatever must go on listening stands outside the panels.
@@ -38,6 +32,16 @@ void AddOverlays(Object& canvas) {
   AddCoinCounter(hud);
   AddCitySwitcher(hud);
   AddStartButton(hud);
+  AddHouseProgressBar(hud);
+  AddLoadingScreen(canvas);
+}
+
+void AddPopups(Object& canvas, UI& ui) {
+  ButtonSettings& settingsButton = AddSettingsButton(AddSafeArea(canvas));
+  for (const Ref<Object>& popup : AddLevelPopups(canvas)) ui._canvasPanels.push_back(popup);
+  ui._canvasPanels.emplace_back(AddRatingPopup(canvas));
+  ui._canvasPanels.emplace_back(AddSettingsPanel(canvas, settingsButton));
+  ui._canvasPanels.emplace_back(AddNoInternetMenu(canvas));
 }
 
 }  // namespace
@@ -48,6 +52,7 @@ void AddGameUi(Object& root) {
   // Each of these lies over the one before.
   AddScreens(canvas, ui);
   AddOverlays(canvas);
+  AddPopups(canvas, ui);
 }
 
 }  // namespace scenes
