@@ -1,0 +1,204 @@
+#include "scenes/house/phase_rig.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/input.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/building/cursor/cursor_speed.h"
+#include "game/building/utilities/point_curiosity.h"
+#include "game/building/utilities/simple_animations.h"
+#include "scenes/house/house_site.h"
+#include "scenes/models/model_cache.h"
+#include "scenes/models/palette.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float kFieldOfView = 50;
+constexpr float kDesignAspect = 9.0F / 16;
+/// The shares of the screen's width and height that the work may fill.
+constexpr Vec2 kFreeScreen{0.9F, 0.62F};
+/// A tool moves a little faster than the finger, so that one comfortable drag crosses the work.
+constexpr float kDragLead = 1.3F;
+constexpr float kTrailTime = 0.45F;
+constexpr float kHintDelay = 0.8F;
+constexpr float kHintHoldTime = 0.25F;
+
+struct SharedMaterials {
+  MaterialPtr ghost = GhostMaterial(Color::Hex(0xDFF4FF, 0.6F));
+  MaterialPtr marker = UnlitMaterial();
+};
+
+/// Bobs along its own up axis.
+class Bobbing : public Component {
+  void OnStart() override {
+    constexpr float kHeight = 0.25F;
+    constexpr float kRiseTime = 0.45F;
+    MoveAxisTo(GetObject(), Axis::kY, kHeight, kRiseTime, Space::kLocal)
+        .SetEase(Ease::kInOutSine)
+        .SetLoops(Tween::kForever, Tween::Loop::kYoyo);
+  }
+};
+
+float HalfViewSlope() {
+  return std::tan(glm::radians(kFieldOfView / 2));
+}
+
+float DistanceOf(const Shot& shot) {
+  const Vec2 slope = kFreeScreen * Vec2(kDesignAspect, 1) * HalfViewSlope();
+  const Quat toView = glm::inverse(shot.Rotation());
+  float distance = 0;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 side = Vec3(corner & 1, (corner >> 1) & 1, corner >> 2) - 0.5F;
+    const Vec3 seen = toView * (shot.work.Size() * side);
+    distance = std::max({distance, std::abs(seen.x) / slope.x - seen.z, std::abs(seen.y) / slope.y - seen.z});
+  }
+  return distance;
+}
+
+template <class Cursor>
+Cursor& AddCursor(HouseSite& site, Object& parent, const CursorPlan& plan) {
+  Object& object = parent.AddChild("Cursor", plan.start);
+  object.Add<RigidBody>();
+  auto& cursor = object.Add<Cursor>();
+  cursor._anchorBoundsMouseController = parent.AddChild("Cursor area", plan.area.Center());
+  cursor._boundsMouseController = plan.area.Size() * 0.5F;
+  if (!plan.speedField.empty()) {
+    auto& speed = object.Add<CursorSpeedApplier>();
+    speed._mechanicFieldName = plan.speedField;
+    speed._cursorSpeedProvider = site.Speeds();
+  }
+  return cursor;
+}
+
+template <class Hint>
+Hint& AddHint(Object& parent, Vec3 at = kZero) {
+  auto& hint = parent.AddChild("Hint", at).Add<Hint>();
+  hint._delayActvate = kHintDelay;
+  hint._timeAccumulateToDeactivate = kHintHoldTime;
+  return hint;
+}
+
+}  // namespace
+
+Quat Shot::Rotation() const {
+  return FromEuler({pitch, yaw, 0});
+}
+
+Vec3 Shot::Eye() const {
+  return work.Center() - Rotation() * kForward * DistanceOf(*this);
+}
+
+float Shot::UnitsPerPixel() const {
+  return 2 * DistanceOf(*this) * HalfViewSlope() / kScreenHeight;
+}
+
+VirtualCamera& AddCamera(Object& parent, const Shot& shot) {
+  Object& object = parent.AddChild("Camera", shot.Eye());
+  object.SetLocalRotation(shot.Rotation());
+  auto& camera = object.Add<VirtualCamera>();
+  // Below every camera that has been shown, so that it waits for its turn.
+  camera._priority = -1;
+  camera._lens.fieldOfView = kFieldOfView;
+  return camera;
+}
+
+VirtualCamera& Frame(HouseSite& site, BuildPhase& phase, const Shot& shot) {
+  phase._camera = AddCamera(site.Root(), shot);
+  return *phase._camera;
+}
+
+VirtualCamera& FrameFollowing(HouseSite& site, BuildPhase& phase, const Shot& shot) {
+  Object& point = site.Root().AddChild("Camera point", shot.work.Center());
+  auto& curiosity = point.Add<PointCuriosity>();
+  curiosity._camLook = point;
+  curiosity._camFollow = point.AddChild("Eye", shot.Eye() - shot.work.Center());
+  curiosity._lerp = kTrailTime;
+  curiosity._smoothFollowType = true;
+  curiosity._applayDeadZone = false;
+  phase._curiosity = curiosity;
+  return Frame(site, phase, shot);
+}
+
+CustomGameCursor& AddDragCursor(HouseSite& site, Object& parent, const CursorPlan& plan, const Shot& shot) {
+  auto& cursor = AddCursor<CustomGameCursor>(site, parent, plan);
+  cursor._sence *= shot.UnitsPerPixel() * kDragLead / cursor.DragGain().x;
+  return cursor;
+}
+
+JoystickGameCursor& AddJoystickCursor(HouseSite& site, Object& parent, const CursorPlan& plan, float speed) {
+  auto& cursor = AddCursor<JoystickGameCursor>(site, parent, plan);
+  cursor._sence = speed * kFrameTime;
+  return cursor;
+}
+
+Collider& AddToolTrigger(Object& tool, float radius, Vec3 center) {
+  Collider& trigger = tool.Add<SphereCollider>(radius, center).AsTrigger();
+  trigger._blocksPointer = false;
+  return trigger;
+}
+
+TutorControlled& AddDragHint(Object& parent) {
+  return AddHint<TutorControlled>(parent);
+}
+
+Tutor& AddPanelHint(Object& parent, TutorData::TypeTutorMenu menu) {
+  auto& hint = AddHint<Tutor>(parent);
+  hint._typeMenu = menu;
+  return hint;
+}
+
+TutorPointConrolled& AddFingerHint(Object& parent, Vec3 at, TutorData::TypeAnimation motion) {
+  auto& hint = AddHint<TutorPointConrolled>(parent, at);
+  hint._pointTutor = hint.GetObject();
+  hint._typeFingerAnimation = motion;
+  return hint;
+}
+
+Object& AddMarker(Object& parent, Vec3 at, float size) {
+  Object& marker = parent.AddChild("Marker", at);
+  marker.SetLocalScale(Vec3(size));
+  Object& arrow = marker.AddChild("Arrow");
+  arrow.Add<Bobbing>();
+  arrow.Add<AnimationRotate>()._speedRotate = 1.5F;
+  ShowMesh(arrow, CachedModel("Marker",
+                              [](MeshBuilder& model) {
+                                model
+                                    .Lathe({{0, 0}, {0.3F, 0.4F}, {0.13F, 0.4F}, {0.13F, 0.75F}, {0, 0.75F}},
+                                           palette::kAccent, {}, 6)
+                                    .Flat()
+                                    .Gradient(palette::kAccent, palette::kYellow);
+                              }))
+      ->_castsShadow = false;
+  return marker;
+}
+
+Object& AddRing(Object& parent, Vec3 at, float radius) {
+  Object& ring = parent.AddChild("Ring", at);
+  ring.SetLocalScale({radius, 0.4F, radius});
+  const MeshPtr mesh = CachedModel("Ring", [](MeshBuilder& model) { model.Torus(1, 0.07F, palette::kAccent, {}, 20); });
+  ShowMesh(ring, mesh, Slot<SharedMaterials>().marker)->_castsShadow = false;
+  return ring;
+}
+
+const MaterialPtr& WorkGhostMaterial() {
+  return Slot<SharedMaterials>().ghost;
+}
+
+Object& AddModel(Object& parent, std::string name, MeshPtr mesh, Vec3 at, Vec3 turn) {
+  Object& object = parent.AddChild(std::move(name), at);
+  object.SetLocalRotation(FromEuler(turn));
+  ShowMesh(object, std::move(mesh));
+  return object;
+}
+
+}  // namespace scenes

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+
+#include "engine/camera/virtual_camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "game/building/cursor/custom_game_cursor.h"
+#include "game/building/cursor/joystick_cursor.h"
+#include "game/building/hints/tutor.h"
+
+namespace game {
+class BuildPhase;
+}
+
+// What most phases need around their work: a camera, a cursor, a hint, a marker. Positions are local to `parent`.
+namespace scenes {
+
+class HouseSite;
+
+/// A view of some work.
+struct Shot {
+  engine::Bounds work;  ///< Fills the part of a 9:16 screen that the HUD leaves free.
+  float yaw = 0;        ///< 0 looks along +z, from the street.
+  float pitch = 50;
+
+  engine::Quat Rotation() const;
+  engine::Vec3 Eye() const;
+  /// The world units that one screen unit covers at the work's middle.
+  float UnitsPerPixel() const;
+};
+
+/// Add it where it stays active when the phase's own object is switched off, such as to the house's root.
+engine::VirtualCamera& AddCamera(engine::Object& parent, const Shot& shot);
+/// Gives the phase its camera.
+engine::VirtualCamera& Frame(HouseSite& site, game::BuildPhase& phase, const Shot& shot);
+/// Gives the phase a camera that keeps the shot's angle and distance and trails its cursor: for work too large for one
+/// view.
+engine::VirtualCamera& FrameFollowing(HouseSite& site, game::BuildPhase& phase, const Shot& shot);
+
+struct CursorPlan {
+  engine::Bounds area;     ///< Where it may go, along x and z.
+  engine::Vec3 start;      ///< It keeps this height.
+  std::string speedField;  ///< The field of `game::CursorSpeed` that may replace its speed; none when empty.
+};
+
+/// A new object with a kinematic body, which keeps pace with the finger as `shot` shows it. Put the tool and its
+/// trigger on it.
+game::CustomGameCursor& AddDragCursor(HouseSite& site, engine::Object& parent, const CursorPlan& plan,
+                                      const Shot& shot);
+/// The same steered by the joystick, at up to `speed` units a second.
+game::JoystickGameCursor& AddJoystickCursor(HouseSite& site, engine::Object& parent, const CursorPlan& plan,
+                                            float speed);
+/// A tool's touch: a sphere trigger that taps pass through.
+engine::Collider& AddToolTrigger(engine::Object& tool, float radius, engine::Vec3 center = engine::kZero);
+
+// Hints, each on an object of its own. They show in the first house only, soon after that object becomes active.
+/// The "drag" caption, until the host hides it.
+game::TutorControlled& AddDragHint(engine::Object& parent);
+/// One of the overlay's panels, which gives way while the pointer is held.
+game::Tutor& AddPanelHint(engine::Object& parent, game::TutorData::TypeTutorMenu menu);
+/// A finger on the hint's own object.
+game::TutorPointConrolled& AddFingerHint(engine::Object& parent, engine::Vec3 at,
+                                         game::TutorData::TypeAnimation motion = game::TutorData::TypeAnimation::TOUCH);
+
+/// A bobbing arrow that points down at `at`, in every house. Switch its object with the step that it marks.
+engine::Object& AddMarker(engine::Object& parent, engine::Vec3 at, float size = 1);
+/// A ring that lies flat, to show a tool's reach or a spot to work on.
+engine::Object& AddRing(engine::Object& parent, engine::Vec3 at, float radius);
+/// What waits to be built is shown in this.
+const engine::MaterialPtr& WorkGhostMaterial();
+/// A child that shows a model.
+engine::Object& AddModel(engine::Object& parent, std::string name, engine::MeshPtr mesh,
+                         engine::Vec3 at = engine::kZero, engine::Vec3 turn = engine::kZero);
+
+}  // namespace scenes

@@ -1,0 +1,67 @@
+#include "scenes/house/pieces/final_view_piece.h"
+
+#include "engine/render/particle_system.h"
+#include "game/building/final/final_view.h"
+#include "game/core/audio/sound_system.h"
+#include "scenes/house/house_site.h"
+#include "scenes/house/phase_rig.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float kSweep = 22;
+constexpr float kGlideTime = 3.2F;
+constexpr float kFrontYard = 3;
+
+class Fanfare : public Component {
+  void OnEnable() override { SoundSystem::PlayOneShot(SoundEvents::WIN); }
+};
+
+Object& AddConfetti(Object& parent, const Bounds& house) {
+  Object& confetti = parent.AddChild("Confetti");
+  confetti.SetActive(false);
+  confetti.Add<Fanfare>();
+  for (const float x : {house.min.x, house.max.x}) {
+    auto& cannon = confetti.AddChild("Cannon", {x, house.max.y / 2, house.min.z - 1}).Add<ParticleSystem>();
+    cannon._settings = ConfettiParticles();
+    cannon._settings.direction = Normalized({-x, 4 * house.max.x, 0});
+    cannon._playOnEnable = true;
+  }
+  return confetti;
+}
+
+}  // namespace
+
+FinalViewPiece::FinalViewPiece(const platform::ContentNode& entry, const HouseShape& /*shape*/) {
+  entry.AllowOnly({"kind"});
+}
+
+void FinalViewPiece::Build(HouseSite& site) const {
+  // The host adds its thumbs-up to the view's own two seconds. Nothing is stored: the plot's record follows at once.
+  auto& host = site.AddPhase<BuildPhase>(TypePhaseKey::FINAL_VIEW);
+  host._showPopup = true;
+  auto& view = AddChildPhase<FinalView>(host, "View");
+  Object& object = view.GetObject();
+
+  const Bounds house = site.Shape().Outline();
+  const Bounds seen = house.Including(house.min - kForward * kFrontYard);
+  const Shot from{.work = seen, .yaw = kSweep, .pitch = 24};
+  const Shot to{.work = seen, .yaw = -kSweep, .pitch = 30};
+  VirtualCamera& camera = Frame(site, view, from);
+  camera._lookAt = object.AddChild("Middle", seen.Center());
+
+  auto& glide = camera.GetObject().Add<AnimationCameraFullBuild>();
+  glide._virtualCam = camera;
+  glide._startpoint = object.AddChild("From", from.Eye());
+  glide._endPoint = object.AddChild("To", to.Eye());
+  glide._timeMove = kGlideTime;
+  view._camAnimation = glide;
+  view._delayEnableConfetti = 0.5F;
+  view._confetti = {AddConfetti(object, house)};
+}
+
+}  // namespace scenes

@@ -1,0 +1,69 @@
+#include "scenes/house/pieces/pieces.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "scenes/house/pieces/final_view_piece.h"
+#include "scenes/house/pieces/tile_looks.h"
+#include "scenes/house/pieces/tile_pieces.h"
+
+namespace scenes {
+
+using platform::ContentNode;
+
+namespace {
+
+template <class Piece>
+HousePiecePtr Make(const ContentNode& entry, const HouseShape& shape) {
+  return std::make_shared<Piece>(entry, shape);
+}
+
+struct PieceKind {
+  std::string_view name;
+  HousePiecePtr (*make)(const ContentNode&, const HouseShape&);
+  std::string_view needs = {};  ///< A kind that must come earlier in the house.
+};
+
+/// A house holds each kind at most once, since a phase's key is also the name of its stored flag.
+constexpr auto kKinds = std::to_array<PieceKind>({
+    {"sidewalk", Make<SidewalkPiece>},
+    {"foundation", Make<FoundationPiece>},
+    {"floor", Make<FloorPiece>, "foundation"},
+
+    {"final_view", Make<FinalViewPiece>},
+});
+
+const PieceKind& KindOf(const ContentNode& name) {
+  const auto* kind = std::ranges::find(kKinds, name.Text(), &PieceKind::name);
+  if (kind != kKinds.end()) return *kind;
+  std::string known;
+  for (const PieceKind& each : kKinds) known += fmt::format("{}{}", known.empty() ? "" : ", ", each.name);
+  name.Fail("must be one of " + known);
+}
+
+}  // namespace
+
+std::vector<HousePiecePtr> ReadPieces(const ContentNode& phases, const HouseShape& shape) {
+  std::vector<HousePiecePtr> pieces;
+  std::vector<std::string_view> earlier;
+  const auto cameEarlier = [&](std::string_view name) { return std::ranges::find(earlier, name) != earlier.end(); };
+  for (const ContentNode& entry : phases.Items()) {
+    const PieceKind& kind = KindOf(entry["kind"]);
+    if (cameEarlier(kind.name)) entry["kind"].Fail("is in this house already");
+    if (!kind.needs.empty() && !cameEarlier(kind.needs))
+      entry["kind"].Fail(fmt::format("must come after \"{}\"", kind.needs));
+    earlier.push_back(kind.name);
+    pieces.push_back(kind.make(entry, shape));
+  }
+  if (pieces.empty()) phases.Fail("needs at least one phase");
+  return pieces;
+}
+
+void AddAllLooks(LookCatalog& catalog) {
+  AddTileLooks(catalog);
+}
+
+}  // namespace scenes

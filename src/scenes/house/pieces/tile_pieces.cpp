@@ -1,0 +1,268 @@
+#include "scenes/house/pieces/tile_pieces.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/physics/collider.h"
+#include "game/building/cursor/cursor_speed.h"
+#include "game/building/cursor/mechanic_providers.h"
+#include "game/building/house/house_foundation.h"
+#include "game/building/tiling/floor_tile.h"
+#include "game/building/tiling/tile_area.h"
+#include "game/core/looks/look_appliers.h"
+#include "scenes/house/house_site.h"
+#include "scenes/house/look_catalog.h"
+#include "scenes/house/phase_rig.h"
+#include "scenes/house/pieces/tile_looks.h"
+#include "scenes/models/model_cache.h"
+#include "scenes/models/palette.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace game;
+using platform::ContentNode;
+
+namespace {
+
+constexpr float kFlyInTime = 0.55F;
+constexpr float kHoverHeight = 0.9F;
+constexpr float kReach = 0.3F;
+constexpr float kJoystickSpeed = 4.5F;
+constexpr float kViewPitch = 56;
+constexpr float kFoundationLip = 0.1F;
+constexpr float kFoundationBlock = 1.3F;
+
+/// Where tiles go and what they look like before a look is chosen.
+struct Tiling {
+  std::vector<Place> places;
+  MeshPtr mesh;
+  Color color;
+  std::string mechanic;  ///< The stem of its remote speeds.
+
+  Bounds Extent() const {
+    Bounds extent{places.front().at, places.front().at};
+    for (const Place& place : places) {
+      const Vec3 half = place.scale * Vec3(0.5F, 0, 0.5F);
+      extent = extent.Including(place.at - half).Including(place.at + half + kUp * (place.scale.y * kTileHeight));
+    }
+    return extent;
+  }
+  Color TintOf(std::size_t tile) const { return Vary(color.Shaded(0.97F), static_cast<int>(tile), 0.04F); }
+};
+
+/// Fills an area with tiles of about `size`, as thick as the area is high.
+void Fill(std::vector<Place>& places, const Bounds& area, float size) {
+  const glm::ivec3 count = glm::max(glm::round(area.Size() / size), kOne);
+  const Vec3 scale{area.Size().x / static_cast<float>(count.x), area.Size().y / kTileHeight,
+                   area.Size().z / static_cast<float>(count.z)};
+  for (int row = 0; row < count.z; ++row) {
+    for (int column = 0; column < count.x; ++column) {
+      places.push_back({.at = area.min + (Vec3(column, 0, row) + Vec3(0.5F, 0, 0.5F)) * scale, .scale = scale});
+    }
+  }
+}
+
+const ObjectTemplate& FirstLook(const std::vector<Ref<ItemSelect>>& looks) {
+  return looks.front().As<ItemSelectedSideWalk>()->PrefSideWalk();
+}
+
+Tiling SidewalkTiling(const HouseShape& shape, const ObjectTemplate& look) {
+  const Bounds path = shape.Path();
+  const Bounds body = shape.Body();
+  const float apronEnd = kHouseFront - kFoundationLip;
+  const float apronStart = apronEnd - 1;
+  Tiling tiling{.mesh = MeshOf(look), .mechanic = "sidewalk"};
+  Fill(tiling.places, {path.min, {path.max.x, kTileHeight, apronStart}}, 1);
+  // The apron along the front wall keeps the path's joints.
+  const float left = path.min.x - std::round(path.min.x - body.min.x);
+  const float right = path.max.x + std::round(body.max.x - path.max.x);
+  Fill(tiling.places, {{left, 0, apronStart}, {right, kTileHeight, apronEnd}}, 1);
+  return tiling;
+}
+
+Bounds FoundationSlab(const HouseShape& shape) {
+  const Bounds body = shape.Body();
+  const Vec3 lip{kFoundationLip, 0, kFoundationLip};
+  return {body.min - lip, Vec3(body.max.x, kFloorLevel, body.max.z) + lip};
+}
+
+MeshRenderer& AddTileModel(Object& parent, const Tiling& tiling, std::size_t index, Vec3 at) {
+  Object& model = AddModel(parent, "Model", tiling.mesh, at);
+  model.SetLocalScale(tiling.places[index].scale);
+  auto& renderer = model.Get<MeshRenderer>();
+  renderer._tint = tiling.TintOf(index);
+  return renderer;
+}
+
+void AddTile(Object& tiles, const Tiling& tiling, std::size_t index) {
+  const Place& place = tiling.places[index];
+  Object& object = tiles.AddChild("Tile", place.at);
+  auto& tile = object.Add<FloorTile>();
+  tile._timeAnimation = kFlyInTime;
+  tile._render = AddTileModel(object, tiling, index, kZero).GetObject();
+  tile._collider = object.Add<BoxCollider>(Vec3(place.scale.x, 1, place.scale.z) * 0.8F).AsTrigger();
+  Object& ghost = object.AddChild("Ghost");
+  ghost.SetLocalScale({place.scale.x * 0.88F, 0.5F, place.scale.z * 0.88F});
+  tile._shadow = ShowMesh(ghost, PlainTileModel(), WorkGhostMaterial());
+}
+
+/// A stack of tiles that hovers over a ring and takes the look that the player picks.
+void DressCursor(Object& cursor, const TileArea& area, const Tiling& tiling) {
+  cursor.SetLocalScale(kZero);
+  cursor.Add<FloorCursor>();
+  AddToolTrigger(cursor, kReach, -kUp * kHoverHeight);
+  AddRing(cursor, kUp * (tiling.Extent().Size().y + 0.03F - kHoverHeight), 0.5F);
+  for (int level = 0; level < 3; ++level) {
+    const auto height = static_cast<float>(level);
+    Object& tile = AddModel(cursor, "Stacked tile", tiling.mesh, kUp * (height * 0.14F), {0, 14 * height - 10, 0});
+    tile.SetLocalScale({0.7F, 1.5F, 0.7F});
+    auto& renderer = tile.Get<MeshRenderer>();
+    renderer._tint = tiling.color;
+    if (area._dataAssets.Items().empty()) continue;
+    EventManager::StartListening(area._dataAssets.SelectionID(), renderer, [&renderer](const EventData& item) {
+      if (const auto look = item.As<ItemSelectedSideWalk>()) CopyLook(look->PrefSideWalk(), renderer);
+    });
+  }
+}
+
+void SteerByJoystick(HouseSite& site, TileArea& area, Object& workplace, const CursorPlan& plan) {
+  Object& cursor = AddJoystickCursor(site, workplace, {plan.area, plan.start}, kJoystickSpeed).GetObject();
+  cursor.Add<MechanicMovementProvider>()._phase = area;
+  auto& speed = cursor.Add<SpeedMechanicApplier>();
+  speed._phase = plan.speedField;
+  speed._cursorSpeedProvider = site.Speeds();
+  auto& hints = cursor.Add<MechanicTutorProvider>();
+  hints._phase = area;
+  hints._tutors = {AddDragHint(workplace)};
+}
+
+void AddTiling(HouseSite& site, TileArea& area, const Tiling& tiling, bool joystick) {
+  Object& tiles = area.GetObject().AddChild("Tiles");
+  tiles.SetActive(false);
+  for (std::size_t i = 0; i < tiling.places.size(); ++i) AddTile(tiles, tiling, i);
+  area._materialShadow = WorkGhostMaterial();
+
+  const Shot shot{.work = tiling.Extent(), .pitch = kViewPitch};
+  Frame(site, area, shot);
+  // It starts just outside, so that no tile is laid before the player moves.
+  const Vec3 start{shot.work.max.x - 0.5F, shot.work.min.y + kHoverHeight, shot.work.min.z - 0.5F};
+  const CursorPlan plan{.area = shot.work.Including(start), .start = start, .speedField = tiling.mechanic};
+  Object& workplace = AddWorkplace(area);
+  if (joystick) {
+    SteerByJoystick(site, area, workplace, plan);
+  } else {
+    area._cursor = AddDragCursor(site, workplace, plan, shot);
+    area.SetTutor(AddDragHint(workplace));
+    workplace.FindInChildren<Tutor>()->GetObject().SetActive(false);
+  }
+  DressCursor(workplace.FindInChildren<BaseGameCursor>()->GetObject(), area, tiling);
+}
+
+void AddFinishedTiles(Object& finished, const Tiling& tiling, const std::string& saveId) {
+  auto& applier = finished.Add<SideWalkConsumerLoad>();
+  applier._idSave = saveId;
+  for (std::size_t i = 0; i < tiling.places.size(); ++i) {
+    applier._meshes.emplace_back(AddTileModel(finished, tiling, i, tiling.places[i].at));
+  }
+}
+
+void AddChosenTiling(HouseSite& site, TileArea& area, const Tiling& tiling, const TileFamily& family,
+                     const std::vector<Ref<ItemSelect>>& looks, bool joystick) {
+  area._dataAssets = {
+      ._reward_key_event = std::string(family.name), ._selectionID = std::string(family.event), ._items = looks};
+  area._playerPrefsKey = family.event;
+  AddTiling(site, area, tiling, joystick);
+  site.Store(area);
+  AddFinishedTiles(site.AddFinished(area), tiling, area._playerPrefsKey);
+}
+
+/// Bare earth, with a stake at each corner and a line between them.
+MeshPtr StakedGround(const Bounds& slab) {
+  MeshBuilder model;
+  const Vec3 half = slab.Size() * Vec3(0.5F, 0, 0.5F) + Vec3(0.3F, 0, 0.3F);
+  model.Block({half.x * 2, 0.02F, half.z * 2}, palette::kSoil);
+  model.Block({0.1F, 0.55F, 0.1F}, palette::kPaleWood, {.at = half}).MirrorX().MirrorZ();
+  const Vec3 knot = half + kUp * 0.42F;
+  model.Beam(knot, knot * Vec3(-1, 1, 1), Vec2(0.03F), palette::kWhite).MirrorZ();
+  model.Beam(knot, knot * Vec3(1, 1, -1), Vec2(0.03F), palette::kWhite).MirrorX();
+  return model.All().Move({.at = slab.Center() * Vec3(1, 0, 1)}).Build("Staked ground");
+}
+
+}  // namespace
+
+TiledPiece::TiledPiece(const ContentNode& entry, const HouseShape& shape)
+    : _shape(shape),
+      _joystick(entry.Has("steering") && entry["steering"].Choice<bool>({{"drag", false}, {"joystick", true}})) {}
+
+SidewalkPiece::SidewalkPiece(const ContentNode& entry, const HouseShape& shape)
+    : TiledPiece(entry, shape), _looks(Looks().Read(entry["looks"], kSidewalkTiles.name)) {
+  entry.AllowOnly({"kind", "steering", "looks"});
+}
+
+void SidewalkPiece::Build(HouseSite& site) const {
+  auto& area = site.AddPhase<TileArea>(TypePhaseKey::SIDE_WALK, TypeEventID::SIDE_WALK);
+  area.GetObject().SetName("SideWalk");
+  AddChosenTiling(site, area, SidewalkTiling(_shape, FirstLook(_looks)), kSidewalkTiles, _looks, _joystick);
+}
+
+void SidewalkPiece::AddToMapModel(MeshBuilder& model, const Land& land) const {
+  const Tiling tiling = SidewalkTiling(_shape, ChosenLook(land, std::string(kSidewalkTiles.event), FirstLook(_looks)));
+  // From so far away the tops of the stones are enough.
+  MeshBuilder tops;
+  const Mesh& tile = *tiling.mesh;
+  for (std::size_t i = 0; i < tile.indices.size(); i += 3) {
+    const auto corner = [&](std::size_t offset) -> const Vertex& { return tile.vertices[tile.indices[i + offset]]; };
+    if (corner(0).normal.y > 0.99F)
+      tops.Face({corner(0).position, corner(1).position, corner(2).position}, corner(0).color);
+  }
+  for (std::size_t i = 0; i < tiling.places.size(); ++i) model.Add(tops, tiling.places[i], tiling.TintOf(i));
+}
+
+std::vector<PieceOffer> SidewalkPiece::Offers() const {
+  return {{TypePhaseKey::SIDE_WALK, _looks}};
+}
+
+FoundationPiece::FoundationPiece(const ContentNode& entry, const HouseShape& shape) : TiledPiece(entry, shape) {
+  entry.AllowOnly({"kind", "steering"});
+}
+
+void FoundationPiece::Build(HouseSite& site) const {
+  Tiling tiling{.mesh = PlainTileModel(), .color = _shape.palette.foundation, .mechanic = "foundation"};
+  Fill(tiling.places, FoundationSlab(_shape), kFoundationBlock);
+
+  auto& foundation = site.AddPhase<HouseFoundation>(TypePhaseKey::FOUDATION, TypeEventID::FOUNDATION);
+  AddModel(AddWorkplace(foundation), "Ground", StakedGround(FoundationSlab(_shape)));
+  AddTiling(site, AddChildPhase<TileArea>(foundation, "Blocks"), tiling, _joystick);
+  site.Store(foundation);
+
+  MeshBuilder slab;
+  for (std::size_t i = 0; i < tiling.places.size(); ++i) slab.Add(tiling.mesh, tiling.places[i], tiling.TintOf(i));
+  const Bounds core = FoundationSlab(_shape);
+  slab.Span(core.min + Vec3(0.05F, 0, 0.05F), core.max - 0.05F, palette::kMortar);
+  ShowMesh(site.AddFinished(foundation), slab.Build("Foundation"));
+}
+
+void FoundationPiece::AddToMapModel(MeshBuilder& model, const Land& /*land*/) const {
+  const Bounds slab = FoundationSlab(_shape);
+  model.Span(slab.min, slab.max, _shape.palette.foundation);
+}
+
+FloorPiece::FloorPiece(const ContentNode& entry, const HouseShape& shape)
+    : TiledPiece(entry, shape), _looks(Looks().Read(entry["looks"], kFloorTiles.name)) {
+  entry.AllowOnly({"kind", "steering", "looks"});
+}
+
+void FloorPiece::Build(HouseSite& site) const {
+  const Bounds room = _shape.Room();
+  Tiling tiling{.mesh = MeshOf(FirstLook(_looks)), .mechanic = "floor"};
+  Fill(tiling.places, {room.min, {room.max.x, kFloorLevel + kTileHeight, room.max.z}}, 0.95F);
+  auto& area = site.AddPhase<TileArea>(TypePhaseKey::FLOOR_HOUSE, TypeEventID::FLOOR_HOUSE);
+  AddChosenTiling(site, area, tiling, kFloorTiles, _looks, _joystick);
+}
+
+std::vector<PieceOffer> FloorPiece::Offers() const {
+  return {{TypePhaseKey::FLOOR_HOUSE, _looks}};
+}
+
+}  // namespace scenes

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "scenes/house/house_piece.h"
+
+namespace scenes {
+
+/// What the three tiled pieces share. An entry may set "steering" to "drag" or "joystick".
+class TiledPiece : public HousePiece {
+ protected:
+  TiledPiece(const platform::ContentNode& entry, const HouseShape& shape);
+
+  HouseShape _shape;
+  bool _joystick;
+};
+
+/// The path to the front door and along the front wall. "looks": of the sidewalk's.
+class SidewalkPiece : public TiledPiece {
+ public:
+  SidewalkPiece(const platform::ContentNode& entry, const HouseShape& shape);
+
+  void Build(HouseSite& site) const override;
+  void AddToMapModel(engine::MeshBuilder& model, const game::Land& land) const override;
+  std::vector<PieceOffer> Offers() const override;
+
+ private:
+  std::vector<engine::Ref<game::ItemSelect>> _looks;
+};
+
+/// The slab of stone blocks on which the house stands.
+class FoundationPiece : public TiledPiece {
+ public:
+  FoundationPiece(const platform::ContentNode& entry, const HouseShape& shape);
+
+  void Build(HouseSite& site) const override;
+  void AddToMapModel(engine::MeshBuilder& model, const game::Land& land) const override;
+};
+
+/// The ground floor's tiles. "looks": of the floor's.
+class FloorPiece : public TiledPiece {
+ public:
+  FloorPiece(const platform::ContentNode& entry, const HouseShape& shape);
+
+  void Build(HouseSite& site) const override;
+  std::vector<PieceOffer> Offers() const override;
+
+ private:
+  std::vector<engine::Ref<game::ItemSelect>> _looks;
+};
+
+}  // namespace scenes
