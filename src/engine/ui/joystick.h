@@ -14,7 +14,7 @@ class Joystick : public Control {
   // Set by the scene.
   Ref<Widget> _base;    ///< Pivoted at its middle. Half its width is the handle's reach.
   Ref<Widget> _handle;  ///< A child of the base.
-  float _restAlpha = 0.55F;
+  float _restAlpha = 0.75F;
 
   Signal<> Pressed;
   Signal<> Released;

@@ -197,7 +197,7 @@ BoxStyle RaisedBox(Color color) {
           .borderWidth = 5,
           .borderColor = Lerp(color, Color{}, 0.45F),
           .bottomShade = 0.96F,
-          .shadowColor = Lerp(color.Shaded(0.8F), palette::kSoil, 0.3F),
+          .shadowColor = Lerp(color, palette::kTimber, 0.5F).Shaded(0.88F),
           .shadowOffset = {0, -11}};
 }
 
@@ -295,7 +295,7 @@ Joystick& AddJoystick(Object& parent) {
   Object& area = AddPanel(AddCanvas(parent, "Joystick canvas", kJoystickOrder), "Joystick");
   Image& base = AddBox(AddSafeArea(area), Vec2(kBaseSize), kInk.WithAlpha(0.25F), kRing);
   WidgetOf(base).Pin(anchor::kBottom, {0, kThumbHeight})._pivot = anchor::kCenter;
-  Image& handle = AddBox(base.GetObject(), Vec2(kBaseSize * 0.46F), kAccent, kPillBox);
+  Image& handle = AddBox(base.GetObject(), Vec2(kBaseSize * 0.46F), kCream, kPillBox);
 
   auto& joystick = area.Add<Joystick>();
   joystick._base = WidgetOf(base);
