@@ -18,13 +18,11 @@ namespace {
 
 ObjectTemplate Smile(const std::string& icon) {
   return {icon, [icon](Object& root) {
-            constexpr float kSize = 260;
+            constexpr float kSize = 290;
             root.Add<Widget>();
             PopIn(root);
-            AddBox(
-                root, Vec2(kSize * 0.9F), theme::kClear,
-                {.radius = BoxStyle::kRound, .shadowColor = theme::kPaper.WithAlpha(0.75F), .shadowBlur = kSize / 2});
-            AddIcon(root, icon, kSize);
+            AddBox(root, Vec2(kSize), theme::kCream, theme::kPillBox);
+            AddIcon(root, icon, kSize * 0.74F);
           }};
 }
 
