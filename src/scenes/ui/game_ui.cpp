@@ -1,6 +1,10 @@
 #include "scenes/ui/game_ui.h"
 
+#include "game/building/cursor/joystick_cursor.h"
+#include "game/ui/hud/level_number_text.h"
 #include "game/ui/panels/ui.h"
+#include "scenes/house/look_catalog.h"
+#include "scenes/ui/choice.h"
 #include "scenes/ui/coin_counter.h"
 #include "scenes/ui/house_progress_bar.h"
 #include "scenes/ui/hud.h"
@@ -9,6 +13,7 @@
 #include "scenes/ui/rating_popup.h"
 #include "scenes/ui/screens.h"
 #include "scenes/ui/settings_panel.h"
+#include "scenes/ui/tutor_overlay.h"
 #include "scenes/ui/widgets.h"
 
 namespace scenes {
@@ -20,11 +25,17 @@ namespace {
 
 void AddScreens(Object& canvas, UI& ui) {
   ui._canvasPanels.emplace_back(AddStartScreen(canvas));
-  ui._canvasPanels.emplace_back(AddGameplayScreen(canvas));
+  Object& gameplay = AddGameplayScreen(canvas);
+  Pin(AddLevelNumber(AddSafeArea(gameplay)), anchor::kBottomRight);
+  ui._canvasPanels.emplace_back(gameplay);
 }
 
 /// The gameplay screen is hidden under every popup, so whatever must go on listening stands outside the panels.
 void AddOverlays(Object& canvas) {
+  Joystick& joystick = AddJoystick(canvas);
+  joystick.GetObject().SetActive(false);
+  canvas.Add<JoyStickManager>()._joy = joystick;
+  AddTutorMenu(canvas);
   AddToolProgressBar(canvas);
   AddSmilePopup(canvas);
 
@@ -38,6 +49,8 @@ void AddOverlays(Object& canvas) {
 
 void AddPopups(Object& canvas, UI& ui) {
   ButtonSettings& settingsButton = AddSettingsButton(AddSafeArea(canvas));
+  ui._canvasPanels.emplace_back(AddSelectMenu(canvas, Looks().Storage()));
+  ui._canvasPanels.emplace_back(AddChoicePopup(canvas));
   for (const Ref<Object>& popup : AddLevelPopups(canvas)) ui._canvasPanels.push_back(popup);
   ui._canvasPanels.emplace_back(AddRatingPopup(canvas));
   ui._canvasPanels.emplace_back(AddSettingsPanel(canvas, settingsButton));

@@ -47,9 +47,9 @@ Button& AddMapPin(Object& screen, Object& worldAnchor, const std::string& icon, 
 }  // namespace
 
 LevelNumberText& AddLevelNumber(Object& parent) {
-  Object& pill = AddPill(parent);
+  Object& pill = AddPill(parent, {0, 64});
   auto& level = pill.Add<LevelNumberText>();
-  level._text = AddText(pill, "", theme::kCaptionSize);
+  level._text = AddText(pill, "", 34);
   return level;
 }
 
