@@ -7,6 +7,13 @@
 #include "engine/core/failure.h"
 #include "engine/scene/object.h"
 #include "game/core/audio/vibro_emiter.h"
+#include "scenes/sound_services.h"
+#include "scenes/main_camera.h"
+#include "scenes/game_config.h"
+#include "game/farming/inventory/inventory_manager.h"
+#include "game/economy/currency_service.h"
+#include "game/core/flow/game_config.h"
+#include "game/building/framework/save_manager.h"
 #include "game/core/device/internet_reachability.h"
 #include "game/core/device/notifications_controller.h"
 #include "game/core/events/event_manager.h"
@@ -55,10 +62,15 @@ void AddServices(LoadingSceneManager& launch) {
   AddService<VersionController>(launch);
   AddService<SessionCounter>(launch);
 
+  AddService<CurrencyService>(launch);
   AddService<RemoteConfigGameValueParser>(launch);
+  AddService<InventoryManager>(launch);
   AddService<NotificationsController>(launch)._androidColor = kReminderColor;
 
+  AddSoundServices(AddServiceObject(launch, "Sound"));
   AddService<VibroEmiter>(launch).GetObject().Add<DontDestroy>();
+  DressAsMainCamera(AddServiceObject(launch, "Main camera"));
+
   AddService<FireBaseManager>(launch).GetObject().Add<DontDestroy>();
   auto& consent = AddService<AppTrackingTransparencyManager>(launch);
   consent.GetObject().Add<ATTManager>()._appTrackingTransparencyManager = consent;
@@ -72,6 +84,8 @@ void BuildLoadingScene(Object& root) {
   AddNamed<EventManager>(root);
   auto& quillon = AddNamed<QuillonManager>(root);
   quillon._analyticsKeysAndroid = Device().GetSettings().token;
+  FillGameConfig(AddNamed<GameConfig>(root));
+  AddNamed<SaveManager>(root);
   AddNamed<EventsAnalytics>(root);
   AddNamed<CameraTargetFrameRate>(root);
 

@@ -2,13 +2,17 @@
 
 #include "engine/core/runtime.h"
 #include "engine/scene/scenes.h"
+#include "scenes/game_scene.h"
+#include "scenes/loading_scene.h"
 
 namespace scenes {
 
 void StartGame(engine::Runtime& runtime) {
+  constexpr const char* kLoadingScene = "Loading";
   auto& scenes = runtime.GetSlot<engine::Scenes>();
-  scenes.Register("Loading", [](engine::Object& /*root*/) {});
-  scenes.Load("Loading");
+  scenes.Register(kLoadingScene, BuildLoadingScene);
+  RegisterGameScene({});
+  scenes.Load(kLoadingScene);
 }
 
 }  // namespace scenes

@@ -44,7 +44,7 @@ Task LoadingSceneManager::Launch() {
   _bar->Init();
   co_await Pause(_delayStartSeconds);
   StartRoutine(_bar->StartFakeLoading());
-  co_await Attempt(EnableServices());
+  co_await EnableServices();
   co_await Delay(kBreath);
   co_await Attempt(_quillonManager->Initialize());
   co_await Delay(kBreath);
@@ -56,7 +56,7 @@ Task LoadingSceneManager::Launch() {
 Task LoadingSceneManager::EnableServices() {
   for (const Ref<Object>& service : _objectsForEnable) {
     for (int i = 0; i < _delayFramesBetweenInitializeComponents; ++i) co_await EndOfFrame();
-    service->SetActive(true);
+    Guarded([&] { service->SetActive(true); });
     co_await Pause(_delayEnableBetweenEachComponenSeconds);
   }
 }
