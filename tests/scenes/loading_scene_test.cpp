@@ -33,7 +33,8 @@ class LoadingSceneTest : public RuntimeFixture {
     Slot<Scenes>().Register("Game", [](Object& /*root*/) {});
     LoadScene("Loading");
     Step();
-    EventsAnalytics::Instance()->Sending.Add([this](const EventsAnalytics::DataBuffer& event) { _sent.push_back(event.key); });
+    EventsAnalytics::Instance()->Sending.Add(
+        [this](const EventsAnalytics::DataBuffer& event) { _sent.push_back(event.key); });
   }
 
   /// Game time keeps about the pace of real time while a request is under way.
@@ -103,12 +104,13 @@ TEST_F(LoadingSceneTest, AStepThatFailsIsLoggedAndThePlayerStillArrives) {
 
 TEST_F(LoadingSceneTest, ServicesThatHangDoNotKeepThePlayerOut) {
   HttpPeer peer;
-  peer.On("/config", {.manner = PeerReply::Manner::kHang});
+  peer.On("/api/v1.0/config", {.manner = PeerReply::Manner::kHang});
   peer.On("/where", {.manner = PeerReply::Manner::kHang});
-  _settings = {.remoteConfigUrl = peer.Url(), .collectorUrl = HttpPeer::DeadUrl(), .geolocationUrl = peer.Url("/where")};
+  _settings = {
+      .remoteConfigUrl = peer.Url(), .collectorUrl = HttpPeer::DeadUrl(), .geolocationUrl = peer.Url("/where")};
   Relaunch();
   ASSERT_TRUE(ReachesGame(20));
-  EXPECT_FALSE(peer.Requests("/config").empty());
+  EXPECT_FALSE(peer.Requests("/api/v1.0/config").empty());
   EXPECT_EQ(RemoteFlag("map_enabled"), true);
   TakeErrors();
 }

@@ -5,13 +5,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_mixer.h"
-#include "engine/ui/dropdown.h"
 #include "game/core/audio/audio_source_component.h"
 #include "game/core/audio/music_sound.h"
 #include "game/core/audio/sound_test_panel.h"
 #include "game/core/audio/vibro_emiter.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/settings/saves.h"
+#include "scenes/ui/sound_test.h"
+#include "scenes/ui/widgets.h"
 #include "support/runtime_fixture.h"
 
 namespace test {
@@ -34,6 +35,7 @@ class SoundSystemTest : public RuntimeFixture {
     _system->_audioSource = object.Add<AudioSource>();
     _system->_soundConfig.sounds = {
         {MUSIC, {{.audioClip = ClipOf(5), .volume = 0.15F, .loop = true}}},
+        {BUTTON_CLICK, {{.audioClip = ClipOf(0.1F)}}},
         {MIXER, {{.audioClip = ClipOf(1), .loop = true}}},
         {DRILL, {{.audioClip = ClipOf(1), .volume = 0.5F}}},
         {TILE_PUT, {{.audioClip = ClipOf(1)}, {.audioClip = ClipOf(2)}, {.audioClip = ClipOf(3)}}},
@@ -231,30 +233,34 @@ TEST_F(SoundSystemTest, TheSwitchesMuteWithoutStoppingTheMusic) {
 }
 
 TEST_F(SoundSystemTest, TheTestPanelPlaysTheEventChosenInAnEarlierLaunch) {
-  const auto showPanel = [this]() -> ButtonTestSound& {
-    StartWithSoundOn();
-    Object& object = Object::Create("Panel");
-    auto& panel = object.Add<ButtonTestSound>();
-    panel._audioSource = NewSource();
-    panel._dropDown = object.AddChild("Events").Add<Dropdown>();
-    panel._buttonON = object.AddChild("On").Add<Button>();
-    panel._buttonOFF = object.AddChild("Off").Add<Button>();
+  const auto tap = [this](const Button& button) {
+    Tap(scenes::WidgetOf(button).ScreenRect().Center());
     Step();
-    return panel;
   };
-  ButtonTestSound& first = showPanel();
+  Ref<Button> toggle;
+  const auto build = [&]() -> ButtonTestSound& {
+    StartWithSoundOn();
+    Object& root = Object::Create("Scene");
+    root.SetActive(false);
+    Object& canvas = scenes::AddCanvas(root, "UI");
+    toggle = scenes::Pin(scenes::AddSoundTest(canvas, canvas), anchor::kTopLeft);
+    root.SetActive(true);
+    Step();
+    return *root.FindInChildren<ButtonTestSound>(Search::kIncludeInactive);
+  };
+  const ButtonTestSound& first = build();
   EXPECT_FALSE(first.GetObject().IsActive());
-  first.TogglePanel();
+  tap(*toggle);
   first._dropDown->Changed(static_cast<int>(MIXER));
 
   Relaunch();
-  const ButtonTestSound& second = showPanel();
+  const ButtonTestSound& second = build();
   EXPECT_TRUE(second.GetObject().IsActive());
   EXPECT_EQ(second._dropDown->Options().at(second._dropDown->Value()), "MIXER");
-  second._buttonON->Clicked();
+  tap(*second._buttonON);
   StepSeconds(2);
   EXPECT_TRUE(second._audioSource->IsPlaying());
-  second._buttonOFF->Clicked();
+  tap(*second._buttonOFF);
   EXPECT_FALSE(second._audioSource->IsPlaying());
 }
 
