@@ -1,32 +1,33 @@
 #include "scenes/loading_scene.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
 #include "platform/platform.h"
 #include "engine/core/failure.h"
 #include "engine/scene/object.h"
-#include "game/core/audio/vibro_emiter.h"
-#include "scenes/sound_services.h"
-#include "scenes/main_camera.h"
-#include "scenes/game_config.h"
-#include "game/farming/inventory/inventory_manager.h"
-#include "game/economy/currency_service.h"
-#include "game/core/flow/game_config.h"
 #include "game/building/framework/save_manager.h"
+#include "game/core/audio/vibro_emiter.h"
 #include "game/core/device/internet_reachability.h"
 #include "game/core/device/notifications_controller.h"
 #include "game/core/events/event_manager.h"
+#include "game/core/flow/game_config.h"
 #include "game/core/launch/loading_scene_manager.h"
 #include "game/core/launch/version_controller.h"
 #include "game/core/settings/session_counter.h"
 #include "game/core/util/scene_helpers.h"
+#include "game/economy/currency_service.h"
+#include "game/farming/inventory/inventory_manager.h"
 #include "game/publisher/game/events_analytics.h"
 #include "game/publisher/game/fire_base_manager.h"
 #include "game/publisher/game/quillon_manager.h"
 #include "game/publisher/game/remote_config_game_value_parser.h"
 #include "game/publisher/game/tracking_consent.h"
 #include "game/ui/screens/loading_bar.h"
+#include "scenes/game_config.h"
+#include "scenes/main_camera.h"
+#include "scenes/sound_services.h"
 #include "scenes/ui/screens.h"
 
 namespace scenes {
@@ -73,7 +74,8 @@ void AddServices(LoadingSceneManager& launch) {
 
   AddService<FireBaseManager>(launch).GetObject().Add<DontDestroy>();
   auto& consent = AddService<AppTrackingTransparencyManager>(launch);
-  consent.GetObject().Add<ATTManager>()._appTrackingTransparencyManager = consent;
+  launch._attManager = consent.GetObject().Add<ATTManager>();
+  launch._attManager->_appTrackingTransparencyManager = consent;
   consent.GetObject().Add<ATTApssflayerManager>();
   AddService<InternetReachability>(launch)._urlsCheck = Device().GetSettings().reachabilityUrls;
 }

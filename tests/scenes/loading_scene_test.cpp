@@ -1,6 +1,7 @@
 #include "scenes/loading_scene.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include <gmock/gmock.h>

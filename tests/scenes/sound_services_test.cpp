@@ -19,7 +19,8 @@ constexpr double kFullScale = 32768;
 int Bend(const platform::Wave& wave, std::size_t at) {
   const auto& samples = wave.samples;
   const std::size_t size = samples.size();
-  return std::abs(samples[(at + size - wave.channels) % size] - (2 * samples[at]) + samples[(at + wave.channels) % size]);
+  return std::abs(samples[(at + size - wave.channels) % size] - (2 * samples[at]) +
+                  samples[(at + wave.channels) % size]);
 }
 
 void ExpectClean(const AudioClipConfig& config) {
@@ -60,8 +61,8 @@ TEST(BakedSounds, OnlyTheSoundsThatSomethingStopsAreLoops) {
   for (const auto& sound : scenes::LoadSoundConfig().sounds) {
     if (sound.audioConfigs.front().loop) loops.push_back(sound.typeEvent);
   }
-  EXPECT_EQ(loops,
-            std::vector({MUSIC, WATER_FLOATING, CEMENT_FLOATING, MIXER, PAINTING, LAWN_MOWER, BACKGROUND, BOLT_TIGHTENING}));
+  EXPECT_EQ(loops, std::vector({MUSIC, WATER_FLOATING, CEMENT_FLOATING, MIXER, PAINTING, LAWN_MOWER, BACKGROUND,
+                                BOLT_TIGHTENING}));
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ float LevelFor(const Recipe& recipe, const std::vector<Track>& tracks) {
   float level = std::numeric_limits<float>::max();
   for (const Track& track : tracks) {
     const auto [lowest, highest] = std::ranges::minmax(track);
-    level = std::min({level, Gain(recipe.loudness) / Loudness(track, window), Gain(kCeiling) / std::max(highest, -lowest)});
+    level =
+        std::min({level, Gain(recipe.loudness) / Loudness(track, window), Gain(kCeiling) / std::max(highest, -lowest)});
   }
   return level;
 }
@@ -116,7 +117,8 @@ platform::Wave Master(const Recipe& recipe, std::vector<Track> tracks) {
   for (Track& track : tracks) {
     if (recipe.reverb.mix > 0) Apply(Room(recipe.reverb, rate, roomSize), track, recipe.loop);
     roomSize *= kNextRoomSize;
-    Apply([rumble = LowPass(kRumbleHz, rate)](float sample) mutable { return sample - rumble(sample); }, track, recipe.loop);
+    Apply([rumble = LowPass(kRumbleHz, rate)](float sample) mutable { return sample - rumble(sample); }, track,
+          recipe.loop);
     if (!recipe.loop) FadeOut(track);
   }
 

@@ -36,7 +36,8 @@ Timbre ReadTimbre(const ContentNode& node) {
   if (!timbre.steady) timbre.decay = Positive(node["decay"]);
   if (node.Has("noise")) timbre.noiseQ = Positive(node["noise"]);
   for (const ContentNode& partial : node["partials"].Items()) {
-    timbre.partials.push_back({.ratio = Positive(partial[0]), .gain = partial[1].Number(), .ring = Positive(partial[2], 1)});
+    timbre.partials.push_back(
+        {.ratio = Positive(partial[0]), .gain = partial[1].Number(), .ring = Positive(partial[2], 1)});
   }
   if (timbre.partials.empty()) timbre.partials.emplace_back();
   return timbre;
@@ -91,8 +92,8 @@ std::vector<Strike> ReadHits(const ContentNode& node) {
 }
 
 Layer ReadLayer(const ContentNode& node) {
-  node.AllowOnly({"is", "hz", "noise", "partials", "glide", "glide_seconds", "tremolo", "vibrato", "attack", "hold", "decay",
-                  "steady", "db", "at", "notes", "step", "scatter", "uneven", "width"});
+  node.AllowOnly({"is", "hz", "noise", "partials", "glide", "glide_seconds", "tremolo", "vibrato", "attack", "hold",
+                  "decay", "steady", "db", "at", "notes", "step", "scatter", "uneven", "width"});
   Layer layer{.timbre = ReadTimbre(node),
               .strikes = node.Has("notes") ? ReadScore(node) : ReadHits(node),
               .uneven = node["uneven"].Number(0),
@@ -115,7 +116,8 @@ Layer ReadLayer(const ContentNode& node) {
 
 Recipe Recipe::Read(const ContentNode& node) {
   constexpr float kDefaultRate = 32000;
-  node.AllowOnly({"seconds", "rate", "stereo", "loop", "loudness", "variants", "volume", "pitch_spread", "reverb", "layers"});
+  node.AllowOnly(
+      {"seconds", "rate", "stereo", "loop", "loudness", "variants", "volume", "pitch_spread", "reverb", "layers"});
   Recipe recipe{.seconds = Positive(node["seconds"]),
                 .rate = static_cast<int>(Positive(node["rate"], kDefaultRate)),
                 .stereo = node["stereo"].Flag(false),

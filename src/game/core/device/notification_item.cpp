@@ -38,7 +38,8 @@ int LeadingPart(std::string_view time) {
 
 std::string NotificationItem::Localize(std::string text) {
   for (const auto& [code, emoji] : Constants::Emoji::EmojiConvertionPairs) {
-    for (auto at = text.find(code); at != std::string::npos; at = text.find(code, at)) text.replace(at, code.size(), emoji);
+    for (auto at = text.find(code); at != std::string::npos; at = text.find(code, at))
+      text.replace(at, code.size(), emoji);
   }
   return text;
 }

@@ -34,8 +34,10 @@ std::string SystemLanguage() {
 void AndroidNotificationSender::ScheduleNotifications() {
   try {
     Device().GetNotifications().CancelAll();
-    Device().GetNotifications().RegisterChannel(
-        {.id = kChannelId, .name = "Quietcraft 3D", .description = "Game notifications", .importance = kDefaultImportance});
+    Device().GetNotifications().RegisterChannel({.id = kChannelId,
+                                                 .name = "Quietcraft 3D",
+                                                 .description = "Game notifications",
+                                                 .importance = kDefaultImportance});
     SendRemoteNotifications();
   } catch (const std::exception&) {
     platform::LogError(Device().GetClock().Now().Text());

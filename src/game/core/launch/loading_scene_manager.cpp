@@ -7,9 +7,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "game/publisher/game/quillon_manager.h"
-#include "game/ui/screens/loading_bar.h"
 #include "game/publisher/orvelle/apps_flyer_analytics_module.h"
 #include "game/publisher/orvelle/lumetra_analytics_module.h"
+#include "game/ui/screens/loading_bar.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 
 namespace game {
 
+class ATTManager;
 class LoadingBar;
 class QuillonManager;
 
@@ -24,6 +25,7 @@ class LoadingSceneManager : public engine::Component {
   float _delayEnableBetweenEachComponenSeconds = 0;
   int _delayFramesBetweenInitializeComponents = 0;
   engine::Ref<QuillonManager> _quillonManager;
+  engine::Ref<ATTManager> _attManager;  ///< Asks for consent by itself; the launch does not wait for it.
 
  private:
   void OnStart() override;

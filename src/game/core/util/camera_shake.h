@@ -10,8 +10,8 @@ class EventData;
 class CameraShake : public engine::Component {
  public:
   // Set by the scene.
-  float _duration = 0.15F;     ///< The time constant of the decay.
-  float _shakeAmount = 1;      ///< In degrees.
+  float _duration = 0.15F;      ///< The time constant of the decay.
+  float _shakeAmount = 1;       ///< In degrees.
   float _shakeDuration = 0.5F;  ///< Decays toward 0; the shake ends near it.
   bool _smooth = false;
   float _smoothAmount = 5;

@@ -10,6 +10,7 @@
 #include "game/core/device/internet_reachability.h"
 #include "game/core/device/notifications_controller.h"
 #include "game/core/settings/saves.h"
+#include "game/publisher/game/events_analytics.h"
 #include "support/http_peer.h"
 #include "support/remote_config.h"
 #include "support/runtime_fixture.h"
@@ -61,7 +62,8 @@ TEST_F(RemindersTest, ABadPartOfATimeCountsAsZero) {
 }
 
 TEST_F(RemindersTest, AnUnknownDayEndsTheSchedulingThere) {
-  Receive(R"([{"day": "Friday", "time": "7:00"}, {"day": "friday", "time": "8:00"}, {"day": "Friday", "time": "9:00"}])");
+  Receive(
+      R"([{"day": "Friday", "time": "7:00"}, {"day": "friday", "time": "8:00"}, {"day": "Friday", "time": "9:00"}])");
   EXPECT_THAT(FireTimes(), ElementsAre("2025-03-14 07:00:00"));
   EXPECT_THAT(TakeErrors(), ElementsAre("2025-03-12 10:00:00", testing::_));
 }
@@ -75,6 +77,29 @@ TEST_F(RemindersTest, ADamagedListKeepsTheOldOneAndAnEmptyListCancelsAll) {
   }
   Receive("[]");
   EXPECT_THAT(FireTimes(), IsEmpty());
+}
+
+class OpenedFromReminderTest : public RuntimeFixture {
+ protected:
+  struct Tapped : platform::Notifications {
+    void RegisterChannel(const platform::NotificationChannel& /*channel*/) override {}
+    void Schedule(const platform::Notification& /*notification*/) override {}
+    void CancelAll() override {}
+    std::optional<platform::Notification> OpenedFrom() const override { return {{.title = "Come back"}}; }
+  };
+
+  void Configure(platform::PlatformOptions& options) override { options.notifications = std::make_shared<Tapped>(); }
+};
+
+TEST_F(OpenedFromReminderTest, TheSessionIsReportedWhenAnalyticsWake) {
+  ActivateRemoteConfig();
+  Object& object = Object::Create("Analytics");
+  object.SetActive(false);
+  std::vector<std::string> sent;
+  object.Add<EventsAnalytics>().Sending.Add(
+      [&](const EventsAnalytics::DataBuffer& event) { sent.push_back(event.key); });
+  object.SetActive(true);
+  EXPECT_THAT(sent, ElementsAre("notification_session_start"));
 }
 
 class ReviewTest : public RuntimeFixture {

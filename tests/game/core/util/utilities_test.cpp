@@ -3,12 +3,14 @@
 #include "engine/camera/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
 #include "game/core/util/camera_shake.h"
 #include "game/core/util/console.h"
 #include "game/core/util/coroutine_host.h"
 #include "game/core/util/extensions.h"
 #include "game/core/util/mesh_combine.h"
 #include "game/core/util/scene_helpers.h"
+#include "game/core/util/singleton.h"
 #include "game/core/util/utils_vector3.h"
 #include "support/runtime_fixture.h"
 
@@ -42,6 +44,33 @@ class UtilitiesTest : public RuntimeFixture {
 
   bool _developer = false;
 };
+
+class Well : public Singleton<Well> {};
+class Clerk : public SingletonPersistent<Clerk> {};
+
+TEST_F(UtilitiesTest, ASingletonIsFoundOrElseCreatedAndADoubleIsReportedOnce) {
+  const Ref<Well> created = Well::Instance();
+  EXPECT_EQ(created->GetObject().Name(), "Well");
+  EXPECT_EQ(Well::Instance(), created);
+
+  created->GetObject().DestroyNow();
+  for (const char* name : {"First", "Second"}) Object::Create(name).Add<Well>();
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Well::Instance()->GetObject().Name(), "First");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("There is more than one Well in the scene."));
+}
+
+TEST_F(UtilitiesTest, TheFirstPersistentSingletonOutlivesItsSceneAndItsRivals) {
+  const Ref<Clerk> first = Object::Create("First").Add<Clerk>();
+  Ref<Clerk> rival;
+  Slot<Scenes>().Register("Next", [&](Object& root) { rival = root.AddChild("Rival").Add<Clerk>(); });
+  LoadScene("Next");
+  Step();
+  EXPECT_TRUE(rival);
+  Step();
+  EXPECT_FALSE(rival);
+  EXPECT_TRUE(first);
+  EXPECT_EQ(Clerk::Instance(), first);
+}
 
 TEST_F(UtilitiesTest, TheConsoleWritesOnlyInDeveloperBuilds) {
   Console::Print("hidden", LogType::kError);
