@@ -7,6 +7,7 @@
 #include "game/core/flow/game_manager.h"
 #include "game/economy/currency_manager.h"
 #include "scenes/city/map_rig.h"
+#include "scenes/house/look_catalog.h"
 #include "scenes/ui/game_ui.h"
 
 namespace scenes {
@@ -20,7 +21,7 @@ void BuildGameScene(Object& root, const std::vector<ObjectTemplate>& cities) {
   AddMapRig(root);
   AddGameUi(root);
   root.AddChild("Currency manager").Add<CurrencyManager>();
-  root.AddChild("Interior choices").Add<InteriorDataSave>();
+  root.AddChild("Interior choices").Add<InteriorDataSave>().dataContainer = Looks().Furniture();
   // Last: without the map it begins to load a house as it starts, and everything else must be listening by then.
   root.AddChild("Game manager").Add<GameManager>()._levels = cities;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/scene/scenes.h"
+#include "scenes/city/city_content.h"
 #include "scenes/game_scene.h"
 #include "scenes/loading_scene.h"
 
@@ -11,7 +12,7 @@ void StartGame(engine::Runtime& runtime) {
   constexpr const char* kLoadingScene = "Loading";
   auto& scenes = runtime.GetSlot<engine::Scenes>();
   scenes.Register(kLoadingScene, BuildLoadingScene);
-  RegisterGameScene({});
+  RegisterGameScene(LoadCityContent());
   scenes.Load(kLoadingScene);
 }
 

@@ -19,9 +19,6 @@ using namespace game;
 
 namespace {
 
-/// Just over the roof.
-constexpr Vec3 kPinOffset{0, 7, 0};
-
 /// Makes its look when it is first shown, so that a city that is only asked about its plots costs next to nothing.
 class LookOnDemand : public Component {
  public:
@@ -52,7 +49,7 @@ LandShadow& AddMarker(Object& city, const PlotPlan& plot, int index) {
   marker._refland = HouseAddress(plot);
   marker._shadowContainer = AddHiddenLook(object, "Ghost", plot.ghost);
   marker._renderContainer = AddHiddenLook(object, "Finished", plot.finished);
-  marker._landUi = AddLandUI(object, object.AddChild("Pin", kPinOffset));
+  marker._landUi = AddLandUI(object, object.AddChild("Pin", plot.top));
   marker._landUi->_buttonBuild->Clicked.Add(marker, &LandShadow::OnClickBuild);
   return marker;
 }

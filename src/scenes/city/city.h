@@ -14,6 +14,7 @@ struct PlotPlan {
   engine::ObjectTemplate house;  ///< The playable one.
   engine::ObjectTemplate ghost;
   engine::ObjectTemplate finished;
+  engine::Vec3 top = engine::kZero;  ///< The middle of its ridge, on which the plot's pin stands.
 };
 
 struct CityPlan {

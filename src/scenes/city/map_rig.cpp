@@ -21,12 +21,12 @@ namespace {
 constexpr Vec3 kCameraOffset{14, 26, -34};
 constexpr Vec3 kAimOffset{0, 2, 0};
 constexpr float kStreetFieldOfView = 45;
-constexpr float kHouseFieldOfView = 30;
+constexpr float kHouseFieldOfView = 26;
 constexpr float kNearClip = 2;
 constexpr float kZoomTime = 0.7F;
 constexpr float kFollowDamping = 0.09F;
 /// How far the view may be dragged past the first and last plot, and off the line of the plots.
-constexpr Vec3 kPanMargin{5, 0, 9};
+constexpr Vec3 kPanMargin{5, 0, 5};
 
 Lens MapLens(float fieldOfView) {
   return {.fieldOfView = FitFieldOfView(fieldOfView, kScreenHeight / ScreenSize().x), .nearClip = kNearClip};

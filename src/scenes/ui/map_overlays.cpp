@@ -1,6 +1,5 @@
 #include "scenes/ui/map_overlays.h"
 
-#include "game/core/events/event_manager.h"
 #include "game/core/flow/land_starter.h"
 #include "game/core/flow/level_change_manager.h"
 #include "scenes/ui/tutor_overlay.h"
@@ -44,8 +43,6 @@ void AddStartButton(Object& hud) {
   PopIn(button.GetObject());
   button.GetObject().SetActive(false);
   button.Clicked.Add(starter, &LandStarter::OnStartClick);
-  // The button lies over the start screen, which would otherwise ask for a second tap.
-  button.Clicked.Add([] { EventManager::EmitEvent(events::kClickTapToStart); });
   starter._button = button;
 
   Object& hand = Pin(AddWidget(button.GetObject(), "Hand root"), anchor::kRight, kHandOffset);

@@ -185,6 +185,7 @@ void LandShadow::Reward() const {
 
 void LandShadow::OnClickView() {
   if (_currentState != COMPLETE) return;
+  City().ShowShadows();  // Takes the back button from a house that was being looked at.
   _landUi->SetActive(true, false, true);
   if (const auto cameras = CameraManager::Instance()) {
     cameras->FocusLand(_index);

@@ -78,7 +78,7 @@ class Level : public engine::Component {
   engine::Ref<LandShadow> _nextLandShadow;
 };
 
-/// Marks the object under which cities are made.
+/// A tag without behaviour.
 class LevelGenerator : public engine::Component {};
 
 }  // namespace game
