@@ -1,0 +1,176 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/preference_store.h"
+#include "game/core/events/event_manager.h"
+#include "game/publisher/game/default_response.h"
+#include "game/publisher/game/quillon_manager.h"
+#include "game/publisher/game/remote_config_game_value_parser.h"
+#include "game/publisher/game/remote_values.h"
+#include "publisher_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+using namespace testing;
+using Manner = PeerReply::Manner;
+
+constexpr double kOverAnHour = 3700;
+
+class Configuration : public PublisherFixture {
+ protected:
+  void Serve(const std::string& colour) {
+    _peer.On(kConfigPath, {.body = DocumentJson({ParameterJson("colour", colour)}).dump()});
+  }
+  std::size_t Fetches() const { return _peer.Requests(kConfigPath).size(); }
+};
+
+TEST_F(Configuration, WithNoServicesTheGameStartsAtOnceAndQuietlyOnTheDefaults) {
+  _settings = {};
+  for (int launch = 0; launch < 2; ++launch) {
+    Launch();
+    EXPECT_LT(GameTime(), 1);
+    EXPECT_TRUE(RemoteConfigGameValueParser::MapEnabled());
+    Play(30);
+    _clock->Advance(kOverAnHour);
+  }
+  EXPECT_THAT(_log.Warnings(), IsEmpty());
+}
+
+TEST_F(Configuration, IsFetchedAtMostOnceAnHour) {
+  Launch();
+  EXPECT_EQ(_peer.Requests(kConfigPath).at(0).target, kConfigPath);
+  Serve("blue");
+  _clock->Advance(3598);
+  Launch();
+  EXPECT_EQ(RemoteText("colour"), "green");
+  EXPECT_EQ(Fetches(), 1U);
+
+  _clock->Advance(3);
+  Launch();
+  EXPECT_EQ(RemoteText("colour"), "blue");
+}
+
+TEST_F(Configuration, AFetchTimeInTheFutureOrWithoutAUsableCopyIsStale) {
+  Launch();
+  Serve("blue");
+  _clock->SetDate({2024, 1, 1});
+  Launch();
+  EXPECT_EQ(RemoteText("colour"), "blue");
+
+  Serve("red");
+  Device().Preferences().SetString("@QUILLON_SDK/VARION/FC", R"({"remote_config": 1})");
+  Launch();
+  EXPECT_EQ(RemoteText("colour"), "red");
+}
+
+TEST_F(Configuration, TheDefaultStandsInForAnHourAfterAFailedFirstFetch) {
+  _peer.On(kConfigPath, {.status = 500});
+  Launch();
+  EXPECT_THAT(TakeErrors(), ElementsAre("HTTP status 500", "Config cache is empty"));
+  EXPECT_TRUE(RemoteConfigGameValueParser::MapEnabled());
+
+  _clock->Advance(600);
+  Launch();
+  EXPECT_EQ(Fetches(), 1U);
+  EXPECT_TRUE(RemoteConfigGameValueParser::MapEnabled());
+}
+
+TEST_F(Configuration, ABadServiceNeverCostsTheStoredCopy) {
+  Launch();
+  const std::string good = Stored("VARION/FC");
+  const Json twice = DocumentJson({ParameterJson("colour", "a"), ParameterJson("colour", "b")});
+  std::string wide = "{";
+  for (int i = 0; i < 300'000; ++i) wide += "\"" + std::to_string(i) + "\":0,";
+  const std::vector<PeerReply> replies{
+      {.status = 500, .body = good},
+      {.body = ""},
+      {.body = "<html>\xff"},
+      {.body = "[]"},
+      {.body = R"({"error": "try later"})"},
+      {.body = R"({"remote_config": {"parameters": [{"id": 1}]}})"},
+      {.body = twice.dump()},
+      {.body = std::string(100'000, '[')},
+      {.body = wide + "\"end\":0}"},
+      {.body = good, .manner = Manner::kCloseEarly},
+      {.manner = Manner::kHang},
+  };
+  for (const PeerReply& reply : replies) {
+    SCOPED_TRACE(reply.body.substr(0, 60));
+    _peer.On(kConfigPath, reply);
+    _peer.On(kGeoPath, reply);
+    _clock->Advance(kOverAnHour);
+    Launch();
+    EXPECT_EQ(RemoteText("colour"), "green");
+    EXPECT_EQ(Stored("VARION/FC"), good);
+    EXPECT_EQ(TakeErrors().size(), 1U);
+  }
+}
+
+TEST_F(Configuration, DamagedStorageIsLoggedAndStopsNothing) {
+  Launch();
+  const std::vector<std::string> keys{"@QUILLON_SDK/USER_PROPERTIES", "@QUILLON_SDK/EVENT_COUNTERS",
+                                      "@QUILLON_SDK/LUMETRA/ED",      "@QUILLON_SDK/LUMETRA/UP",
+                                      "@QUILLON_SDK/VARION/FC",       "@QUILLON_SDK/VARION/SV",
+                                      "@QUILLON_SDK/VARION/SE",       "@OV_ANALYTICS/COHORT_DATE"};
+  for (const char* damage : {"{\"a\":", "[1]", "99999999999999999999", R"({"session_started": {"1": []}})"}) {
+    SCOPED_TRACE(damage);
+    Relaunch();
+    for (const std::string& key : keys) Device().Preferences().SetString(key, damage);
+    Device().Preferences().SetString("@QUILLON_SDK/VARION/FT", damage);
+    _log.Clear();
+    ReachGame();
+    Play(5);
+    EXPECT_EQ(RemoteText("colour"), "green");
+    EXPECT_THAT(_log.Warnings(), SizeIs(Ge(keys.size() - 1)));
+    EXPECT_EQ(Bodies(kEventPath).back().at("events").back().at("event_params").at("retention_day"), "0");
+  }
+}
+
+TEST_F(Configuration, AStoredDefaultFollowsTheGameAndOverridesLastOneLaunch) {
+  _settings = {};
+  Relaunch();
+  DefaultResponse::AddValues({{"edition", 1}});
+  ReachGame();
+  EXPECT_EQ(RemoteInteger("edition"), 1);
+
+  Relaunch();
+  DefaultResponse::AddValues({{"edition", 2}});
+  DefaultResponse::Override({{"map_enabled", false}});
+  ReachGame();
+  EXPECT_EQ(RemoteInteger("edition"), 2);
+  EXPECT_FALSE(RemoteConfigGameValueParser::MapEnabled());
+
+  Launch();
+  EXPECT_TRUE(RemoteConfigGameValueParser::MapEnabled());
+}
+
+TEST_F(Configuration, AFailingListenerOrAFailingCoreStillLeadsToTheGame) {
+  Object::Create("Bus").Add<EventManager>();
+  int deliveries = 0;
+  EventManager::StartListening(events::kVarionFetchedConfig, [&](const EventData& data) {
+    ++deliveries;
+    EXPECT_TRUE(data.Value<VarionConfig>()->HasValue("colour"));
+    EXPECT_FALSE(QuillonManager::Instance()->IsFetchVarionconfig());
+    throw std::runtime_error("listener");
+  });
+  ReachGame();
+  EXPECT_EQ(deliveries, 1);
+  EXPECT_EQ(RemoteText("colour"), "green");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("listener")));
+
+  struct BrokenDevice : FixedDevice {
+    platform::DeviceFacts Facts() override { throw std::runtime_error("no facts"); }
+  };
+  _device = std::make_shared<BrokenDevice>();
+  Device().Preferences().DeleteAll();
+  Launch();
+  EXPECT_TRUE(RemoteConfigGameValueParser::MapEnabled());
+  EXPECT_THAT(TakeErrors(), Contains("Varion require QuillonSdk initialization"));
+}
+
+}  // namespace
+}  // namespace test
