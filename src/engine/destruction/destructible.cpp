@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kCollapseInterval = 0.08F;
 constexpr float kLongestCollapse = 0.6F;
-constexpr float kCrumbleSpeed = 1;
+constexpr float kCrumbleSpeed = 1.5F;
 
 Bounds BoundsOf(const Ref<Object>& piece) {
   return piece->Get<MeshRenderer>().WorldBounds();

@@ -34,7 +34,7 @@ class Destructible : public Component {
 
   // Set by the scene.
   Breaks _breaks = Breaks::kWhole;
-  int _fragmentsPerPiece = 3;  ///< Each is a body and a draw call; keep a house under about 120 in all.
+  int _fragmentsPerPiece = 3;  ///< Each is a body and a draw call; keep a house under about 140 in all.
   float _collapseSize = 1;     ///< What to hand `CollapseBySize`.
 
   /// Makes it breakable, and gives each piece without a collider a solid one. Until then nothing harms it.

@@ -10,9 +10,16 @@
 namespace engine {
 namespace {
 
+/// At their full size fragments would lock together and stay standing.
+constexpr float kFragmentScale = 0.85F;
+constexpr float kBurst = 1.2F;
 constexpr float kScatter = 0.35F;
 constexpr float kLift = 0.3F;
 constexpr float kSpinPerSpeed = 90;
+
+Vec3 ThinnestAxis(Vec3 size) {
+  return size.z <= size.x && size.z <= size.y ? kForward : (size.x <= size.y ? kRight : kUp);
+}
 
 /// Clears a fragment away with the place that it came from.
 class Fragment : public Component {
@@ -51,15 +58,18 @@ void DestructionManager::Strike(const Impact& impact) {
 
 void DestructionManager::Shatter(const Destructible& whole, Object& piece, const Impact& impact) {
   const MeshRenderer& look = piece.Get<MeshRenderer>();
+  // Through its faces is the only way out of a wall.
+  const Vec3 across = piece.Rotation() * ThinnestAxis(glm::abs(look.SharedMesh()->bounds.Size() * piece.WorldScale()));
   for (const MeshPtr& chunk : Fracture(look.SharedMesh(), piece.WorldScale(), whole._fragmentsPerPiece, _random)) {
     Object& fragment = FragmentContainer().AddChild("Fragment");
-    fragment.SetPose(piece.Position(), piece.Rotation());
-    fragment.SetLocalScale(piece.WorldScale());
+    fragment.SetPose(piece.ToWorld(chunk->bounds.Center() * (1 - kFragmentScale)), piece.Rotation());
+    fragment.SetLocalScale(piece.WorldScale() * kFragmentScale);
     const Ref<MeshRenderer> renderer = ShowMesh(fragment, chunk, look.SharedMaterial());
     renderer->_tint = look._tint;
     renderer->_castsShadow = look._castsShadow;
     fragment.Add<MeshCollider>(chunk)._blocksPointer = false;
-    fragment.Add<RigidBody>(RigidBody::Motion::kSimulated);
+    const float burst = impact.speed * _random.Range(-kBurst, kBurst);
+    fragment.Add<RigidBody>(RigidBody::Motion::kSimulated).Push(across * burst);
     fragment.Add<Fragment>(whole.GetObject().Parent());
     Throw(fragment, impact);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -12,6 +13,7 @@ namespace {
 constexpr float kShortestCut = 0.12F;
 constexpr float kSlant = 0.4F;
 constexpr float kCutOffset = 0.12F;
+constexpr float kOutlineGrid = 1e-4F;
 constexpr float kBrokenFaceShade = 0.88F;
 
 struct Plane {
@@ -39,18 +41,23 @@ void AddPolygon(Mesh& mesh, std::span<const Vertex> corners) {
 std::vector<Vertex> Outline(std::vector<Vertex> points, Vec3 normal) {
   const Vec3 across = LookRotation(normal) * kRight;
   const Vec3 along = glm::cross(normal, across);
-  std::ranges::sort(points, {}, [&](const Vertex& point) {
-    return std::pair(glm::dot(point.position, across), glm::dot(point.position, along));
-  });
+  // On a grid of whole numbers, so that points which nearly coincide cannot be judged two ways.
+  const auto cell = [&](const Vertex& point) {
+    return std::pair(std::llround(glm::dot(point.position, across) / kOutlineGrid),
+                     std::llround(glm::dot(point.position, along) / kOutlineGrid));
+  };
+  std::ranges::sort(points, {}, cell);
   std::vector<Vertex> outline;
-  const auto turnsOutward = [&](Vec3 next) {
-    const Vec3 before = outline[outline.size() - 2].position;
-    return glm::dot(glm::cross(outline.back().position - before, next - before), normal) <= 0;
+  const auto turnsOutward = [&](const Vertex& next) {
+    const auto [x0, y0] = cell(outline[outline.size() - 2]);
+    const auto [x1, y1] = cell(outline.back());
+    const auto [x2, y2] = cell(next);
+    return (x1 - x0) * (y2 - y0) <= (y1 - y0) * (x2 - x0);
   };
   for (int side = 0; side < 2 && !points.empty(); ++side) {
     const std::size_t start = outline.size();
     for (const Vertex& point : points) {
-      while (outline.size() >= start + 2 && turnsOutward(point.position)) outline.pop_back();
+      while (outline.size() >= start + 2 && turnsOutward(point)) outline.pop_back();
       outline.push_back(point);
     }
     outline.pop_back();

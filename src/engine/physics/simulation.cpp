@@ -14,11 +14,16 @@ namespace engine {
 namespace {
 
 constexpr Vec3 kGravity{0, -9.81F, 0};
-constexpr float kFriction = 1.4F;  ///< Bullet multiplies it by the other's, which is 0.5 for an obstacle.
+constexpr float kFriction = 0.9F;  ///< Bullet multiplies it by the other's, which is 0.5 for an obstacle.
 constexpr float kLinearDamping = 0.1F;
 constexpr float kAngularDamping = 0.6F;
 constexpr float kMinMass = 0.001F;
 constexpr int kSolverIterations = 6;
+/// Below this speed and spin a body counts as still. One twitch keeps a whole heap awake, so the limits grow to the
+/// second pair as a body stays awake undisturbed.
+constexpr Vec2 kStillAtFirst{0.5F, 1};
+constexpr Vec2 kStillAtLast{2, 12};
+constexpr float kSecondsOfPatience = 3;
 /// What has missed the ground stops here.
 constexpr float kLowestHeight = -200;
 
@@ -45,7 +50,7 @@ class Simulation::Body {
     if (_component->IsSimulated()) {
       if (!_body || IsOutdated()) Assemble();
       if (GetObject().Position() != _position || GetObject().Rotation() != _rotation) GoToObject();
-      if (IsPushed() || (!_body->isActive() && IsNear(disturbances))) _body->activate();
+      if (IsPushed() || (!_body->isActive() && IsNear(disturbances))) Wake();
       _body->setLinearVelocity(_body->getLinearVelocity() + ToBullet(_addedVelocity) * _body->getLinearFactor());
       _body->setAngularVelocity(_body->getAngularVelocity() + ToBullet(_addedSpin) * _body->getAngularFactor());
     } else {
@@ -61,6 +66,9 @@ class Simulation::Body {
     const Quat rotation = RotationOf(transform);
     GetObject().SetPose(FromBullet(transform.getOrigin()) - rotation * _centerOfMass, rotation);
     RememberPose();
+    _secondsAwake += kPhysicsStep;
+    const Vec2 still = Lerp(kStillAtFirst, kStillAtLast, _secondsAwake / kSecondsOfPatience);
+    _body->setSleepingThresholds(still.x, still.y);
     if (_position.y < kLowestHeight) _body->setActivationState(ISLAND_SLEEPING);
   }
 
@@ -140,7 +148,12 @@ class Simulation::Body {
   void GoToObject() {
     RememberPose();
     _body->setCenterOfMassTransform(ToBullet(_position + _rotation * _centerOfMass, _rotation));
+    Wake();
+  }
+
+  void Wake() {
     _body->activate();
+    _secondsAwake = 0;
   }
 
   void RememberPose() {
@@ -160,6 +173,7 @@ class Simulation::Body {
   Quat _rotation = kNoRotation;
   Vec3 _addedVelocity = kZero;
   Vec3 _addedSpin = kZero;
+  float _secondsAwake = 0;
 };
 
 Simulation::Simulation(ColliderSet& colliders) : _colliders(colliders) {
