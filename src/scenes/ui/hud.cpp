@@ -47,9 +47,10 @@ Button& AddMapPin(Object& screen, Object& worldAnchor, const std::string& icon, 
 }  // namespace
 
 LevelNumberText& AddLevelNumber(Object& parent) {
+  constexpr float kFontSize = 34;
   Object& pill = AddPill(parent, {0, 64});
   auto& level = pill.Add<LevelNumberText>();
-  level._text = AddText(pill, "", 34);
+  level._text = AddText(pill, "", kFontSize);
   return level;
 }
 

@@ -49,7 +49,7 @@ void AddFigureOfEight(Object& stage) {
   for (int i = 0; i < kDots; ++i) {
     const float angle = 2 * kPi * static_cast<float>(i) / kDots;
     const Vec2 place = kEightSweep * Vec2(glm::sin(angle), glm::sin(2 * angle));
-    Pin(AddBox(stage, Vec2(20), kPaper, kPillBox), anchor::kCenter, place);
+    Pin(AddBox(stage, Vec2(24), kAccent, kPillBox), anchor::kCenter, place);
   }
 }
 
