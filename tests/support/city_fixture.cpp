@@ -58,30 +58,14 @@ PlotPlan SmallPlot(const std::string& id) {
   return {id, house, nothing, nothing};
 }
 
-void AddBlankUi(Object& root) {
-  using namespace panels;
-  Object& canvas = AddCanvas(root, "UI");
-  auto& ui = canvas.Add<UI>();
-  for (const int id : {kStartScreen, kGameplay, kLevelComplete, kMotivation, kLevelReward, kMoneyLack}) {
-    Object& panel = canvas.AddChild("Panel");
-    panel.Add<BasePanel>()._id = id;
-    panel.SetActive(false);
-    ui._canvasPanels.emplace_back(panel);
-  }
-  Object& hud = AddSafeArea(canvas);
-  AddCoinCounter(hud);
-  AddCitySwitcher(hud);
-  AddStartButton(hud);
-}
-
-void RegisterScenes() {
+void RegisterScenes(const Scenes::Builder& addUi) {
   const std::vector<ObjectTemplate> cities{
       CityTemplate({.id = "A", .plots = {SmallPlot("LAND_1"), SmallPlot("LAND_2")}}),
       CityTemplate({.id = "B", .plots = {SmallPlot("LAND_3"), SmallPlot("LAND_4"), SmallPlot("LAND_5")}})};
   Slot<Scenes>().Register("Loading", [](Object& /*root*/) {});
-  Slot<Scenes>().Register("Game", [cities](Object& root) {
+  Slot<Scenes>().Register("Game", [cities, addUi](Object& root) {
     AddMapRig(root);
-    AddBlankUi(root);
+    addUi(root);
     root.AddChild("Rewards").Add<CurrencyManager>();
     root.AddChild("Flow").Add<GameManager>()._levels = cities;
   });
@@ -105,9 +89,25 @@ void CityFixture::OnLaunch() {
   platform::Json remote{{"map_enabled", true}, {"core_flow_onfinish", "next"}, {"meta_coins_onstart", 0}};
   remote.update(platform::ParseJson(_remote));
   ActivateRemoteConfig(platform::DumpJson(remote));
-  RegisterScenes();
+  RegisterScenes([this](Object& root) { AddUi(root); });
   LoadScene("Game");
   Step(8);
+}
+
+void CityFixture::AddUi(Object& root) {
+  using namespace panels;
+  Object& canvas = AddCanvas(root, "UI");
+  auto& ui = canvas.Add<UI>();
+  for (const int id : {kStartScreen, kGameplay, kLevelComplete, kMotivation, kLevelReward, kMoneyLack}) {
+    Object& panel = canvas.AddChild("Panel");
+    panel.Add<BasePanel>()._id = id;
+    panel.SetActive(false);
+    ui._canvasPanels.emplace_back(panel);
+  }
+  Object& hud = AddSafeArea(canvas);
+  AddCoinCounter(hud);
+  AddCitySwitcher(hud);
+  AddStartButton(hud);
 }
 
 void CityFixture::RelaunchWith(std::string remote) {

@@ -21,6 +21,8 @@ namespace test {
 class CityFixture : public RuntimeFixture {
  protected:
   void OnLaunch() override;
+  /// Puts the panel manager and its panels into the game scene.
+  virtual void AddUi(engine::Object& root);
 
   /// Launches again with this flat remote document. The map and the flow "next" are on unless it says otherwise.
   void RelaunchWith(std::string remote);

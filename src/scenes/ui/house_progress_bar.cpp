@@ -22,8 +22,8 @@ namespace {
 /// Canvas units to one of the units in which the row places its markers.
 constexpr float kRowScale = 2.15F;
 constexpr float kTrackLength = (SubPhaseHolder::FINISH_COORD - SubPhaseHolder::START_COORD) * kRowScale;
-constexpr float kTrackHeight = 30;
-constexpr float kMarkerSize = 76;
+constexpr float kTrackHeight = 40;
+constexpr float kMarkerSize = 68;
 
 std::shared_ptr<const IconProvider> Icons() {
   using enum TypePhaseKey;
@@ -63,7 +63,7 @@ Image& AddDisc(Object& parent, float size, const char* icon) {
   box.borderWidth = 0;
   box.shadowOffset = {0, -size / 20};
   box.shadowBlur = size / 10;
-  return AddIcon(AddBox(parent, Vec2(size), theme::kPaper, box).GetObject(), icon, size * 0.74F);
+  return AddIcon(AddBox(parent, Vec2(size), theme::kPaper, box).GetObject(), icon, size * 0.8F);
 }
 
 void BuildMarker(Object& root) {
@@ -78,7 +78,7 @@ ProgressBarView& AddBar(Object& parent) {
   auto& view = track.Add<ProgressBarView>();
   const float fillHeight = kTrackHeight - 2 * theme::kPillBox.borderWidth;
   view._barFillerImage = Pin(AddBox(track, {kTrackLength, fillHeight}, theme::kGreen, {}), anchor::kLeft).GetObject();
-  AddDisc(Pin(AddWidget(track, "Finish"), anchor::kRight), kMarkerSize * 0.8F, "flag");
+  AddDisc(Pin(AddWidget(track, "Finish"), anchor::kRight), kMarkerSize * 0.9F, "flag");
   return view;
 }
 

@@ -7,6 +7,7 @@ using namespace engine;
 void AddEmblem(Object& card, std::string icon) {
   constexpr float kSize = 300;
   constexpr float kRise = 150;
+  WidgetOf(card).SetAnchoredPosition({0, -kRise / 2});
   AddWidget(card, "Room for the emblem", {0, kSize - kRise - theme::kCardPadding});
 
   BoxStyle ring = theme::kPillBox;

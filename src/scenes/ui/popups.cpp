@@ -21,6 +21,7 @@ void DressAsMessage(MessagePopup& popup, std::string icon, std::string title, st
   AddEmblem(card, std::move(icon));
   popup._title = AddTitle(card, std::move(title));
   popup._text = AddBody(card, std::move(text));
+  AddWidget(card, "Gap");
   popup._closeButton = AddMainButton(card, "Continue");
 }
 

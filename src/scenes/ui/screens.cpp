@@ -27,7 +27,8 @@ void AddHill(Object& screen, Vec2 top, float radius, Color color) {
 void AddCloud(Object& screen, Vec2 place, float width) {
   Object& cloud = Pin(AddBox(screen, {width, width * 0.27F}, theme::kPaper, theme::kRoundBox), place).GetObject();
   Pin(AddBox(cloud, Vec2(width * 0.44F), theme::kPaper, theme::kRoundBox), anchor::kBottom, {width * 0.08F, 0});
-  Pin(AddBox(cloud, Vec2(width * 0.3F), theme::kPaper, theme::kRoundBox), anchor::kBottom, {width * -0.17F, width * 0.05F});
+  Pin(AddBox(cloud, Vec2(width * 0.3F), theme::kPaper, theme::kRoundBox), anchor::kBottom,
+      {width * -0.17F, width * 0.05F});
 }
 
 void AddCountryside(Object& screen) {
@@ -36,7 +37,8 @@ void AddCountryside(Object& screen) {
   AddHill(screen, {0.12F, 0.23F}, 1700, palette::kLime);
   AddHill(screen, {0.95F, 0.2F}, 1500, palette::kLeaf);
   AddHill(screen, {0.45F, 0.14F}, 9000, palette::kGrass);
-  for (const float x : {0.1F, 0.22F, 0.9F}) WidgetOf(AddIcon(screen, "tree", 190)).Pin({x, 0.11F})._pivot = anchor::kBottom;
+  for (const float x : {0.11F, 0.27F, 0.87F})
+    WidgetOf(AddIcon(screen, "tree", 190)).Pin({x, 0.08F})._pivot = anchor::kBottom;
 }
 
 void AddStartPrompt(Object& panel) {

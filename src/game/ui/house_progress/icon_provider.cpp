@@ -14,7 +14,8 @@ Sprite IconProvider::IconOf(PhaseType stage) const {
 
 Sprite IconProvider::IconOf(TypePhaseKey step) const {
   auto icon = std::ranges::find(SubPhaseIcons, step, &ProgressIcon::Type);
-  if (icon == SubPhaseIcons.end()) icon = std::ranges::find(SubPhaseIcons, TypePhaseKey::SIDE_WALK, &ProgressIcon::Type);
+  if (icon == SubPhaseIcons.end())
+    icon = std::ranges::find(SubPhaseIcons, TypePhaseKey::SIDE_WALK, &ProgressIcon::Type);
   return icon != SubPhaseIcons.end() ? icon->Image : Sprite{};
 }
 

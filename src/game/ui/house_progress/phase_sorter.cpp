@@ -12,8 +12,9 @@ using enum TypePhaseKey;
 
 namespace {
 
-constexpr std::array kForbiddenSubPhases{SELECT_SCREWDRIVER, SELECT_PUTTY_KNIFE, ROOF_BEAM, ROOF_BEAM_MIDDLE, EMPTY,
-                                         WALL_ANIMATION_1, WALL_ANIMATION_2, WALL_ANIMATION_3, WALL_ANIMATION_4};
+constexpr std::array kForbiddenSubPhases{
+    SELECT_SCREWDRIVER, SELECT_PUTTY_KNIFE, ROOF_BEAM,        ROOF_BEAM_MIDDLE, EMPTY,
+    WALL_ANIMATION_1,   WALL_ANIMATION_2,   WALL_ANIMATION_3, WALL_ANIMATION_4};
 
 }  // namespace
 
@@ -21,27 +22,23 @@ PhaseType PhaseConverter::GetDictionaryValue(TypePhaseKey key) {
   switch (key) {
     case SIDE_WALK:
     case FOUDATION:
-    case FLOOR_HOUSE:
-      return PhaseType::Tiles;
+    case FLOOR_HOUSE: return PhaseType::Tiles;
     case MIXING_SOLUTION:
     case WALL_1:
     case WALL_2:
     case WALL_3:
-    case WALL_4:
-      return PhaseType::Walls;
+    case WALL_4: return PhaseType::Walls;
     case ROOF_BEAM_MIDDLE:
     case BALCONY:
     case NEXT_FLOOR_BEAM:
-    case NEXT_FLOOR_COVERING:
-      return PhaseType::NextFloor;
+    case NEXT_FLOOR_COVERING: return PhaseType::NextFloor;
     case ROOF_BEAM_LAST:
     case ROOF_BEAM:
     case ROOF_BEAM_FIRST:
     case ROOF_PLANKS:
     case ROOF_METAL_SHEETS_PROGRESS:
     case ROOF_METAL_SHEETS:
-    case ROOF_PAINT:
-      return PhaseType::Roof;
+    case ROOF_PAINT: return PhaseType::Roof;
     case INTERIOR_GROUP:
     case INTERIOR_GROUP_FIRST:
     case INTERIOR_GROUP_LAST:
@@ -50,8 +47,7 @@ PhaseType PhaseConverter::GetDictionaryValue(TypePhaseKey key) {
     case WINDOW_DUST_2:
     case HOUSE_EXTERIOR_DOOR:
     case WINDOW_BOLTS_1:
-    case WINDOW_BOLTS_2:
-      return PhaseType::Interior;
+    case WINDOW_BOLTS_2: return PhaseType::Interior;
     case DOG_HOUSE:
     case DOG_HOUSE_FIRST:
     case DOG_HOUSE_LAST:
@@ -60,14 +56,11 @@ PhaseType PhaseConverter::GetDictionaryValue(TypePhaseKey key) {
     case TREE_1:
     case TREE_2:
     case GRASS:
-    case FENCE:
-      return PhaseType::Exterior;
+    case FENCE: return PhaseType::Exterior;
     case DESTRUCTION_HOUSE_1:
     case DESTRUCTION_WINDOWS_1:
-    case DESTRUCTION_WINDOWS_2:
-      return PhaseType::Destruction;
-    default:
-      return PhaseType::Empty;
+    case DESTRUCTION_WINDOWS_2: return PhaseType::Destruction;
+    default: return PhaseType::Empty;
   }
 }
 

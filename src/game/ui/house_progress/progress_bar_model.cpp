@@ -19,8 +19,9 @@ using enum TypePhaseKey;
 namespace {
 
 /// Left out of the stages, and ignored when they start.
-constexpr std::array kForbiddenSubPhases{SELECT_SCREWDRIVER, SELECT_PUTTY_KNIFE, EMPTY, WALL_ANIMATION_1,
-                                         WALL_ANIMATION_2, WALL_ANIMATION_3, WALL_ANIMATION_4, FINAL_VIEW};
+constexpr std::array kForbiddenSubPhases{SELECT_SCREWDRIVER, SELECT_PUTTY_KNIFE, EMPTY,
+                                         WALL_ANIMATION_1,   WALL_ANIMATION_2,   WALL_ANIMATION_3,
+                                         WALL_ANIMATION_4,   FINAL_VIEW};
 /// Also ignored when they start: their children move the row.
 constexpr std::array kForbiddenSubPhasesToUpdateAndDraw{ROOF_BEAM, ROOF_BEAM_MIDDLE, INTERIOR_GROUP, DOG_HOUSE};
 constexpr float kFarewellTime = 1;

@@ -12,8 +12,9 @@ using enum TypePhaseKey;
 
 namespace {
 
-constexpr std::array kForbiddenMarkersToDraw{ROOF_BEAM_FIRST, DOG_HOUSE_FIRST, INTERIOR_GROUP_FIRST, ROOF_METAL_SHEETS_PROGRESS,
-                                             DOG_HOUSE, WINDOW_BOLTS_1, WINDOW_BOLTS_2, BALCONY_START};
+constexpr std::array kForbiddenMarkersToDraw{
+    ROOF_BEAM_FIRST, DOG_HOUSE_FIRST, INTERIOR_GROUP_FIRST, ROOF_METAL_SHEETS_PROGRESS,
+    DOG_HOUSE,       WINDOW_BOLTS_1,  WINDOW_BOLTS_2,       BALCONY_START};
 constexpr float kFullPause = 0.5F;
 constexpr float kEmptyPause = 0.3F;
 
@@ -32,7 +33,8 @@ void LowerMarksHolder::CreateMarkers(int stageId) {
 
   for (const SubPhaseData& step : stage->SubPhases()) {
     // The house may be gone by the end of a change of stage.
-    if (step.BuildPhase && std::ranges::count(kForbiddenMarkersToDraw, step.BuildPhase->KeyPhase()) == 0) AddMarker(step);
+    if (step.BuildPhase && std::ranges::count(kForbiddenMarkersToDraw, step.BuildPhase->KeyPhase()) == 0)
+      AddMarker(step);
   }
   int x = START_COORD;
   for (const Ref<SubPhaseMarker>& marker : _markers) {
@@ -92,7 +94,8 @@ Task SubPhaseHolder::NextPhaseAnimation() {
 
 float SubPhaseHolder::GetFillValueForMarkerWithID(int id) const {
   if (Markers().empty()) return 0;
-  const auto passed = std::ranges::count_if(Markers(), [id](const Ref<SubPhaseMarker>& marker) { return marker->ID < id; });
+  const auto passed =
+      std::ranges::count_if(Markers(), [id](const Ref<SubPhaseMarker>& marker) { return marker->ID < id; });
   return static_cast<float>(passed) / static_cast<float>(Markers().size());
 }
 
