@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -125,6 +126,33 @@ TEST_F(GameFlowTest, ARewardIsPaidOnceWheneverTheGameIsClosed) {
   }
   EXPECT_EQ(Preferences().GetString("LandDataSave"),
             R"([{"Id":"LAND_1","Complete":true},{"Id":"LAND_2","Complete":false}])");
+}
+
+TEST_F(GameFlowTest, HoweverTheMapIsPressedAndTheGameClosedItCanGoOnWithTheRightCoins) {
+  for (const std::string map : {"true", "false"}) {
+    Preferences().DeleteAll();
+    RelaunchWith(R"({"meta_coins": true, "map_enabled": )" + map + R"(, "meta_level_completion": [
+      {"LevelID": "LAND_1", "Coins": 1}, {"LevelID": "LAND_2", "Coins": 1}, {"LevelID": "LAND_3", "Coins": 1},
+      {"LevelID": "LAND_4", "Coins": 1}, {"LevelID": "LAND_5", "Coins": 1}]})");
+    RandomStream chance(7);
+    for (int move = 0; move < 400; ++move) {
+      std::vector<Ref<Button>> buttons = WorldRoot().FindAllInChildren<Button>();
+      std::erase_if(buttons, [](const Ref<Button>& button) { return button->GetObject().Name() == "Coins"; });
+      const Ref<Level> city = GameManager::Instance()->CurrentLevel();
+      if (chance.Integer(0, 25) == 0) {
+        Relaunch();
+      } else if (city && city->CurrentLand() && city->CurrentLand()->LandInstance()) {
+        Step();
+        EndPhase();
+      } else if (!buttons.empty()) {
+        Click(*buttons[static_cast<std::size_t>(chance.Integer(0, static_cast<int>(buttons.size())))]);
+      }
+      Step(chance.Integer(1, 20));
+      ASSERT_LE(Houses().size(), 1);
+      ASSERT_EQ(Coins(), Saves::CurrentLevelTotal().Value());
+    }
+    EXPECT_GT(Coins(), 10) << "the game was played through twice";
+  }
 }
 
 TEST_F(GameFlowTest, AGameClosedAfterItsLastPlotPaysAndStartsOver) {
