@@ -92,9 +92,15 @@ void UI::CreateSinglePanel(int id, const PanelData& dataProvider) {
   if (const Ref<IPanel> panel = InstantiatePanel(id)) ShowPanel(*panel, dataProvider);
 }
 
+std::vector<int> UI::StackedIds() const {
+  std::vector<int> ids;
+  for (auto panel = _stack.rbegin(); panel != _stack.rend(); ++panel) ids.push_back((*panel)->Id());
+  return ids;
+}
+
 void UI::PrintStack() const {
   std::string text = "STACK: \n";
-  for (auto panel = _stack.rbegin(); panel != _stack.rend(); ++panel) text += std::to_string((*panel)->Id()) + "\n";
+  for (const int id : StackedIds()) text += std::to_string(id) + "\n";
   platform::LogInfo(text);
 }
 

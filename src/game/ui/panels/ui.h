@@ -36,6 +36,8 @@ class UI : public engine::Component {
   int StackLength() const { return static_cast<int>(_stack.size()); }
   /// Throws while the stack is empty.
   int CurrentPanelId() const;
+  /// From the top down.
+  std::vector<int> StackedIds() const;
 
   /// Carried out at the end of the frame. While a popup is on top the id is queued, unless it is the money-lack popup.
   void Open(int id, PanelData dataProvider = {});

@@ -1,13 +1,13 @@
-#include "support/temp_dir.h"
+#include "platform/temp_dir.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
-namespace test {
+namespace platform {
 
-TempDir::TempDir() : _path(std::filesystem::temp_directory_path() / "quietcraft-test-XXXXXX") {
+TempDir::TempDir() : _path(std::filesystem::temp_directory_path() / "quietcraft-XXXXXX") {
   if (mkdtemp(_path.data()) == nullptr) throw std::runtime_error("cannot create " + _path);
 }
 
@@ -16,4 +16,4 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(_path, ignored);
 }
 
-}  // namespace test
+}  // namespace platform

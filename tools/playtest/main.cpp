@@ -1,0 +1,88 @@
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "platform/files.h"
+#include "platform/temp_dir.h"
+#include "playtest/playthrough.h"
+
+namespace {
+
+constexpr int kBadUsageExitCode = 2;
+
+struct CommandLine {
+  playtest::PlaythroughOptions options;
+  std::string settingsFile;
+  std::string remoteFile;
+  std::string reportFile;
+  int plots = 1;
+  double monkeySeconds = 0;
+};
+
+void Describe(CLI::App& parser, CommandLine& line) {
+  parser.add_option("--data-dir", line.options.dataDir, "The saved game to resume; a temporary one by default")
+      ->type_name("DIR");
+  parser.add_option("--settings", line.settingsFile, "Addresses and keys of the online services")
+      ->check(CLI::ExistingFile);
+  parser.add_option("--remote", line.remoteFile, "A flat JSON object of remote keys to lay over the default document")
+      ->check(CLI::ExistingFile);
+  parser.add_option("--plots", line.plots, "How many more plots to finish")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  parser.add_option("--seed", line.options.seed, "Decides all chance, the bot's included")->capture_default_str();
+  parser.add_option("--monkey", line.monkeySeconds, "First tap and drag at random for this many game seconds")
+      ->check(CLI::NonNegativeNumber);
+  const auto setSize = [&line](const std::string& text) {
+    const auto size = platform::WindowSize::Parse(text);
+    if (!size) throw CLI::ValidationError("--size", "must be a size such as 540x960");
+    line.options.size = *size;
+  };
+  parser.add_option_function<std::string>("--size", setSize, "The screen's size")->type_name("WxH");
+  parser.add_option("--screenshots", line.options.screenshots, "Where to write pictures of every step")
+      ->type_name("DIR");
+  parser.add_option("--report", line.reportFile, "Where to write the report, as JSON")->type_name("FILE");
+}
+
+bool Run(CommandLine line) {
+  std::optional<platform::TempDir> temporary;
+  if (line.options.dataDir.empty()) line.options.dataDir = temporary.emplace().Path();
+  const platform::DataFolder folder(line.options.dataDir);
+  const platform::InstanceLock lock(folder);
+  if (!line.settingsFile.empty()) line.options.settings = platform::Settings::Load(line.settingsFile);
+  if (!line.remoteFile.empty()) line.options.remote = platform::ReadFile(line.remoteFile);
+
+  playtest::Playthrough game(line.options);
+  game.RunMonkey(line.monkeySeconds);
+  const bool finished = game.FinishPlots(line.plots);
+  if (!finished) fmt::print(stderr, "{}\n", game.Diagnosis());
+
+  const playtest::Report& report = game.GetReport();
+  if (!line.reportFile.empty()) platform::WriteFile(line.reportFile, report.ToJson());
+  fmt::print("{} plots and {} phases in {} game seconds, {} coins, {} errors\n", report.plots.size(),
+             report.phases.size(), report.frames / engine::kFramesPerSecond, report.coins, report.errors.size());
+  return finished && report.errors.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    CommandLine line;
+    CLI::App parser("Plays Quietcraft 3D with a bot that acts only through the pointer.", "quietcraft-playtest");
+    Describe(parser, line);
+    try {
+      parser.parse(argc, argv);
+    } catch (const CLI::ParseError& outcome) {
+      return parser.exit(outcome) == 0 ? EXIT_SUCCESS : kBadUsageExitCode;
+    }
+    return Run(line) ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "quietcraft-playtest: %s\n", failure.what());
+    return EXIT_FAILURE;
+  }
+}

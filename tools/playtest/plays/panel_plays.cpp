@@ -1,0 +1,84 @@
+#include <numeric>
+
+#include "engine/ui/button.h"
+#include "engine/ui/widget.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/flow/land_starter.h"
+#include "game/core/flow/level.h"
+#include "game/core/flow/level_change_manager.h"
+#include "game/core/settings/saves.h"
+#include "game/ui/choice/button_select.h"
+#include "game/ui/choice/popup_panel.h"
+#include "game/ui/choice/select_menu.h"
+#include "game/ui/panels/ui.h"
+#include "game/ui/rating/rate_us_popup.h"
+#include "game/ui/settings/game_settings_popup.h"
+#include "playtest/plays/plays.h"
+
+namespace playtest {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+template <class T>
+Ref<T> Shown() {
+  return UI::Instance()->GetObject().FindInChildren<T>();
+}
+
+/// Differs from plot to plot, and not from launch to launch.
+std::size_t Fancy(const Taste& taste) {
+  const std::string& plot = Saves::CurrentLandId().Value();
+  return std::accumulate(plot.begin(), plot.end(), std::size_t{taste.seed});
+}
+
+void PickFromMenu(Turn& turn) {
+  std::vector<Ref<Object>> offered;
+  for (const auto& button : SelectMenu::Instance()->Buttons()) {
+    if (button->GetObject().Get<Widget>().IsReachable()) offered.emplace_back(button->GetObject());
+  }
+  if (!offered.empty()) turn.hand.TapWidget(*offered[Fancy(turn.taste) % offered.size()]);
+}
+
+void AnswerChoicePopup(Turn& turn) {
+  const auto popup = Shown<PopupPanel>();
+  turn.hand.TapWidget(Fancy(turn.taste) % 2 == 0 ? popup->_buttonSelect->GetObject() : *popup->_closeButton);
+}
+
+template <class Popup>
+void Close(Turn& turn) {
+  turn.hand.TapWidget(Shown<Popup>()->_closeButton->GetObject());
+}
+
+/// Pages through the cities toward the one that is being built.
+void FindUnfinishedCity(Hand& hand) {
+  const auto switcher = Shown<LevelChangeManager>();
+  if (!switcher) return;
+  const bool finished = GameManager::Instance()->CurrentLevel()->GetBlueCount() == 0;
+  hand.TapWidget((finished ? switcher->_next : switcher->_previous)->GetObject());
+}
+
+}  // namespace
+
+Play PlayOfPanel(int panelId) {
+  switch (panelId) {
+    case panels::kChoicePopup: return AnswerChoicePopup;
+    case panels::kSelectMenu: return PickFromMenu;
+    case panels::kRateUs: return Close<RateUsPopup>;
+    case panels::kSettings: return Close<GameSettingsPopup>;
+    default: return {};
+  }
+}
+
+void PlayMap(Turn& turn) {
+  const auto starter = Shown<LandStarter>();
+  if (!starter || !turn.taste.startsPlots) return;
+  if (starter->_button->Interactable()) {
+    turn.hand.TapWidget(starter->_button->GetObject());
+  } else {
+    FindUnfinishedCity(turn.hand);
+  }
+}
+
+}  // namespace playtest

@@ -1,0 +1,44 @@
+#include "playtest/plays/plays.h"
+
+#include <algorithm>
+#include <array>
+
+#include "playtest/plays/tile_play.h"
+
+namespace playtest {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+template <class Phase, void (*kPlay)(Turn&, const Phase&)>
+Play Match(BuildPhase& phase) {
+  const auto* matching = dynamic_cast<const Phase*>(&phase);
+  if (matching == nullptr) return {};
+  return [matching](Turn& turn) { kPlay(turn, *matching); };
+}
+
+constexpr std::array kPhasePlays{
+    Match<TileArea, PlayTiles>,
+};
+
+}  // namespace
+
+Play PlayOf(BuildPhase& phase) {
+  for (const auto match : kPhasePlays) {
+    if (Play play = match(phase)) return play;
+  }
+  return {};
+}
+
+std::optional<Vec3> Nearest(const std::vector<Vec3>& points, Vec3 from) {
+  if (points.empty()) return std::nullopt;
+  return std::ranges::min(points, {}, [from](Vec3 point) { return glm::length((point - from) * Vec3(1, 0, 1)); });
+}
+
+void SteerToNearest(Hand& hand, const BaseGameCursor& cursor, const std::vector<Vec3>& targets) {
+  if (const auto target = Nearest(targets, cursor.GetObject().Position())) hand.Steer(cursor, *target);
+}
+
+}  // namespace playtest

@@ -1,0 +1,68 @@
+#include "playtest/report.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <sys/resource.h>
+
+#include "platform/json.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kShortest = 0.001;
+constexpr double kBucketRatio = 1.02;
+
+double Rounded(double value) {
+  return std::round(value * 1000) / 1000;
+}
+
+double PeakMemoryMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+platform::Json Spread(const Timings& timings) {
+  return {{"p50", Rounded(timings.Percentile(0.5))}, {"p99", Rounded(timings.Percentile(0.99))}};
+}
+
+}  // namespace
+
+void Timings::Add(double milliseconds) {
+  const auto bucket =
+      static_cast<std::size_t>(std::log(std::max(milliseconds / kShortest, 1.0)) / std::log(kBucketRatio));
+  if (bucket >= _buckets.size()) _buckets.resize(bucket + 1);
+  ++_buckets[bucket];
+  ++_count;
+  _max = std::max(_max, milliseconds);
+}
+
+double Timings::Percentile(double share) const {
+  std::int64_t seen = 0;
+  for (std::size_t bucket = 0; bucket < _buckets.size(); ++bucket) {
+    seen += _buckets[bucket];
+    if (static_cast<double>(seen) >= share * static_cast<double>(_count)) {
+      return std::min(kShortest * std::pow(kBucketRatio, bucket + 1), _max);
+    }
+  }
+  return 0;
+}
+
+std::string Report::ToJson() const {
+  platform::Json report{{"plots", plots},           {"phases", phases},        {"farming_trips", farmingTrips},
+                        {"coins", coins},           {"errors", errors.size()}, {"frames", frames},
+                        {"step_ms", Spread(stepMs)}};
+  report["step_ms"]["max"] = Rounded(stepMs.Max());
+  report["launch_ms"] = Rounded(launchMs);
+  report["house_load_ms_max"] = Rounded(houseLoadMsMax);
+  report["peak_rss_mb"] = Rounded(PeakMemoryMegabytes());
+  if (!drawMs.Empty()) {
+    report["triangles_max"] = trianglesMax;
+    report["draw_calls_max"] = drawCallsMax;
+    report["draw_ms"] = Spread(drawMs);
+  }
+  return platform::DumpJson(report, 2) + "\n";
+}
+
+}  // namespace playtest

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+/// Milliseconds, kept as a histogram so that a long run does not grow.
+class Timings {
+ public:
+  void Add(double milliseconds);
+  bool Empty() const { return _count == 0; }
+  /// To within two percent.
+  double Percentile(double share) const;
+  double Max() const { return _max; }
+
+ private:
+  std::vector<std::int64_t> _buckets;
+  std::int64_t _count = 0;
+  double _max = 0;
+};
+
+/// What a run did and what it cost.
+struct Report {
+  std::vector<std::string> plots;   ///< Ids finished.
+  std::vector<std::string> phases;  ///< Key names ended, in order.
+  int farmingTrips = 0;
+  int coins = 0;
+  std::vector<std::string> errors;
+  std::int64_t frames = 0;
+  Timings stepMs;  ///< Without drawing, and without the frames that load a scene, a city or a house.
+  double launchMs = 0;
+  double houseLoadMsMax = 0;
+  int trianglesMax = 0;
+  int drawCallsMax = 0;
+  Timings drawMs;
+
+  std::string ToJson() const;
+};
+
+}  // namespace playtest
