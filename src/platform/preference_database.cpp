@@ -1,5 +1,6 @@
 #include "platform/preference_database.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <utility>
@@ -13,6 +14,18 @@ namespace {
 
 constexpr int kKeyParameter = 1;
 constexpr int kValueParameter = 2;
+constexpr int kCheckpointPages = 1000;
+/// The log can only start over after a checkpoint that no commit overtook. At this length the commit waits for one.
+constexpr int kMaxLogPages = 16 * kCheckpointPages;
+
+/// Folds the log into the file over a connection of its own. After a failure the next commit tries again.
+void Checkpoint(const std::string& path) {
+  sqlite3* connection = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_exec(connection, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
+  }
+  sqlite3_close(connection);
+}
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -48,6 +61,18 @@ PreferenceDatabase::PreferenceDatabase(std::string path)
   Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
   _replace = Prepare("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
   _delete = Prepare("DELETE FROM preferences WHERE key = ?");
+  sqlite3_wal_hook(_connection.get(), &PreferenceDatabase::OnLogGrew, this);
+}
+
+int PreferenceDatabase::OnLogGrew(void* database, sqlite3* /*connection*/, const char* /*name*/, int pages) {
+  auto& self = *static_cast<PreferenceDatabase*>(database);
+  if (pages < kCheckpointPages) return SQLITE_OK;
+  std::future<void>& checkpoint = self._checkpoint;
+  if (!checkpoint.valid() || checkpoint.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
+    checkpoint = std::async(std::launch::async, Checkpoint, self._path);
+  }
+  if (pages >= kMaxLogPages) checkpoint.wait();
+  return SQLITE_OK;
 }
 
 PreferenceDatabase::Values PreferenceDatabase::ReadAll() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -38,6 +39,9 @@ class PreferenceDatabase {
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+  /// Starts checkpoints. They wait for the disk for longer than a frame can spare, so they run on another thread.
+  static int OnLogGrew(void* database, sqlite3* connection, const char* name, int pages);
+
   Statement Prepare(const char* sql);
   void Execute(const char* sql);
   /// Whether the step gave a row.
@@ -50,6 +54,7 @@ class PreferenceDatabase {
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
   Statement _replace;
   Statement _delete;
+  std::future<void> _checkpoint;  ///< Last, so that it is waited for before the connection closes.
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/preference_store.h"
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -143,6 +144,21 @@ TEST_F(PreferenceStoreTest, AFullDiskAtLaunchIsNotTakenForDamage) {
     EXPECT_THROW(PreferenceStore{_path}, FileError);
   }
   EXPECT_EQ(PreferenceStore(_path).GetInt("coins"), 40);
+}
+
+TEST_F(PreferenceStoreTest, TheLogStaysBoundedUnderConstantLargeWrites) {
+  constexpr std::size_t kMegabyte = 1U << 20U;
+  {
+    PreferenceStore store(_path);
+    for (int i = 0; i < 100; ++i) {
+      store.SetString("queue", std::string(kMegabyte, static_cast<char>('a' + i % 26)));
+      store.SetInt("writes", i + 1);
+      store.Commit();
+    }
+    EXPECT_LT(std::filesystem::file_size(_path + "-wal"), 80 * kMegabyte);
+  }
+  EXPECT_EQ(PreferenceStore(_path).GetInt("writes"), 100);
+  EXPECT_THAT(_log.Lines(), testing::IsEmpty());
 }
 
 }  // namespace

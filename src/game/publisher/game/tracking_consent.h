@@ -18,7 +18,8 @@ namespace game {
 class AppTrackingTransparencyManager : public engine::Component {
  public:
   // Set by the scene.
-  float _version = 0;  ///< The system's.
+  bool _autoInitialize = false;  ///< Not read on this platform.
+  float _version = 0;            ///< The system's.
 
   /// The answer, and the place that asked for it.
   engine::Signal<platform::ConsentStatus, const std::string&> OnAppTrackingChanged;
