@@ -77,7 +77,7 @@ ProgressBarView& AddBar(Object& parent) {
   track.Add<Entrance>()._fromOffset = {0, theme::kHudHeight};
   auto& view = track.Add<ProgressBarView>();
   const float fillHeight = kTrackHeight - 2 * theme::kPillBox.borderWidth;
-  view._barFillerImage = Pin(AddBox(track, {kTrackLength, fillHeight}, theme::kGreen, {}), anchor::kLeft).GetObject();
+  view._barFillerImage = Pin(AddBox(track, {kTrackLength, fillHeight}, theme::kAccent, {}), anchor::kLeft).GetObject();
   AddDisc(Pin(AddWidget(track, "Finish"), anchor::kRight), kMarkerSize * 0.9F, "flag");
   return view;
 }

@@ -11,6 +11,7 @@
 #include "game/ui/choice/popup_panel.h"
 #include "game/ui/choice/select_menu.h"
 #include "game/ui/panels/ui.h"
+#include "game/ui/popups/motivation_popups.h"
 #include "game/ui/rating/rate_us_popup.h"
 #include "game/ui/settings/game_settings_popup.h"
 #include "playtest/plays/plays.h"
@@ -65,6 +66,8 @@ Play PlayOfPanel(int panelId) {
   switch (panelId) {
     case panels::kChoicePopup: return AnswerChoicePopup;
     case panels::kSelectMenu: return PickFromMenu;
+    case panels::kMotivation:
+    case panels::kDemolitionMotivation: return Close<MessagePopup>;
     case panels::kRateUs: return Close<RateUsPopup>;
     case panels::kSettings: return Close<GameSettingsPopup>;
     default: return {};

@@ -1,0 +1,65 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/core/input.h"
+#include "engine/ui/canvas.h"
+#include "game/economy/currency_bar.h"
+#include "game/ui/house_progress/progress_bar_view.h"
+#include "game/ui/house_progress/step_rows.h"
+#include "game/ui/panels/base_panel.h"
+#include "game/ui/settings/button_settings.h"
+#include "panels_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+using namespace LevelProgressBar;
+using scenes::WidgetOf;
+
+class PanelLayout : public PanelsFixture, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void OnLaunch() override {
+    _runtime->SetScreenPixels(GetParam().first, GetParam().second);
+    PanelsFixture::OnLaunch();
+  }
+};
+
+TEST_P(PanelLayout, EveryButtonOfEveryPopupIsLargeUncoveredAndClearOfTheBanner) {
+  using namespace panels;
+  const Rect room{{0, scenes::theme::kBannerHeight}, ScreenSize()};
+  for (const int id : {kLose, kMotivation, kDemolitionMotivation, kRateUs, kSettings}) {
+    Open(id);
+    const auto buttons =
+        UI::Instance()->GetObject().FindInChildren<BasePanel>()->GetObject().FindAllInChildren<Button>();
+    EXPECT_FALSE(buttons.empty()) << id;
+    for (const Ref<Button>& button : buttons) {
+      SCOPED_TRACE(std::to_string(id) + " " + button->GetObject().Name());
+      const Rect rect = WidgetOf(*button).ScreenRect();
+      EXPECT_EQ(rect.Intersected(room), rect);
+      EXPECT_GE(std::min(rect.Size().x, rect.Size().y) / Canvas::Scale(), scenes::theme::kTouchSize - 0.1F);
+      EXPECT_TRUE(WidgetOf(*button).IsReachable());
+    }
+    UI::Instance()->BackWithOptionalEvents();
+  }
+}
+
+TEST_P(PanelLayout, TheHouseBarFitsBetweenALargeBalanceAndTheSettingsButton) {
+  RelaunchWith(
+      R"({"map_enabled": false, "progress_bar_enable": true, "meta_coins": true, "meta_coins_onstart": 88888})");
+  const float left = WidgetOf(The<CurrencyBar>()).ScreenRect().max.x;
+  const float right = WidgetOf(The<ButtonSettings>()).ScreenRect().min.x;
+  ASSERT_FALSE(The<SubPhaseHolder>().Markers().empty());
+  for (const Ref<Image>& part : The<ProgressBarDev::ProgressBarView>().GetObject().FindAllInChildren<Image>()) {
+    EXPECT_GT(WidgetOf(*part).ScreenRect().min.x, left);
+    EXPECT_LT(WidgetOf(*part).ScreenRect().max.x, right);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PanelLayout,
+                         testing::Values(std::pair{9, 20}, std::pair{9, 16}, std::pair{3, 4}, std::pair{16, 9}));
+
+}  // namespace
+}  // namespace test
