@@ -148,6 +148,20 @@ TEST_F(Configuration, AStoredDefaultFollowsTheGameAndOverridesLastOneLaunch) {
   EXPECT_TRUE(RemoteConfigGameValueParser::MapEnabled());
 }
 
+TEST_F(Configuration, AValueOfTheWrongKindGivesWayToItsDefault) {
+  _peer.On(kConfigPath,
+           {.body = DocumentJson({ParameterJson("map_enabled", "banana"), ParameterJson("meta_coins", "FALSE"),
+                                  ParameterJson("speed", Json::array())})
+                        .dump()});
+  DefaultResponse::AddValues({{"speed", 3}, {"unsent", 1}});
+  ReachGame();
+  EXPECT_TRUE(RemoteConfigGameValueParser::MapEnabled());
+  EXPECT_EQ(RemoteInteger("speed"), 3);
+  EXPECT_EQ(RemoteFlag("meta_coins"), false);
+  EXPECT_FALSE(HasRemoteValue("unsent"));
+  EXPECT_THAT(_log.Warnings(), UnorderedElementsAre(HasSubstr("map_enabled"), HasSubstr("speed")));
+}
+
 TEST_F(Configuration, AFailingListenerOrAFailingCoreStillLeadsToTheGame) {
   Object::Create("Bus").Add<EventManager>();
   int deliveries = 0;

@@ -7,8 +7,10 @@
 
 #include "platform/content_node.h"
 #include "platform/json.h"
+#include "platform/log.h"
 #include "platform/resources.h"
 #include "engine/core/runtime.h"
+#include "game/publisher/quillon/core/json_values.h"
 
 namespace game {
 namespace {
@@ -19,6 +21,7 @@ using platform::Json;
 
 struct LaunchValues {
   Json added = Json::object();
+  Json defaults = Json::object();
   Json overrides = Json::object();
 };
 
@@ -33,6 +36,13 @@ void MergeFile(const std::string& file, Json& values) {
   } catch (const platform::JsonError& failure) {
     throw ContentError(fmt::format("{}: {}", file, failure.what()));
   }
+}
+
+/// Objects and arrays are left to their readers, which know their shape.
+bool ReadsLike(const Json& value, const Json& usual) {
+  if (usual.is_boolean()) return ToBool(value).has_value();
+  if (usual.is_number()) return ToDouble(value).has_value();
+  return !usual.is_string() || !value.is_structured();
 }
 
 Json ToDocument(const Json& values) {
@@ -59,16 +69,26 @@ void DefaultResponse::Override(const Json& flat) {
   Slot<LaunchValues>().overrides.update(flat);
 }
 
-const Json& DefaultResponse::Overrides() {
-  return Slot<LaunchValues>().overrides;
-}
-
 Json DefaultResponse::Read() {
   Json values = Slot<LaunchValues>().added;
   for (const std::string& file : platform::ListResources("content/remote")) {
     if (file.ends_with(".json")) MergeFile(file, values);
   }
+  Slot<LaunchValues>().defaults = values;
   return values.empty() ? Json() : ToDocument(values);
+}
+
+VarionConfig DefaultResponse::Amend(const VarionConfig& activated) {
+  const auto& launch = Slot<LaunchValues>();
+  const VarionConfig config = activated.With(launch.overrides);
+  Json restored = Json::object();
+  for (const auto& [key, usual] : launch.defaults.items()) {
+    if (!config.HasValue(key) || ReadsLike(config.GetValue(key).Value(), usual)) continue;
+    platform::LogWarning(
+        fmt::format("The remote value \"{}\" is not a {}: its default is used", key, usual.type_name()));
+    restored[key] = usual;
+  }
+  return config.With(restored);
 }
 
 }  // namespace game

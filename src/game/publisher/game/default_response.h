@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/json_fwd.h"
+#include "game/publisher/quillon/varion/varion_config.h"
 
 namespace game {
 
@@ -14,10 +15,13 @@ class DefaultResponse {
   /// For tools and tests: values that hold for this launch, whatever the default or a stored copy says. They are never
   /// stored. Call it before the configuration is fetched. Throws `JsonError` unless `flat` is an object.
   static void Override(const platform::Json& flat);
-  static const platform::Json& Overrides();
 
   /// Null when there are no values. Throws `ContentError` for a file that is not an object or a key given twice.
   static platform::Json Read();
+
+  /// What the game plays with: `activated` with the overrides laid over it. Where the default that was `Read` is a
+  /// flag, a number or a text and the value cannot be read as one, that is logged and the default takes its place.
+  static VarionConfig Amend(const VarionConfig& activated);
 };
 
 }  // namespace game

@@ -31,17 +31,17 @@ Task QuillonManager::InitVarionAsync() {
     Varion::Initialize();
     Varion::SetDefaultResponse(ReadVarionDefaultResponse());
     co_await Varion::FetchConfig(kCacheSeconds);
-    Publish(co_await Varion::Activate());
+    Publish(DefaultResponse::Amend(co_await Varion::Activate()));
     co_return;
   } catch (...) {
     LogCaught(&typeid(QuillonManager));
   }
 
   try {
-    Keep(co_await Varion::Activate());
+    _varionConfig = DefaultResponse::Amend(co_await Varion::Activate());
   } catch (...) {
     LogCaught(&typeid(QuillonManager));
-    Keep(game::VarionConfig());
+    _varionConfig.emplace();
   }
   _isFetchVarionconfig = true;
 }
@@ -51,13 +51,9 @@ platform::Json QuillonManager::ReadVarionDefaultResponse() {
 }
 
 void QuillonManager::Publish(const game::VarionConfig& config) {
-  Keep(config);
-  EventManager::EmitEvent(events::kVarionFetchedConfig, *VarionConfig());
+  _varionConfig = config;
+  EventManager::EmitEvent(events::kVarionFetchedConfig, config);
   _isFetchVarionconfig = true;
-}
-
-void QuillonManager::Keep(const game::VarionConfig& config) {
-  _varionConfig = config.With(DefaultResponse::Overrides());
 }
 
 }  // namespace game

@@ -42,8 +42,6 @@ class QuillonManager : public SingletonPersistent<QuillonManager> {
   bool IsFetchVarionconfig() const { return _isFetchVarionconfig; }
 
  private:
-  void Keep(const game::VarionConfig& config);
-
   std::optional<game::VarionConfig> _varionConfig;
   bool _isLumetraInitialized = false;
   bool _isFetchVarionconfig = false;
