@@ -9,6 +9,7 @@
 #include "game/building/framework/phase_keys.h"
 #include "game/ui/choice/item_select.h"
 #include "scenes/house/house_shape.h"
+#include "scenes/house/yard.h"
 
 namespace game {
 class Land;
@@ -36,6 +37,11 @@ class HousePiece {
   /// has stored. Nothing that is out of sight belongs there, and a whole house has some 4,000 triangles.
   virtual void AddToMapModel(engine::MeshBuilder& /*model*/, const game::Land& /*land*/) const {}
   virtual std::vector<PieceOffer> Offers() const { return {}; }
+
+  /// Takes the ground on which it stands, if that is in the yard. Called once, when it has been read.
+  virtual void ClaimGround(Yard& /*yard*/) const {}
+  /// For a piece that fills what the others leave free. Called once, when they all have claimed their ground.
+  virtual void FitInto(const Yard& /*yard*/) {}
 };
 
 using HousePiecePtr = std::shared_ptr<const HousePiece>;

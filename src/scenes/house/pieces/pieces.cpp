@@ -17,13 +17,13 @@ using platform::ContentNode;
 namespace {
 
 template <class Piece>
-HousePiecePtr Make(const ContentNode& entry, const HouseShape& shape) {
+std::shared_ptr<HousePiece> Make(const ContentNode& entry, const HouseShape& shape) {
   return std::make_shared<Piece>(entry, shape);
 }
 
 struct PieceKind {
   std::string_view name;
-  HousePiecePtr (*make)(const ContentNode&, const HouseShape&);
+  std::shared_ptr<HousePiece> (*make)(const ContentNode&, const HouseShape&);
   std::string_view needs = {};  ///< A kind that must come earlier in the house.
 };
 
@@ -47,7 +47,8 @@ const PieceKind& KindOf(const ContentNode& name) {
 }  // namespace
 
 std::vector<HousePiecePtr> ReadPieces(const ContentNode& phases, const HouseShape& shape) {
-  std::vector<HousePiecePtr> pieces;
+  std::vector<std::shared_ptr<HousePiece>> pieces;
+  Yard yard;
   std::vector<std::string_view> earlier;
   const auto cameEarlier = [&](std::string_view name) { return std::ranges::find(earlier, name) != earlier.end(); };
   for (const ContentNode& entry : phases.Items()) {
@@ -57,9 +58,11 @@ std::vector<HousePiecePtr> ReadPieces(const ContentNode& phases, const HouseShap
       entry["kind"].Fail(fmt::format("must come after \"{}\"", kind.needs));
     earlier.push_back(kind.name);
     pieces.push_back(kind.make(entry, shape));
+    pieces.back()->ClaimGround(yard);
   }
   if (pieces.empty()) phases.Fail("needs at least one phase");
-  return pieces;
+  for (const auto& piece : pieces) piece->FitInto(yard);
+  return {pieces.begin(), pieces.end()};
 }
 
 void AddAllLooks(LookCatalog& catalog) {
