@@ -20,7 +20,7 @@ namespace playtest {
 class Hand {
  public:
   /// The fastest that it drags, in screen units a frame.
-  static constexpr float kDragSpeed = 16;
+  static constexpr float kDragSpeed = 12;
 
   /// Presses there, or slides there if it is down already.
   void Hold(engine::Vec2 point);

@@ -97,7 +97,8 @@ Wait Delay(float seconds) {
   constexpr double kSlack = 1e-3;
   constexpr double kNever = 1e15;
   const double frames = std::ceil(double{seconds} * kFramesPerSecond - kSlack);
-  return {.firstFrame = Runtime::Current().Frame() + static_cast<std::int64_t>(frames > 1 ? std::min(frames, kNever) : 1)};
+  return {.firstFrame =
+              Runtime::Current().Frame() + static_cast<std::int64_t>(frames > 1 ? std::min(frames, kNever) : 1)};
 }
 
 Wait DelayRealTime(double seconds) {

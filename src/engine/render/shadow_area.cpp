@@ -10,10 +10,10 @@ namespace engine {
 namespace {
 
 constexpr float kLeastEyeHeight = 2;
-constexpr float kLeastSlope = 0.25F;        ///< A view flatter than this counts as looking down this steeply.
-constexpr float kReachPerFocus = 1.8F;      ///< Shadows end this many focus distances away.
-constexpr float kRadiusStep = 1.2F;         ///< Each fixed radius is this multiple of the one before.
-constexpr float kFadingRim = 1.1F;          ///< Room for the rim in which the shader fades shadows out.
+constexpr float kLeastSlope = 0.25F;         ///< A view flatter than this counts as looking down this steeply.
+constexpr float kReachPerFocus = 1.8F;       ///< Shadows end this many focus distances away.
+constexpr float kRadiusStep = 1.2F;          ///< Each fixed radius is this multiple of the one before.
+constexpr float kFadingRim = 1.1F;           ///< Room for the rim in which the shader fades shadows out.
 constexpr float kTallestCasterOutside = 25;  ///< What stands this far sunwards of the area still shades it.
 
 float EyeHeight(const Viewpoint& view, float groundLevel) {

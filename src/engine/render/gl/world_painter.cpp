@@ -47,7 +47,8 @@ Vec3 Linear(Color color) {
 /// Brings the light that lighting.glsl puts on sunlit ground to a luminance of 1.
 float Exposure(const LightingSettings& lighting, Vec3 toSun) {
   constexpr Vec3 kLuminance{0.2126F, 0.7152F, 0.0722F};
-  const Vec3 onGround = Linear(lighting.sun) * (toSun.y * (3 - toSun.y) / 2) + Linear(lighting.skyLight) * kAmbientStrength;
+  const Vec3 onGround =
+      Linear(lighting.sun) * (toSun.y * (3 - toSun.y) / 2) + Linear(lighting.skyLight) * kAmbientStrength;
   return 1 / std::max(glm::dot(onGround, kLuminance), kLowestSun);
 }
 

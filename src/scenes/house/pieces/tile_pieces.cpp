@@ -27,11 +27,20 @@ namespace {
 
 constexpr float kFlyInTime = 0.55F;
 constexpr float kHoverHeight = 0.9F;
-constexpr float kReach = 0.3F;
+constexpr float kReach = 0.2F;
 constexpr float kJoystickSpeed = 4.5F;
-constexpr float kViewPitch = 56;
+constexpr float kViewPitch = 50;
+constexpr float kViewYaw = -12;
 constexpr float kFoundationLip = 0.1F;
-constexpr float kFoundationBlock = 1.3F;
+constexpr float kFoundationBlock = 1;
+constexpr float kFloorTile = 0.8F;
+
+/// Shows the places as ghosts from the start of the phase, also while the look is being chosen.
+class GhostsFirst : public Component {
+  void OnEnable() override {
+    for (const auto& tile : GetObject().FindAllInChildren<FloorTile>()) tile->ShowShadows();
+  }
+};
 
 /// Where tiles go and what they look like before a look is chosen.
 struct Tiling {
@@ -140,13 +149,14 @@ void SteerByJoystick(HouseSite& site, TileArea& area, Object& workplace, const C
 void AddTiling(HouseSite& site, TileArea& area, const Tiling& tiling, bool joystick) {
   Object& tiles = area.GetObject().AddChild("Tiles");
   tiles.SetActive(false);
+  tiles.Add<GhostsFirst>();
   for (std::size_t i = 0; i < tiling.places.size(); ++i) AddTile(tiles, tiling, i);
   area._materialShadow = WorkGhostMaterial();
 
-  const Shot shot{.work = tiling.Extent(), .pitch = kViewPitch};
+  const Shot shot{.work = tiling.Extent(), .yaw = kViewYaw, .pitch = kViewPitch};
   Frame(site, area, shot);
   // It starts just outside, so that no tile is laid before the player moves.
-  const Vec3 start{shot.work.max.x - 0.5F, shot.work.min.y + kHoverHeight, shot.work.min.z - 0.5F};
+  const Vec3 start{shot.work.Center().x, shot.work.min.y + kHoverHeight, shot.work.min.z - 0.5F};
   const CursorPlan plan{.area = shot.work.Including(start), .start = start, .speedField = tiling.mechanic};
   Object& workplace = AddWorkplace(area);
   if (joystick) {
@@ -180,7 +190,7 @@ void AddChosenTiling(HouseSite& site, TileArea& area, const Tiling& tiling, cons
 /// Bare earth, with a stake at each corner and a line between them.
 MeshPtr StakedGround(const Bounds& slab) {
   MeshBuilder model;
-  const Vec3 half = slab.Size() * Vec3(0.5F, 0, 0.5F) + Vec3(0.3F, 0, 0.3F);
+  const Vec3 half = slab.Size() * Vec3(0.5F, 0, 0.5F) + Vec3(0.06F, 0, 0.06F);
   model.Block({half.x * 2, 0.02F, half.z * 2}, palette::kSoil);
   model.Block({0.1F, 0.55F, 0.1F}, palette::kPaleWood, {.at = half}).MirrorX().MirrorZ();
   const Vec3 knot = half + kUp * 0.42F;
@@ -204,6 +214,7 @@ void SidewalkPiece::Build(HouseSite& site) const {
   auto& area = site.AddPhase<TileArea>(TypePhaseKey::SIDE_WALK, TypeEventID::SIDE_WALK);
   area.GetObject().SetName("SideWalk");
   AddChosenTiling(site, area, SidewalkTiling(_shape, FirstLook(_looks)), kSidewalkTiles, _looks, _joystick);
+  AddModel(AddWorkplace(area), "Ground", StakedGround(FoundationSlab(_shape)));
 }
 
 void SidewalkPiece::AddToMapModel(MeshBuilder& model, const Land& land) const {
@@ -256,7 +267,7 @@ FloorPiece::FloorPiece(const ContentNode& entry, const HouseShape& shape)
 void FloorPiece::Build(HouseSite& site) const {
   const Bounds room = _shape.Room();
   Tiling tiling{.mesh = MeshOf(FirstLook(_looks)), .mechanic = "floor"};
-  Fill(tiling.places, {room.min, {room.max.x, kFloorLevel + kTileHeight, room.max.z}}, 0.95F);
+  Fill(tiling.places, {room.min, {room.max.x, kFloorLevel + kTileHeight, room.max.z}}, kFloorTile);
   auto& area = site.AddPhase<TileArea>(TypePhaseKey::FLOOR_HOUSE, TypeEventID::FLOOR_HOUSE);
   AddChosenTiling(site, area, tiling, kFloorTiles, _looks, _joystick);
 }
