@@ -1,0 +1,20 @@
+# The game finds its resources in ../share/quietcraft beside its own folder, so an installed tree can be moved whole.
+install(TARGETS quietcraft RUNTIME DESTINATION bin)
+install(DIRECTORY content DESTINATION share/quietcraft PATTERN README.md EXCLUDE PATTERN sounds EXCLUDE)
+install(DIRECTORY ${QUIETCRAFT_RESOURCES}/fonts ${QUIETCRAFT_RESOURCES}/sounds DESTINATION share/quietcraft)
+install(FILES packaging/quietcraft.desktop DESTINATION share/applications)
+install(FILES content/icons/logo.svg DESTINATION share/icons/hicolor/scalable/apps RENAME quietcraft.svg)
+install(FILES README.md DESTINATION share/doc/quietcraft)
+install(FILES /usr/share/doc/fonts-quicksand/copyright DESTINATION share/doc/quietcraft RENAME font-copyright OPTIONAL)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_CONTACT "The Quietcraft 3D developers")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lay bricks, tile floors, paint roofs and plant trees, plot by plot across three cities.")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# These are loaded at run time, so the scan of the binary does not find them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1, libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ca-certificates)
+include(CPack)
