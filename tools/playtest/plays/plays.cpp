@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "playtest/plays/roof_play.h"
 #include "playtest/plays/tile_play.h"
 
 namespace playtest {
@@ -21,6 +22,8 @@ Play Match(BuildPhase& phase) {
 
 constexpr std::array kPhasePlays{
     Match<TileArea, PlayTiles>,
+    Match<HouseRoofHandler, PlayRoofSheets>,
+    Match<PainterRoof, PlayRoofPaint>,
 };
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "game/building/utilities/followers.h"
 
-#include "engine/physics/queries.h"
-
 namespace game {
 
 using namespace engine;
@@ -15,10 +13,14 @@ void TransformSoftChild::OnUpdate() {
   if (_rotateAtParent) GetObject().SetRotation(_softParent->Rotation());
 }
 
+std::optional<RayHit> SurfaceBelow(Vec3 point, int layer) {
+  return Raycast({point + kUp * kRayLift, -kUp}, kRayLength, MaskOf(layer));
+}
+
 void RaycasterHitView::OnFixedUpdate() {
   if (!_renderView) return;
   Object& view = *_renderView;
-  const auto hit = Raycast({view.Position() + kUp * kRayLift, -kUp}, kRayLength, MaskOf(LayerNamed(_layerCollision)));
+  const auto hit = SurfaceBelow(view.Position(), LayerNamed(_layerCollision));
   if (!hit) return;
   view.SetPose(Lerp(view.Position(), hit->point + _renderOffset, _lerpSpeedPosition),
                LookRotation(Lerp(view.Forward(), -hit->normal, _lerpSpeedRotation)));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/physics/queries.h"
 #include "engine/scene/object.h"
 
 namespace game {
@@ -17,6 +19,9 @@ class TransformSoftChild : public engine::Component {
  private:
   void OnUpdate() override;
 };
+
+/// What a ray meets of a layer on its way down from some way above `point`.
+std::optional<engine::RayHit> SurfaceBelow(engine::Vec3 point, int layer);
 
 /// Keeps a view on the surface below it, facing into that surface.
 class RaycasterHitView : public engine::Component {

@@ -7,8 +7,12 @@
 #include <fmt/core.h>
 
 #include "scenes/house/pieces/final_view_piece.h"
+#include "scenes/house/pieces/roof_looks.h"
+#include "scenes/house/pieces/roof_paint_piece.h"
+#include "scenes/house/pieces/roof_pieces.h"
 #include "scenes/house/pieces/tile_looks.h"
 #include "scenes/house/pieces/tile_pieces.h"
+#include "scenes/house/pieces/upper_floor_pieces.h"
 
 namespace scenes {
 
@@ -32,6 +36,13 @@ constexpr auto kKinds = std::to_array<PieceKind>({
     {"sidewalk", Make<SidewalkPiece>},
     {"foundation", Make<FoundationPiece>},
     {"floor", Make<FloorPiece>, "foundation"},
+
+    {"ceiling", Make<CeilingPiece>},
+    {"balcony", Make<BalconyPiece>},
+    {"roof_frame", Make<RoofFramePiece>},
+    {"roof_planks", Make<RoofPlanksPiece>, "roof_frame"},
+    {"roof_covering", Make<RoofCoveringPiece>, "roof_frame"},
+    {"roof_paint", Make<RoofPaintPiece>, "roof_covering"},
 
     {"final_view", Make<FinalViewPiece>},
 });
@@ -67,6 +78,7 @@ std::vector<HousePiecePtr> ReadPieces(const ContentNode& phases, const HouseShap
 
 void AddAllLooks(LookCatalog& catalog) {
   AddTileLooks(catalog);
+  AddRoofLooks(catalog);
 }
 
 }  // namespace scenes

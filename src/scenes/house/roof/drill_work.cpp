@@ -1,0 +1,163 @@
+#include "scenes/house/roof/drill_work.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "game/core/events/event_manager.h"
+#include "game/farming/inventory/inventory_item.h"
+#include "scenes/house/roof/roof_tools.h"
+#include "scenes/models/palette.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float kArrivalTime = 0.5F;
+/// As shares of the tool's size.
+constexpr float kReach = 0.14F;
+constexpr float kStartClearance = 0.4F;
+
+/// Raises sawdust where a part lands.
+class Sawdust : public Component {
+ public:
+  // Set by the scene.
+  Ref<ParticleSystem> _dust;
+
+ private:
+  void OnEnable() override {
+    EventManager::StartListening(events::kRoofPieceComplete, *this, [this](const EventData& sheet) {
+      _dust->EmitAt(sheet.As<PlaneRoof>()->GetObject().Position(), 5);
+    });
+  }
+  void OnDisable() override { EventManager::StopListening(*this); }
+};
+
+/// Points at a ghost once so few are left that they are easy to overlook.
+class LastGhosts : public Component {
+ public:
+  // Set by the scene.
+  Ref<Object> _marker;
+
+ private:
+  void OnUpdate() override {
+    constexpr int kFew = 3;
+    const auto& sheets = GetObject().Get<RoofStage>()._planes;
+    const auto isWaiting = [](const Ref<PlaneRoof>& sheet) { return sheet->IsWaiting(); };
+    const auto left = std::ranges::count_if(sheets, isWaiting);
+    _marker->SetActive(left > 0 && left <= kFew);
+    if (left == 0) return;
+    const Bounds ghost = (*std::ranges::find_if(sheets, isWaiting))->_shadow->Get<MeshRenderer>().WorldBounds();
+    _marker->SetPosition(ghost.Center() + kUp * (ghost.Size().y / 4 + 0.2F));
+  }
+};
+
+PlaneRoof& AddSheet(Object& stage, const RoofPart& part, Color roofColor) {
+  const Bounds& bounds = part.mesh->bounds;
+  Object& object = stage.AddChild("Sheet", bounds.Center());
+  auto& sheet = object.Add<PlaneRoof>();
+  sheet._timeAnimation = kArrivalTime;
+
+  sheet._refObjectComplete = object.AddChild("Part");
+  sheet._refObjectComplete->SetActive(false);
+  Object& model = AddModel(*sheet._refObjectComplete, "Model", part.mesh, -bounds.Center());
+  if (part.takesPaint) model.Get<MeshRenderer>()._tint = roofColor;
+
+  sheet._materialForShadow = WorkGhostMaterial();
+  sheet._shadow = object.AddChild("Ghost", -bounds.Center());
+  ShowMesh(*sheet._shadow, part.mesh, sheet._materialForShadow);
+  sheet._collider = object.Add<BoxCollider>(bounds.Size()).AsTrigger();
+  return sheet;
+}
+
+/// The owner's trigger takes in its mirror, so that both answer to the drill.
+void Pair(PlaneRoof& owner, PlaneRoof& mirror) {
+  owner._mirrorObject = mirror;
+  auto& trigger = owner.GetObject().Get<BoxCollider>();
+  const Vec3 apart = mirror.GetObject().LocalPosition() - owner.GetObject().LocalPosition();
+  trigger._center = apart * 0.5F;
+  trigger._size += glm::abs(apart);
+}
+
+/// Just outside the side of the work that faces the player, so that nothing is put in unasked.
+Vec3 StartOf(const DrillGround& ground) {
+  const Bounds& work = ground.shot.work;
+  const Vec3 toPlayer = glm::round(AngleAxis(ground.shot.yaw, kUp) * -kForward);
+  const Vec3 start = work.Center() + toPlayer * (work.Size() * 0.5F + kStartClearance * ground.toolSize);
+  return {start.x, work.max.y, start.z};
+}
+
+}  // namespace
+
+DrillGround DrillGround::OnRoof(const RoofLayout& roof) {
+  return {.shot = RoofShot(roof), .surface = RoofLayout(roof.Shape(), kMargin).Skin()};
+}
+
+DrillGround DrillGround::OnFloor(const Shot& shot, float level, float toolSize) {
+  const Vec3 middle = shot.work.Center();
+  const Vec3 size = shot.work.Size() + 2 * kMargin;
+  return {.shot = shot,
+          .surface = MeshBuilder().Plane({size.x, size.z}, Color{}, {.at = {middle.x, level, middle.z}}).Build("Floor"),
+          .group = HouseGroup::kUpperStorey,
+          .toolSize = toolSize};
+}
+
+DrillWork::DrillWork(HouseSite& site, const DrillGround& ground, TypePhaseKey key, TypeEventID eventId)
+    : _roofColor(site.Shape().palette.roof), _host(site.AddPhase<HouseRoofHandler>(key, eventId)) {
+  Object& object = _host.GetObject();
+  object.SetActive(false);
+  object.Add<InventoryItem>();
+  Frame(site, _host, ground.shot);
+  site.Store(_host);
+  _finished = site.AddFinished(_host, ground.group);
+
+  Object& surface = object.AddChild("Surface");
+  surface.SetLayer(kRoofColliderLayer);
+  surface.Add<MeshCollider>(ground.surface)._blocksPointer = false;
+
+  const Vec3 start = StartOf(ground);
+  const CursorPlan plan{.area = ground.shot.work.Including(start), .start = start, .speedField = "roof"};
+  _host._cursor = AddRoofCursor(site, object, plan, ground.shot, kReach * ground.toolSize);
+  AddDrill(_host._cursor->GetObject(), ground.toolSize);
+  AddPanelHint(object, TutorData::TypeTutorMenu::INFINITY_);
+
+  // Outside the phase's object, so that the last puff outlasts it.
+  auto& dust = site.Root().AddChild("Sawdust").Add<ParticleSystem>();
+  dust._settings = PuffParticles(palette::kCream);
+  dust._settings.size *= ground.toolSize / 2;
+  object.Add<Sawdust>()._dust = dust;
+}
+
+void DrillWork::AddStage(BuildPhase& parent, const RoofParts& parts, Arrival arrival, TypePhaseKey key) {
+  auto& stage = AddChildPhase<RoofStage>(parent, "Stage", key);
+  Object& object = stage.GetObject();
+  for (const RoofPart& part : parts) {
+    PlaneRoof& sheet = AddSheet(object, part, _roofColor);
+    sheet._animation = arrival;
+    if (part.isMirror) Pair(*stage._planes.back(), sheet);
+    stage._planes.emplace_back(sheet);
+  }
+  Object& marker = AddMarker(object, kZero, 0.8F);
+  marker.SetActive(false);
+  object.Add<LastGhosts>()._marker = marker;
+  Leave(parts);
+}
+
+void DrillWork::Leave(const RoofParts& parts) {
+  MeshBuilder plain;
+  MeshBuilder toPaint;
+  for (const RoofPart& part : parts) (part.takesPaint ? toPaint : plain).Add(part.mesh);
+  if (plain.TriangleCount() > 0) AddModel(*_finished, "Parts", plain.Build("Roof parts"));
+  if (toPaint.TriangleCount() == 0) return;
+  Object& covering = AddModel(*_finished, "Covering", toPaint.Build("Roof covering"));
+  covering.Get<MeshRenderer>()._tint = _roofColor;
+  covering.Add<Unpainted>();
+}
+
+}  // namespace scenes

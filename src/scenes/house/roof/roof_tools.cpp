@@ -1,0 +1,144 @@
+#include "scenes/house/roof/roof_tools.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "game/building/roof/painter_roof.h"
+#include "game/building/roof/tool_roof.h"
+#include "game/building/utilities/followers.h"
+#include "game/building/utilities/simple_animations.h"
+#include "game/building/utilities/tool_skins.h"
+#include "scenes/models/tools.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float kTriggerHeight = 24;
+constexpr float kViewPitch = 50;
+constexpr float kViewSlant = 14;
+constexpr float kRollerSize = 1.3F;
+constexpr float kSleeveRadius = 0.16F;
+
+/// Stands a tool on the point of the roof that its parent rides, leaning with the roof and facing away from the player.
+class Rider : public Component {
+ public:
+  // Set by the scene.
+  Quat _heading = kNoRotation;
+
+ private:
+  void OnLateUpdate() override {
+    const Vec3 normal = -GetObject().Parent()->Forward();
+    GetObject().SetRotation(FromToRotation(kUp, normal) * _heading);
+  }
+};
+
+class Drill : public Component {
+  void OnStart() override { GetObject().FindInParents<ToolRoof>()->Init(); }
+};
+
+/// Takes the paint's colour, and turns and drips as it is pushed.
+class Roller : public Component {
+ public:
+  // Set by the scene.
+  Ref<PaintingCollision> _paint;
+  Ref<Object> _withPaint;
+  Ref<MeshRenderer> _sleeve;
+  Ref<ParticleSystem> _drips;
+
+ private:
+  void OnUpdate() override {
+    if (_withPaint->IsActiveSelf()) {
+      Roll(GetObject().Position() - _lastPosition);
+    } else if (const auto color = _paint->PaintColor()) {
+      Dip(*color);
+    }
+    _lastPosition = GetObject().Position();
+  }
+
+  void Dip(Color color) {
+    _sleeve->_tint = color;
+    _drips->_settings.colors = {color};
+    _withPaint->SetActive(true);
+    GetObject().FindInParents<ToolRoof>()->Init();
+  }
+
+  void Roll(Vec3 move) {
+    constexpr float kDripDistance = 0.25F;
+    Object& sleeve = _sleeve->GetObject();
+    const float turn = glm::degrees(glm::dot(move, GetObject().Forward()) / (kSleeveRadius * kRollerSize));
+    sleeve.SetLocalRotation(sleeve.LocalRotation() * AngleAxis(turn, kRight));
+    _sinceDrip += glm::length(move);
+    if (_sinceDrip < kDripDistance) return;
+    _sinceDrip = 0;
+    _drips->Emit(2);
+  }
+
+  Vec3 _lastPosition = kZero;
+  float _sinceDrip = 0;
+};
+
+Object& ToolOf(const Object& cursor) {
+  return *cursor.Get<ToolRoof>()._cursor;
+}
+
+}  // namespace
+
+Shot RoofShot(const RoofLayout& roof) {
+  // A shed has but one side, which is best seen from its foot.
+  return {.work = roof.Extent(), .yaw = roof.Yaw() + (roof.IsShed() ? 0.0F : 90.0F) - kViewSlant, .pitch = kViewPitch};
+}
+
+CustomGameCursor& AddRoofCursor(HouseSite& site, Object& parent, const CursorPlan& plan, const Shot& shot,
+                                float reach) {
+  CustomGameCursor& cursor = AddDragCursor(site, parent, plan, shot);
+  Object& object = cursor.GetObject();
+  object.Add<CapsuleCollider>(reach, kTriggerHeight).AsTrigger()._blocksPointer = false;
+
+  Object& view = object.AddChild("On the roof");
+  view.SetLocalRotation(LookRotation(-kUp, kForward));
+  auto& ride = object.Add<RaycasterHitView>();
+  ride._renderView = view;
+  ride._layerCollision = "ROOF_COLLIDER";
+  ride._lerpSpeedPosition = 0.6F;
+
+  Object& tool = view.AddChild("Tool");
+  tool.SetLocalScale(kZero);
+  tool.Add<Rider>()._heading = AngleAxis(shot.yaw, kUp);
+  object.Add<ToolRoof>()._cursor = tool;
+  return cursor;
+}
+
+void AddDrill(Object& cursor, float size) {
+  Object& tool = ToolOf(cursor);
+  tool.Add<Drill>();
+  AddRing(tool, kUp * 0.06F, 0.22F * size);
+
+  // Tilted and rolled, so that the player sees its side.
+  Object& drill = tool.AddChild("Drill", kUp * 0.05F);
+  drill.SetLocalRotation(FromEuler({-25, 0, 0}) * FromEuler({62, -90, 0}));
+  drill.SetLocalScale(Vec3(size));
+  auto& skins = drill.Add<SkinSwitcher>();
+  skins._typeSwitch = TypeSwitcherTool::SCREW_DRIVER;
+  for (const int skin : {0, 1}) skins._skinsContainer.emplace_back(AddModel(drill, "Skin", DrillModel(skin)));
+  auto& spin = AddModel(drill, "Bit", DrillBitModel()).Add<AnimationRotate>();
+  spin._pivotRotate = kForward;
+  spin._speedRotate = 20;
+}
+
+void AddRoller(Object& cursor, PaintingCollision& paint, Object& withPaint) {
+  Object& frame = AddModel(ToolOf(cursor), "Roller", PaintRollerModel(), kUp * (kSleeveRadius * kRollerSize));
+  frame.SetLocalScale(Vec3(kRollerSize));
+  auto& roller = frame.Add<Roller>();
+  roller._paint = paint;
+  roller._withPaint = withPaint;
+  roller._sleeve = AddModel(frame, "Sleeve", RollerSleeveModel()).Get<MeshRenderer>();
+  roller._drips = frame.Add<ParticleSystem>();
+  roller._drips->_settings = SplashParticles({});
+  roller._drips->_settings.area = kRight * kRollerSize;
+}
+
+}  // namespace scenes

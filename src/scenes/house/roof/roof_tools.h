@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "scenes/house/phase_rig.h"
+#include "scenes/house/roof/roof_layout.h"
+
+namespace game {
+class PaintingCollision;
+}
+
+namespace scenes {
+
+/// Along the ridge, so that both sides of the roof show.
+Shot RoofShot(const RoofLayout& roof);
+
+/// A cursor that carries a `game::ToolRoof` over the colliders of the roof's layer. Its trigger is a post of radius
+/// `reach`, so it touches whatever is above or below it.
+game::CustomGameCursor& AddRoofCursor(HouseSite& site, engine::Object& parent, const CursorPlan& plan, const Shot& shot,
+                                      float reach);
+
+// What such a cursor shows.
+void AddDrill(engine::Object& cursor, float size);
+/// It appears, with `withPaint`, once `paint` has a colour.
+void AddRoller(engine::Object& cursor, game::PaintingCollision& paint, engine::Object& withPaint);
+
+}  // namespace scenes
