@@ -18,6 +18,7 @@
 #include "game/core/settings/session_counter.h"
 #include "game/core/util/scene_helpers.h"
 #include "game/economy/currency_service.h"
+#include "game/farming/farming_blocks_manager.h"
 #include "game/farming/inventory/inventory_manager.h"
 #include "game/publisher/game/events_analytics.h"
 #include "game/publisher/game/fire_base_manager.h"
@@ -70,6 +71,7 @@ void AddServices(LoadingSceneManager& launch) {
 
   AddSoundServices(AddServiceObject(launch, "Sound"));
   AddService<VibroEmiter>(launch).GetObject().Add<DontDestroy>();
+  AddService<FarmingBlocksManager>(launch);
   DressAsMainCamera(AddServiceObject(launch, "Main camera"));
 
   AddService<FireBaseManager>(launch).GetObject().Add<DontDestroy>();
