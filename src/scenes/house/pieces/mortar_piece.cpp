@@ -1,0 +1,194 @@
+#include "scenes/house/pieces/mortar_piece.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/building/hints/tutor.h"
+#include "game/building/mortar/bucket.h"
+#include "game/building/mortar/cement.h"
+#include "game/building/mortar/floating.h"
+#include "game/building/mortar/mixer.h"
+#include "game/building/mortar/trough2.h"
+#include "scenes/house/house_site.h"
+#include "scenes/house/phase_rig.h"
+#include "scenes/house/pieces/mortar_effects.h"
+#include "scenes/house/pieces/trough_place.h"
+#include "scenes/models/model_cache.h"
+#include "scenes/models/palette.h"
+#include "scenes/models/tools.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+// Places are measured from the ground under the middle of the trough.
+constexpr Bounds kWorkArea{{-1.45F, 0, -1.9F}, {1.45F, 2, 0.7F}};
+constexpr float kViewPitch = 40;
+constexpr Vec3 kProgressBarPlace{0, 2.9F, 0.3F};
+constexpr float kSurfaceLevel = 0.4F;
+constexpr float kHeapLevel = 0.3F;
+constexpr float kPourTime = 2.2F;
+constexpr float kHoldHintDelay = 0.15F;
+
+constexpr float kBucketBrim = 0.68F;  ///< How high the water stands in the full bucket, which tilts about that level.
+constexpr Vec3 kBucketLip{-0.42F, 0.12F, 0};
+constexpr Vec3 kSackMiddle{0, 0.5F, 0};
+constexpr Vec3 kSackMouth{0, 0.92F, 0};
+constexpr Vec3 kMixerPlace{0, 1.2F, 0};
+constexpr float kMixerStartHeight = 4.5F;
+
+/// Where a pouring tool's pivot waits and where it pours.
+struct Stand {
+  Vec3 waiting;
+  float yaw;
+  Vec3 pouring;
+};
+
+constexpr Stand kBucketStand{{0.65F, kBucketBrim, -1.55F}, -25, {0.62F, 1.65F, 0}};
+constexpr Stand kSackStand{Vec3(-0.65F, 0, -1.55F) + kSackMiddle, -18, {-0.72F, 1.7F, 0}};
+
+/// The tub and its contents, which follow the global shader values unless their material has its own.
+MeshRenderer& AddTub(Object& parent) {
+  AddModel(parent, "Tub", TroughModel());
+  const MeshPtr surface = CachedModel("Trough contents", [](MeshBuilder& model) {
+    model.Plane({kTroughInside.Size().x, kTroughInside.Size().z}, {});
+  });
+  MeshRenderer& contents = *ShowMesh(parent.AddChild("Contents"), surface, MakeMaterial("mortar", kWetMortar));
+  contents._castsShadow = false;
+  return contents;
+}
+
+MeshRenderer& AddHeap(Object& parent) {
+  Object& heap = parent.AddChild("Cement heap", kUp * kHeapLevel);
+  heap.SetActive(false);
+  MeshRenderer& renderer = *ShowMesh(heap, CementHeapModel(), MakeMaterial("cement_heap"));
+  renderer._castsShadow = false;
+  return renderer;
+}
+
+template <class Tool>
+Tool& AddTool(Trough2& trough, Object& parent, std::string name, Vec3 at, TypeEventID eventId) {
+  auto& tool = parent.AddChild(std::move(name), at).template Add<Tool>();
+  tool._eventAnalitycsID = eventId;
+  tool.trough2 = trough;
+  tool._pointProgressBar = trough.GetObject().FindChild("Progress bar");
+  Nest(trough, tool);
+  return tool;
+}
+
+/// An arrow above `at` for as long as the tool waits for the player, and in the first house a finger.
+void AddPrompts(MortarTool& tool, Object& parent, Vec3 at, float arrowHeight) {
+  ShowWhile(AddMarker(parent, at + kUp * arrowHeight, 0.6F), [tool = Ref(tool)] { return tool->AwaitsPress(); });
+  Object& finger = AddFingerHint(parent, at).GetObject();
+  finger.SetActive(false);
+  tool._enableToStart.emplace_back(finger);
+}
+
+/// Gives the tool all that flies and hovers, and returns the pivot that carries its model.
+Object& AddFlyingPivot(PouringTool& tool, const Stand& stand) {
+  Object& object = tool.GetObject();
+  tool.duration = kPourTime;
+  tool._audioSource = AddAudioSourceComponent(object);
+  tool._tutorTapAndHold = AddPanelHint(object, TutorData::TypeTutorMenu::TAP_AND_HOLD);
+  tool._tutorTapAndHold->_delayActvate = kHoldHintDelay;
+  tool._tutorTapAndHold->GetObject().SetActive(false);
+  tool._disableAfteComplete.emplace_back(tool._tutorTapAndHold->GetObject());
+
+  tool.rootAnim = object.AddChild("Flight", stand.waiting - stand.pouring);
+  tool.rootAnim->SetLocalRotation(AngleAxis(stand.yaw, kUp));
+  AddPrompts(tool, *tool.rootAnim, kZero, 0.6F);
+  tool.floating = tool.rootAnim->AddChild("Hover").Add<Floating>();
+  return tool.floating->GetObject().AddChild("Pivot");
+}
+
+void AddBucket(Trough2& trough, Object& yard) {
+  auto& bucket = AddTool<Bucket>(trough, yard, "Bucket", kBucketStand.pouring, TypeEventID::WATER);
+  Object& pivot = AddFlyingPivot(bucket, kBucketStand);
+  bucket.p1 = pivot;
+  Object& model = AddModel(pivot, "Model", BucketModel(), -kUp * kBucketBrim);
+  const MeshPtr lining = CachedModel("Bucket lining", [](MeshBuilder& inside) {
+    inside.Lathe({{0.372F, 0.78F}, {0.272F, 0.06F}, {0, 0.06F}}, palette::kWater, {}, 14);
+  });
+  bucket.innerBucket = ShowMesh(model.AddChild("Water"), lining, MakeMaterial("bucket_water"));
+  bucket.innerBucket->_castsShadow = false;
+  bucket.level = pivot.AddChild("Gimbal").AddChild("Level");
+  bucket.emmiterHigh = {{0, 0}, {0.15F, 0.02F}, {0.5F, -0.15F}, {0.75F, -0.26F}, {1, -0.34F}};
+  bucket.steamFX = AddWaterStream(pivot.AddChild("Lip", kBucketLip), yard);
+}
+
+void AnimateSack(Animator& animator) {
+  const auto held = [](float tilt) { return AnimationClip().Turn("", {{0, kForward * -tilt}}); };
+  const auto on = [](const char* trigger, const char* state, float fade) {
+    return Transition{.to = state, .when = Condition::Trigger(trigger), .fade = fade};
+  };
+  animator.AddState("Upright")
+      .AddState("Pouring", held(118))
+      .AddState("Paused", held(55))
+      .AddTransition(on(Cement::kStart, "Pouring", 0.2F))
+      .AddTransition(on(Cement::kPlay, "Pouring", 0.12F))
+      .AddTransition(on(Cement::kStop, "Paused", 0.25F))
+      .AddTransition(on(Cement::kIdle, "Upright", 0.5F));
+}
+
+void AddSack(Trough2& trough, Object& yard) {
+  auto& sack = AddTool<Cement>(trough, yard, "Sack", kSackStand.pouring, TypeEventID::CEMENT);
+  sack.p0 = AddFlyingPivot(sack, kSackStand);
+  sack._enableToStart.emplace_back(trough.cementHill->GetObject());
+  Object& tilt = sack.p0->AddChild("Tilt");
+  sack.anim = tilt.Add<Animator>();
+  AnimateSack(*sack.anim);
+  Object& mouth = AddModel(tilt, "Model", CementSackModel(), -kSackMiddle).AddChild("Mouth", kSackMouth);
+  sack.cementCap = AddModel(mouth, "Cement", CementHeapModel());
+  sack.cementCap->SetLocalScale({0.42F, 0.25F, 0.32F});
+  sack.puffFX = AddCementStream(mouth, yard);
+}
+
+/// It stands outside the trough's object, so that it can leave after that has been switched off.
+void AddMixer(Trough2& trough, Object& stand) {
+  auto& mixer = AddTool<Mixer>(trough, stand, "Mixer", kMixerPlace, TypeEventID::MIXER);
+  Object& object = mixer.GetObject();
+  mixer._audiosSource = AddAudioSourceComponent(object);
+  mixer._targetMove = stand.AddChild("Mixing place", kMixerPlace);
+  mixer.p0 = AddModel(object, "Body", MixerModel(), kUp * kMixerStartHeight);
+  mixer.p0->SetActive(false);
+  mixer._enableToStart.emplace_back(mixer.p0);
+  mixer.p1 = AddModel(*mixer.p0, "Whisk", WhiskModel());
+  AddPrompts(mixer, object, -kUp * 0.6F, 1.4F);
+  mixer._disableAfteComplete.emplace_back(mixer._enableToStart.back());
+
+  mixer.particles_FX = AddSplash(stand.AddChild("Splash", kUp * kSurfaceLevel), kWetMortar);
+  AddSpatter(stand.AddChild("Spatter", kUp * kSurfaceLevel), kWetMortar,
+             [mixer = Ref(mixer)] { return mixer->IsWorking(); });
+}
+
+}  // namespace
+
+MortarPiece::MortarPiece(const platform::ContentNode& entry, const HouseShape& shape) : _place(TroughPlace(shape)) {
+  entry.AllowOnly({"kind"});
+}
+
+void MortarPiece::Build(HouseSite& site) const {
+  auto& trough = site.AddPhase<Trough2>(TypePhaseKey::MIXING_SOLUTION);
+  Frame(site, trough, {.work = {kWorkArea.min + _place, kWorkArea.max + _place}, .pitch = kViewPitch});
+
+  Object& yard = AddWorkplace(trough);
+  yard.SetLocalPosition(_place);
+  yard.AddChild("Progress bar", kProgressBarPlace);
+  AddTub(yard);
+  trough.cementHill = AddHeap(yard);
+  AddBucket(trough, yard);
+  AddSack(trough, yard);
+  AddMixer(trough, site.Root().AddChild("Mixer stand", _place));
+  trough._typeComplete = BuildPhase::TypeCompleteBuildPhase::FULL;
+
+  site.Store(trough);
+  MeshRenderer& mortar = AddTub(site.AddFinished(trough).AddChild(kFullTroughName, _place));
+  mortar.OwnMaterial().SetFloat(Mixer::kTimeCement, Mixer::kMixingTime);
+}
+
+}  // namespace scenes
