@@ -29,7 +29,7 @@ vec4 Shade(Surface surface) {
   float crest = 1.0 - smoothstep(0.0, 0.1, abs(ripple - 0.3));
   vec3 water = mix(kWater * (1.0 + 0.07 * ripple), vec3(1.0), crest * (0.2 + 0.25 * Boiling));
   water = mix(water, surface.color.rgb, 0.6 * mixed);
-  vec3 mortar = surface.color.rgb * (1.0 + 0.05 * sin(arms) + 0.05 * (Noise(vSpot * 30.0) - 0.5));
+  vec3 mortar = surface.color.rgb * (1.12 + 0.05 * sin(arms) + 0.05 * (Noise(vSpot * 30.0) - 0.5));
 
   vec2 toEdge = vec2(1.0, 0.6) - abs(vSpot);
   float shore = 1.0 - smoothstep(0.0, 0.1, min(toEdge.x, toEdge.y));

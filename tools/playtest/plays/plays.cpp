@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "playtest/plays/mortar_play.h"
 #include "playtest/plays/roof_play.h"
 #include "playtest/plays/tile_play.h"
 
@@ -22,6 +23,7 @@ Play Match(BuildPhase& phase) {
 
 constexpr std::array kPhasePlays{
     Match<TileArea, PlayTiles>,
+    Match<MortarTool, PlayMortarTool>,
     Match<HouseRoofHandler, PlayRoofSheets>,
     Match<PainterRoof, PlayRoofPaint>,
 };

@@ -27,9 +27,9 @@ using namespace game;
 namespace {
 
 // Places are measured from the ground under the middle of the trough.
-constexpr Bounds kWorkArea{{-1.45F, 0, -1.9F}, {1.45F, 2, 0.7F}};
+constexpr Bounds kWorkArea{{-1.25F, 0, -1.2F}, {1.25F, 1.5F, 0.7F}};
 constexpr float kViewPitch = 40;
-constexpr Vec3 kProgressBarPlace{0, 2.9F, 0.3F};
+constexpr Vec3 kProgressBarPlace{0, 2.6F, 0.3F};
 constexpr float kSurfaceLevel = 0.4F;
 constexpr float kHeapLevel = 0.3F;
 constexpr float kPourTime = 2.2F;
@@ -49,15 +49,14 @@ struct Stand {
   Vec3 pouring;
 };
 
-constexpr Stand kBucketStand{{0.65F, kBucketBrim, -1.55F}, -25, {0.62F, 1.65F, 0}};
-constexpr Stand kSackStand{Vec3(-0.65F, 0, -1.55F) + kSackMiddle, -18, {-0.72F, 1.7F, 0}};
+constexpr Stand kBucketStand{{0.6F, kBucketBrim, -1.7F}, -25, {0.5F, 1.6F, 0}};
+constexpr Stand kSackStand{Vec3(-0.6F, 0, -1.7F) + kSackMiddle, -18, {-0.66F, 1.7F, 0}};
 
 /// The tub and its contents, which follow the global shader values unless their material has its own.
 MeshRenderer& AddTub(Object& parent) {
   AddModel(parent, "Tub", TroughModel());
-  const MeshPtr surface = CachedModel("Trough contents", [](MeshBuilder& model) {
-    model.Plane({kTroughInside.Size().x, kTroughInside.Size().z}, {});
-  });
+  const MeshPtr surface = CachedModel(
+      "Trough contents", [](MeshBuilder& model) { model.Plane({kTroughInside.Size().x, kTroughInside.Size().z}, {}); });
   MeshRenderer& contents = *ShowMesh(parent.AddChild("Contents"), surface, MakeMaterial("mortar", kWetMortar));
   contents._castsShadow = false;
   return contents;

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "scenes/house/pieces/final_view_piece.h"
+#include "scenes/house/pieces/mortar_piece.h"
 #include "scenes/house/pieces/roof_looks.h"
 #include "scenes/house/pieces/roof_paint_piece.h"
 #include "scenes/house/pieces/roof_pieces.h"
@@ -36,6 +37,7 @@ constexpr auto kKinds = std::to_array<PieceKind>({
     {"sidewalk", Make<SidewalkPiece>},
     {"foundation", Make<FoundationPiece>},
     {"floor", Make<FloorPiece>, "foundation"},
+    {"mortar", Make<MortarPiece>},
 
     {"ceiling", Make<CeilingPiece>},
     {"balcony", Make<BalconyPiece>},
