@@ -1,0 +1,236 @@
+#include "scenes/house/pieces/trowel_rig.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/core/runtime.h"
+#include "engine/path/bezier_path.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
+#include "game/building/cursor/cursor_converters.h"
+#include "game/building/cursor/cursor_speed.h"
+#include "game/building/utilities/object_translate.h"
+#include "game/building/utilities/tool_skins.h"
+#include "game/building/walls/putty_knife_job.h"
+#include "game/core/camera/camera_manager.h"
+#include "scenes/house/house_site.h"
+#include "scenes/house/pieces/brick_looks.h"
+#include "scenes/house/pieces/trough_place.h"
+#include "scenes/models/model_cache.h"
+#include "scenes/models/tools.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float kAboveLine = 0.62F;
+/// It waits this far before the line, so that no brick is touched until the player moves.
+constexpr float kLeadIn = 0.2F;
+constexpr float kToTroughTime = 0.6F;
+constexpr float kScoopTime = 1;
+constexpr float kToWallTime = 1.2F;
+constexpr float kHoldSpeed = 0.016F;
+constexpr Vec3 kOverTrough{0, 1.05F, -0.1F};
+constexpr Vec3 kLoadPlace{0, 0.02F, 0.02F};
+
+/// Leans its object into the way that its parent is moving.
+class Lean : public Component {
+  void OnEnable() override { _last = GetObject().Parent()->Position(); }
+  void OnLateUpdate() override {
+    constexpr float kDegreesPerSpeed = 4;
+    constexpr float kMost = 18;
+    constexpr float kCatchUp = 0.18F;
+    const Object& parent = *GetObject().Parent();
+    const float speed = glm::dot(parent.Position() - _last, parent.Right()) / kFrameTime;
+    _last = parent.Position();
+    _angle = Lerp(_angle, std::clamp(speed * kDegreesPerSpeed, -kMost, kMost), kCatchUp);
+    GetObject().SetLocalRotation(FromEuler({0, _angle, _angle}));
+  }
+
+  Vec3 _last = kZero;
+  float _angle = 0;
+};
+
+/// Springs up whenever it is shown.
+class Spring : public Component {
+  void OnEnable() override {
+    GetObject().SetLocalScale(Vec3(0.6F));
+    ScaleTo(GetObject(), kOne, kToolPopTime).SetEase(Ease::kOutBack);
+  }
+};
+
+/// A tap on this object counts as one on the trowel.
+class TapRelay : public Component {
+ public:
+  // Set by the scene.
+  Ref<PuttiKnifeJobBricks> _trowel;
+
+  void OnTouchDown() override { _trowel->OnTouchDown(); }
+};
+
+MeshPtr LoadModel() {
+  return CachedModel("Trowel load", [](MeshBuilder& model) {
+    model.Blob(0.2F, kWetMortar, {.at = {0, 0.07F, -0.03F}, .scale = {1, 0.6F, 1.25F}}, true).Jitter(0.015F).Smooth();
+    model.Blob(0.11F, kWetMortar.Shaded(1.06F), {.at = {0.02F, 0.17F, -0.05F}}, true).Smooth();
+  });
+}
+
+/// One of the trowel's looks: the tool in the chosen skin, held as `pose` says. Gives the tool.
+Object& AddLook(PuttiKnifeJobBricks& trowel, Object& wrist, const char* name, const Place& pose) {
+  const bool isFirst = trowel._renderState.empty();
+  Object& look = wrist.AddChild(name);
+  look.SetActive(isFirst);
+  if (!trowel._enableScaleAnimations) {
+    look.Add<Spring>();
+  } else if (!isFirst) {
+    look.SetLocalScale(kZero);
+  }
+  trowel._renderState.emplace_back(look);
+
+  Object& tool = look.AddChild("Tool", pose.at);
+  tool.SetLocalRotation(FromEuler(pose.turn));
+  auto& skins = tool.Add<SkinSwitcher>();
+  for (int skin = 0; skin < kTrowelSkins; ++skin) {
+    skins._skinsContainer.emplace_back(AddModel(tool, "Skin", TrowelModel(skin)));
+  }
+  return tool;
+}
+
+/// Gives the mortar on the blade.
+Object& AddLooks(PuttiKnifeJobBricks& trowel, WallStage& wall, const MeshPtr& brick) {
+  Object& wrist = trowel.GetObject().AddChild("Hand").AddChild("Wrist");
+  wrist.Add<Lean>();
+  Object& loaded = AddLook(trowel, wrist, "With mortar", {.at = {0, 0, -0.2F}, .turn = {10, -20, 0}});
+  AddLook(trowel, wrist, "Smearing", {.at = {0, -0.4F, -0.22F}, .turn = {16, -30, 0}});
+  Object& carrying = AddLook(trowel, wrist, "With brick", {.at = {0, -0.1F, -0.15F}, .turn = {0, -15, 0}});
+  AddLook(trowel, wrist, "Tapping", {.at = {0, 0.32F, -0.3F}, .turn = {-118, 0, 0}});
+  wall._puttyBrickMesh = AddModel(carrying, "Carried brick", brick, {0, 0.15F, 0.05F}).Get<MeshRenderer>();
+  Object& load = AddModel(loaded, "Load", LoadModel(), kLoadPlace);
+  load.SetActive(false);
+  return load;
+}
+
+ObjectTranslate& AddMove(Object& trowel, Object& parent, Vec3 to, float yaw, float seconds) {
+  Object& end = parent.AddChild("Trowel stop", to);
+  end.SetLocalRotation(AngleAxis(yaw, kUp));
+  auto& move = end.Add<ObjectTranslate>();
+  move._data = {{.moveObject = trowel, .endPoint = end}};
+  move._timeMove = seconds;
+  return move;
+}
+
+/// Asks for a tap, and takes one anywhere on the trough.
+Object& AddTroughCall(PuttiKnifeJobBricks& trowel, Object& parent, Vec3 trough) {
+  Object& call = parent.AddChild("Trough call", trough);
+  call.Add<BoxCollider>(Vec3(3, 2.4F, 2.2F), kUp).AsTrigger();
+  call.Add<TapRelay>()._trowel = trowel;
+  AddMarker(call, kOverTrough + kUp * 0.3F, 0.7F);
+  trowel._forGetSolution = AddFingerHint(parent, trough + kOverTrough);
+  trowel._forGetSolution->GetObject().SetActive(false);
+  return call;
+}
+
+struct Scoop {
+  Ref<Object> call;
+  Ref<Object> load;
+  Ref<ParticleSystem> splash;
+  Ref<VirtualCamera> wallCamera;
+  float carryHeight;
+};
+
+void AddAnimator(Object& trowel, const Scoop& scoop) {
+  constexpr float kDeepest = 0.5F;
+  const auto fill = [scoop](Object& /*trowel*/) {
+    scoop.load->SetActive(true);
+    scoop.splash->Play();
+  };
+  const auto showWall = [camera = scoop.wallCamera](Object& /*trowel*/) {
+    if (const auto cameras = CameraManager::Instance()) cameras->SetCamera(camera);
+  };
+  AnimationClip dip(kScoopTime);
+  dip.Move("Hand", {{0, kZero}, {0.2F, {0, 0.15F, -0.2F}}, {kDeepest, {0, -0.5F, 0.1F}}, {0.7F, {0, -0.42F, 0.4F}}, {1, kZero}})
+      .Turn("Hand", {{0, kZero}, {0.35F, {35, 0, 0}}, {0.7F, {-18, 0, 0}}, {1, kZero}})
+      .Event(0, [call = scoop.call](Object& /*trowel*/) { call->SetActive(false); })
+      .Event(kDeepest, fill)
+      .Event(1, showWall)
+      .Event(1, &PuttiKnifeJobBricks::TakedSolution);
+  AnimationClip carry(kToWallTime);
+  carry.Move("Hand", {{0, kZero}, {0.25F, kUp * scoop.carryHeight, Ease::kOutQuad}, {0.6F, kUp * scoop.carryHeight}, {1, kZero}});
+  trowel.Add<Animator>()
+      .AddState("Idle")
+      .AddState("Dip", dip)
+      .AddState("Carry", carry)
+      .AddTransition({.from = "Idle", .to = "Dip", .when = Condition::Trigger(std::string(kTakeSolutionTrigger))})
+      .AddTransition({.from = "Dip", .to = "Carry", .afterClip = true, .fade = 0});
+}
+
+void AddSteering(HouseSite& site, PuttiKnifeJobBricks& trowel, Object& parent, const TrowelPlan& plan, Vec3 start) {
+  Object& object = trowel.GetObject();
+  const bool holds = plan.steering == TrowelSteering::kHold;
+  trowel._startWall =
+      AddPanelHint(parent, holds ? TutorData::TypeTutorMenu::TAP_AND_HOLD : TutorData::TypeTutorMenu::DRAG_LR);
+  trowel._startWall->GetObject().SetActive(false);
+  if (plan.steering == TrowelSteering::kDrag) return;
+
+  auto& path = parent.AddChild("Trowel path").Add<BezierPath>(std::vector{start, plan.to + kUp * kAboveLine});
+  if (holds) {
+    auto& run = object.Add<ConverterCursorTapAndHold>();
+    run._path = path;
+    run._defaultSpeedMove = kHoldSpeed;
+    run._mechanicFieldName = "bricksTapAndHold";
+    object.Add<ConverterCursorSpeedProvider>()._cursorSpeedProvider = site.Speeds();
+    object.Add<CursorMechanicsProvider>();
+    object.Add<CursorTutorProvider>()._tutors = {trowel._startWall, trowel._startWall};
+  } else {
+    auto& slide = object.Add<ConverterCursorBezier>();
+    slide._path = path;
+    slide._overrideSence = 1 / glm::distance(plan.from, plan.to);
+    object.Get<CustomGameCursor>()._converterPosition = slide;
+  }
+}
+
+}  // namespace
+
+Shot TroughShot(const HouseShape& shape) {
+  const Vec3 trough = TroughPlace(shape);
+  return {.work = {trough - Vec3(1.5F, 0, 0.8F), trough + Vec3(1.5F, 1.6F, 0.8F)}, .yaw = -12, .pitch = 36};
+}
+
+void AddTrowel(HouseSite& site, WallStage& wall, const TrowelPlan& plan) {
+  Object& parent = wall.GetObject();
+  const Vec3 trough = TroughPlace(site.Shape());
+  const Vec3 start = plan.from - Normalized(plan.to - plan.from) * kLeadIn + kUp * kAboveLine;
+  const CursorPlan cursor{
+      .area = Bounds{start, start}.Including(plan.to), .start = trough + kOverTrough + kUp, .speedField = "bricksDefault"};
+  wall._cursor = AddDragCursor(site, parent, cursor, plan.shot);
+  wall._yOffsetController = kAboveLine;
+  Frame(site, wall, TroughShot(site.Shape()));
+
+  Object& object = wall._cursor->GetObject();
+  object.SetName("Trowel");
+  object.SetLocalScale(kZero);
+  auto& trowel = object.Add<PuttiKnifeJobBricks>();
+  wall._nodes.emplace_back(trowel);
+  trowel._cursor = wall._cursor;
+  trowel._enableScaleAnimations = plan.steering == TrowelSteering::kHold;
+  trowel._collider = object.Add<BoxCollider>(Vec3(0.3F, 1.2F, 0.8F)).AsTrigger();
+  trowel._toTrough = AddMove(object, parent, trough + kOverTrough, 0, kToTroughTime);
+  trowel._toWall = AddMove(object, parent, start, plan.yaw, kToWallTime);
+  AddSteering(site, trowel, parent, plan, start);
+
+  auto& splash = parent.AddChild("Splash", trough + kUp * kTroughInside.max.y).Add<ParticleSystem>();
+  splash._settings = DebrisParticles(kWetMortar);
+  splash._settings.mesh = nullptr;
+  splash._settings.speed = 2.4F;
+  // To all but the front wall the way leads over finished ones.
+  AddAnimator(object, {.call = AddTroughCall(trowel, parent, trough),
+                       .load = AddLooks(trowel, wall, plan.brick),
+                       .splash = splash,
+                       .wallCamera = AddCamera(site.Root(), plan.shot),
+                       .carryHeight = wall._wallId == 1 ? 0.5F : kStoreyHeight});
+}
+
+}  // namespace scenes

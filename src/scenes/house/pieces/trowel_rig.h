@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/building/walls/wall_stage.h"
+#include "scenes/house/phase_rig.h"
+
+namespace scenes {
+
+enum class TrowelSteering : std::uint8_t { kDrag, kSlide, kHold };
+
+/// A trowel's work on one wall, in the house's space.
+struct TrowelPlan {
+  engine::Vec3 from;  ///< The left end of the first line's bed, as seen from outside.
+  engine::Vec3 to;
+  Shot shot;  ///< Shown once the mortar has been fetched.
+  float yaw;  ///< The wall's.
+  TrowelSteering steering;
+  engine::MeshPtr brick;  ///< Until a look is chosen.
+};
+
+Shot TroughShot(const HouseShape& shape);
+/// Gives a wall its trowel, with the cursor, the hints and the cameras at the trough and at the wall.
+void AddTrowel(HouseSite& site, game::WallStage& wall, const TrowelPlan& plan);
+
+}  // namespace scenes
