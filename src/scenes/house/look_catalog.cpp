@@ -41,16 +41,22 @@ ObjectTemplate LookCatalog::AddSaveableModel(std::string name, std::function<Mes
   return AddSaveable(std::move(name), [model = std::move(model)](Object& root) { ShowMesh(root, model()); });
 }
 
-std::vector<Ref<ItemSelect>> LookCatalog::Read(const platform::ContentNode& names, std::string_view family) const {
+std::vector<Ref<ItemSelect>> LookCatalog::All(std::string_view family) const {
   std::vector<Ref<ItemSelect>> all;
-  std::string known;
   for (const Entry& entry : _entries) {
-    if (entry.family != family) continue;
-    all.emplace_back(*entry.item);
-    known += (known.empty() ? "" : ", ") + entry.name;
+    if (entry.family == family) all.emplace_back(*entry.item);
   }
+  return all;
+}
+
+std::vector<Ref<ItemSelect>> LookCatalog::Read(const platform::ContentNode& names, std::string_view family) const {
+  std::vector<Ref<ItemSelect>> all = All(family);
   if (!names.Exists()) return all;
 
+  std::string known;
+  for (const Entry& entry : _entries) {
+    if (entry.family == family) known += (known.empty() ? "" : ", ") + entry.name;
+  }
   std::vector<Ref<ItemSelect>> looks;
   for (const platform::ContentNode& name : names.Items()) {
     const std::string id = fmt::format("{}_{}", family, name.Text());

@@ -35,6 +35,7 @@ class LookCatalog {
   /// The same for a template that shows one model, which is made when it is first needed.
   engine::ObjectTemplate AddSaveableModel(std::string name, std::function<engine::MeshPtr()> model);
 
+  std::vector<engine::Ref<game::ItemSelect>> All(std::string_view family) const;
   /// The looks of `family` that a list of names in a house's description asks for; all of them when it is absent.
   /// The first is the one that the house wears until the player chooses.
   std::vector<engine::Ref<game::ItemSelect>> Read(const platform::ContentNode& names, std::string_view family) const;

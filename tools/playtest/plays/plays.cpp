@@ -6,6 +6,7 @@
 #include "playtest/plays/mortar_play.h"
 #include "playtest/plays/roof_play.h"
 #include "playtest/plays/tile_play.h"
+#include "playtest/plays/wall_play.h"
 
 namespace playtest {
 
@@ -24,6 +25,7 @@ Play Match(BuildPhase& phase) {
 constexpr std::array kPhasePlays{
     Match<TileArea, PlayTiles>,
     Match<MortarTool, PlayMortarTool>,
+    Match<WallStage, PlayWall>,
     Match<HouseRoofHandler, PlayRoofSheets>,
     Match<PainterRoof, PlayRoofPaint>,
 };

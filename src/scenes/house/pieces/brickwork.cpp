@@ -94,8 +94,8 @@ MeshRenderer& Brickwork::AddBrick(Object& parent, const Stretch& brick, Vec3 foo
   const int seed = SeedOf(brick);
   Object& object = AddModel(parent, "Brick", std::move(look), foot + kUp * (kCourse + kBrickJoint) / 2.0F);
   // Uneven heights also keep the tops of two crooked neighbours out of one plane.
-  object.SetLocalScale({(LengthOf(brick) - kBrickJoint) / kBrickSize.x, 1 + 0.03F * Scatter(seed + 2),
-                        1 + 0.04F * Scatter(seed + 3)});
+  object.SetLocalScale(
+      {(LengthOf(brick) - kBrickJoint) / kBrickSize.x, 1 + 0.03F * Scatter(seed + 2), 1 + 0.04F * Scatter(seed + 3)});
   auto& renderer = object.Get<MeshRenderer>();
   renderer._tint = TintOf(brick);
   return renderer;
@@ -104,7 +104,8 @@ MeshRenderer& Brickwork::AddBrick(Object& parent, const Stretch& brick, Vec3 foo
 Object& Brickwork::AddJoints(Object& parent, const Stretch& bricks, Vec3 foot) const {
   // Where the wall ends, the mortar stays behind the brick's end as it does behind the faces.
   const auto setBack = [&](int neighbour) {
-    const bool isOpen = neighbour < 0 || neighbour >= _frame.cells || FillOf(neighbour, bricks.course) == Fill::kNothing;
+    const bool isOpen =
+        neighbour < 0 || neighbour >= _frame.cells || FillOf(neighbour, bricks.course) == Fill::kNothing;
     return isOpen ? (kBrickJoint + kPointing) / 2 : 0;
   };
   const float left = setBack(bricks.cell - 1);
@@ -124,18 +125,19 @@ void Brickwork::AddLintels(Object& space, int course) const {
     const MeshPtr mesh = CachedModel("Lintel", lintel.cells, [&](MeshBuilder& model) {
       model.BevelBox({LengthOf(lintel), kCourse, kCell + 2 * kLintelProud}, 0.025F, Color());
     });
-    AddModel(space, "Lintel", mesh, lintel.Foot() + kUp * (kCourse / 2)).Get<MeshRenderer>()._tint = _shape.palette.trim;
+    AddModel(space, "Lintel", mesh, lintel.Foot() + kUp * (kCourse / 2)).Get<MeshRenderer>()._tint =
+        _shape.palette.trim;
   }
 }
 
-void Brickwork::ModelForMap(MeshBuilder& model, int storey, Color color) const {
+void Brickwork::ModelForMap(MeshBuilder& model, Color color) const {
   MeshBuilder wall;
   const auto addFace = [&](const Stretch& stretch, float joint, float proud, Color paint) -> MeshBuilder& {
     return wall.Quad(Vec2(LengthOf(stretch), kCourse) - joint, paint,
                      {.at = stretch.Foot() + Vec3(0, kCourse / 2, -kCell / 2 - proud)});
   };
   constexpr float kProud = 0.015F;
-  for (int course = storey * kCoursesPerStorey; course < (storey + 1) * kCoursesPerStorey; ++course) {
+  for (int course = 0; course < _shape.storeys * kCoursesPerStorey; ++course) {
     for (const Stretch& run : RunsOf(Fill::kBrick, course, true)) {
       addFace(run, 0, 0, kSetMortar).TwoSided();
       for (const Stretch& brick : SplitIntoBricks(run)) {

@@ -22,9 +22,9 @@ struct Stretch {
   engine::Vec3 Foot() const;
 };
 
-/// How the bricks of one wall lie: in stretcher bond, with half bricks at the openings and a lintel over each. Front and
-/// back take the corners in even courses, the sides in odd ones. In the wall's own space x runs along it from its left
-/// end, y rises from the ground floor and the outside faces -z.
+/// How the bricks of one wall lie: in stretcher bond, with half bricks at the openings and a lintel over each. Front
+/// and back take the corners in even courses, the sides in odd ones. In the wall's own space x runs along it from its
+/// left end, y rises from the ground floor and the outside faces -z.
 class Brickwork {
  public:
   Brickwork(const HouseShape& shape, Side side) : _shape(shape), _side(side), _frame(shape.Wall(side)) {}
@@ -43,8 +43,8 @@ class Brickwork {
   /// Children of `space` that show the joints of a whole course, or its lintels.
   void AddJoints(engine::Object& space, int course) const;
   void AddLintels(engine::Object& space, int course) const;
-  /// A storey's outside as flat faces, in the house's space.
-  void ModelForMap(engine::MeshBuilder& model, int storey, engine::Color color) const;
+  /// The whole wall's outside as flat faces, in the house's space.
+  void ModelForMap(engine::MeshBuilder& model, engine::Color color) const;
 
  private:
   enum class Fill : std::uint8_t { kNothing, kBrick, kLintel };

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "scenes/house/pieces/brick_looks.h"
 #include "scenes/house/pieces/final_view_piece.h"
 #include "scenes/house/pieces/mortar_piece.h"
 #include "scenes/house/pieces/roof_looks.h"
@@ -13,6 +14,7 @@
 #include "scenes/house/pieces/roof_pieces.h"
 #include "scenes/house/pieces/tile_looks.h"
 #include "scenes/house/pieces/tile_pieces.h"
+#include "scenes/house/pieces/wall_pieces.h"
 #include "scenes/house/pieces/upper_floor_pieces.h"
 
 namespace scenes {
@@ -39,7 +41,9 @@ constexpr auto kKinds = std::to_array<PieceKind>({
     {"floor", Make<FloorPiece>, "foundation"},
     {"mortar", Make<MortarPiece>},
 
+    {"walls", Make<WallsPiece>, "mortar"},
     {"ceiling", Make<CeilingPiece>},
+    {"upper_storey", Make<UpperStoreyPiece>, "walls"},
     {"balcony", Make<BalconyPiece>},
     {"roof_frame", Make<RoofFramePiece>},
     {"roof_planks", Make<RoofPlanksPiece>, "roof_frame"},
@@ -80,6 +84,7 @@ std::vector<HousePiecePtr> ReadPieces(const ContentNode& phases, const HouseShap
 
 void AddAllLooks(LookCatalog& catalog) {
   AddTileLooks(catalog);
+  AddBrickLooks(catalog);
   AddRoofLooks(catalog);
 }
 

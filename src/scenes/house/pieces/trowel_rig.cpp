@@ -151,14 +151,17 @@ void AddAnimator(Object& trowel, const Scoop& scoop) {
     if (const auto cameras = CameraManager::Instance()) cameras->SetCamera(camera);
   };
   AnimationClip dip(kScoopTime);
-  dip.Move("Hand", {{0, kZero}, {0.2F, {0, 0.15F, -0.2F}}, {kDeepest, {0, -0.5F, 0.1F}}, {0.7F, {0, -0.42F, 0.4F}}, {1, kZero}})
+  dip.Move("Hand",
+           {{0, kZero}, {0.2F, {0, 0.15F, -0.2F}}, {kDeepest, {0, -0.5F, 0.1F}}, {0.7F, {0, -0.42F, 0.4F}}, {1, kZero}})
       .Turn("Hand", {{0, kZero}, {0.35F, {35, 0, 0}}, {0.7F, {-18, 0, 0}}, {1, kZero}})
       .Event(0, [call = scoop.call](Object& /*trowel*/) { call->SetActive(false); })
       .Event(kDeepest, fill)
       .Event(1, showWall)
       .Event(1, &PuttiKnifeJobBricks::TakedSolution);
   AnimationClip carry(kToWallTime);
-  carry.Move("Hand", {{0, kZero}, {0.25F, kUp * scoop.carryHeight, Ease::kOutQuad}, {0.6F, kUp * scoop.carryHeight}, {1, kZero}});
+  carry.Move(
+      "Hand",
+      {{0, kZero}, {0.25F, kUp * scoop.carryHeight, Ease::kOutQuad}, {0.6F, kUp * scoop.carryHeight}, {1, kZero}});
   trowel.Add<Animator>()
       .AddState("Idle")
       .AddState("Dip", dip)
@@ -188,7 +191,7 @@ void AddSteering(HouseSite& site, PuttiKnifeJobBricks& trowel, Object& parent, c
     auto& slide = object.Add<ConverterCursorBezier>();
     slide._path = path;
     slide._overrideSence = 1 / glm::distance(plan.from, plan.to);
-    object.Get<CustomGameCursor>()._converterPosition = slide;
+    object.Get<CustomGameCursor>()._converterPosition = Ref(slide);
   }
 }
 
@@ -203,8 +206,9 @@ void AddTrowel(HouseSite& site, WallStage& wall, const TrowelPlan& plan) {
   Object& parent = wall.GetObject();
   const Vec3 trough = TroughPlace(site.Shape());
   const Vec3 start = plan.from - Normalized(plan.to - plan.from) * kLeadIn + kUp * kAboveLine;
-  const CursorPlan cursor{
-      .area = Bounds{start, start}.Including(plan.to), .start = trough + kOverTrough + kUp, .speedField = "bricksDefault"};
+  const CursorPlan cursor{.area = Bounds{start, start}.Including(plan.to),
+                          .start = trough + kOverTrough + kUp,
+                          .speedField = "bricksDefault"};
   wall._cursor = AddDragCursor(site, parent, cursor, plan.shot);
   wall._yOffsetController = kAboveLine;
   Frame(site, wall, TroughShot(site.Shape()));

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/building/walls/wall_stage.h"
+#include "scenes/house/house_shape.h"
 #include "scenes/house/phase_rig.h"
 
 namespace scenes {

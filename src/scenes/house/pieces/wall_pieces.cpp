@@ -52,19 +52,6 @@ const ObjectTemplate& FirstLook(const std::vector<Ref<ItemSelect>>& looks) {
   return looks.front().As<ItemSelectBrick>()->PrefBrick();
 }
 
-/// For walls that have no look of their own to fall back on.
-const ObjectTemplate& AnyLook() {
-  return FirstLook(Looks().All(kBrickFamily));
-}
-
-void ModelStoreyForMap(MeshBuilder& model, const HouseShape& shape, int storey, const Land& land,
-                       const ObjectTemplate& fallback) {
-  for (const Side side : kAllSides) {
-    const MeshPtr brick = MeshOf(ChosenLook(land, WallStage::LookSaveId(WallId(side)), fallback));
-    Brickwork(shape, side).ModelForMap(model, storey, brick->vertices.front().color);
-  }
-}
-
 WallConsumerLoad& AddApplier(Object& finished, Side side) {
   auto& applier = finished.Add<WallConsumerLoad>();
   applier._idSave = WallStage::LookSaveId(WallId(side));
@@ -118,7 +105,8 @@ WallAnimationBrick& AddDrop(HouseSite& site, WallStage& wall, Side side, Particl
   drop._startYOffsetBrick = kDropHeight;
   drop._timeAnimation = kDropTime;
   drop._delayBetweenBrick = kDropInterval;
-  drop.BrickLanded.Add(dust, [&dust](Brick& brick) { dust.EmitAt(brick.GetObject().ToWorld(-kForward * kCell / 2.0F), 1); });
+  drop.BrickLanded.Add(dust,
+                       [&dust](Brick& brick) { dust.EmitAt(brick.GetObject().ToWorld(-kForward * kCell / 2.0F), 1); });
   Frame(site, drop, WallShot(site.Shape().Wall(side), kCoursesPerStorey + 2, -16, 24));
   site.Store(drop, WallStage::SaverKey(wall._wallId));
   return drop;
@@ -150,8 +138,8 @@ WallsPiece::WallsPiece(const ContentNode& entry, const HouseShape& shape)
                                                                                   {"slide", TrowelSteering::kSlide},
                                                                                   {"hold", TrowelSteering::kHold}})
                                       : TrowelSteering::kDrag),
-      _offersTrowel(entry["offer_trowel"].Flag(false)) {
-  entry.AllowOnly({"kind", "looks", "choice", "steering", "offer_trowel"});
+      _offersTrowel(entry["choose_trowel"].Flag(false)) {
+  entry.AllowOnly({"kind", "looks", "choice", "steering", "choose_trowel"});
 }
 
 void WallsPiece::Build(HouseSite& site) const {
@@ -191,7 +179,10 @@ void WallsPiece::AddWall(HouseSite& site, Side side) const {
 }
 
 void WallsPiece::AddToMapModel(MeshBuilder& model, const Land& land) const {
-  ModelStoreyForMap(model, _shape, 0, land, FirstLook(_looks));
+  for (const Side side : kAllSides) {
+    const MeshPtr brick = MeshOf(ChosenLook(land, WallStage::LookSaveId(WallId(side)), FirstLook(_looks)));
+    Brickwork(_shape, side).ModelForMap(model, brick->vertices.front().color);
+  }
 }
 
 std::vector<PieceOffer> WallsPiece::Offers() const {
@@ -208,6 +199,7 @@ UpperStoreyPiece::UpperStoreyPiece(const ContentNode& entry, const HouseShape& s
 }
 
 void UpperStoreyPiece::Build(HouseSite& site) const {
+  const MeshPtr look = site.Root().FindInChildren<Brick>(Search::kIncludeInactive)->Model().SharedMesh();
   // Without a key it stays off the progress bar, where it would split the next floor's stage in two.
   Object& object = site.Root().AddChild("Upper walls");
   object.SetActive(false);
@@ -228,7 +220,6 @@ void UpperStoreyPiece::Build(HouseSite& site) const {
   house._enableToStart.emplace_back(finished);
   std::vector<Ref<WallConsumerLoad>> appliers;
   for (const Side side : kAllSides) appliers.emplace_back(AddApplier(finished, side));
-  const MeshPtr look = MeshOf(AnyLook());
   for (int course = kCoursesPerStorey; course < 2 * kCoursesPerStorey; ++course) {
     for (const Side side : kAllSides) {
       const Brickwork work(_shape, side);
@@ -243,10 +234,6 @@ void UpperStoreyPiece::Build(HouseSite& site) const {
       object.Get<SwitcherObject>()._objectsToEnable.emplace_back(row);
     }
   }
-}
-
-void UpperStoreyPiece::AddToMapModel(MeshBuilder& model, const Land& land) const {
-  ModelStoreyForMap(model, _shape, 1, land, AnyLook());
 }
 
 }  // namespace scenes

@@ -8,12 +8,13 @@
 namespace scenes {
 
 /// The ground floor's four walls. An entry may set "looks", of the bricks'; "choice", to "house" (the default) or to
-/// "wall" for a look on each; "steering", to "drag", "slide" or "hold"; and "offer_trowel", to offer the second trowel.
+/// "wall" for a look on each; "steering", to "drag", "slide" or "hold"; and "choose_trowel", to offer the second trowel.
 class WallsPiece : public HousePiece {
  public:
   WallsPiece(const platform::ContentNode& entry, const HouseShape& shape);
 
   void Build(HouseSite& site) const override;
+  /// Up to the roof, however many storeys there are.
   void AddToMapModel(engine::MeshBuilder& model, const game::Land& land) const override;
   std::vector<PieceOffer> Offers() const override;
 
@@ -33,7 +34,6 @@ class UpperStoreyPiece : public HousePiece {
   UpperStoreyPiece(const platform::ContentNode& entry, const HouseShape& shape);
 
   void Build(HouseSite& site) const override;
-  void AddToMapModel(engine::MeshBuilder& model, const game::Land& land) const override;
 
  private:
   HouseShape _shape;
