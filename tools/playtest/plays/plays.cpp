@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/building/house/dog_house.h"
 #include "playtest/plays/mortar_play.h"
 #include "playtest/plays/roof_play.h"
 #include "playtest/plays/tile_play.h"
@@ -15,7 +16,7 @@ using namespace game;
 
 namespace {
 
-template <class Phase, void (*kPlay)(Turn&, const Phase&)>
+template <class Phase, auto kPlay>
 Play Match(BuildPhase& phase) {
   const auto* matching = dynamic_cast<const Phase*>(&phase);
   if (matching == nullptr) return {};
@@ -28,6 +29,8 @@ constexpr std::array kPhasePlays{
     Match<WallStage, PlayWall>,
     Match<HouseRoofHandler, PlayRoofSheets>,
     Match<PainterRoof, PlayRoofPaint>,
+    Match<TileArea, PlayTiles>,      Match<MortarTool, PlayMortarTool>, Match<HouseRoofHandler, PlayRoofSheets>,
+    Match<DogHouse, PlayRoofSheets>, Match<PainterRoof, PlayRoofPaint>,
 };
 
 }  // namespace

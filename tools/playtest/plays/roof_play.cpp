@@ -11,7 +11,7 @@ namespace playtest {
 using namespace engine;
 using namespace game;
 
-void PlayRoofSheets(Turn& turn, const HouseRoofHandler& host) {
+void PlayRoofSheets(Turn& turn, const BuildPhaseCursor& host) {
   std::vector<Vec3> ghosts;
   for (const auto& sheet : host.GetObject().FindAllInChildren<PlaneRoof>()) {
     if (sheet->IsWaiting()) ghosts.push_back(sheet->GetObject().Position());

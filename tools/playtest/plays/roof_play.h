@@ -6,7 +6,7 @@
 
 namespace playtest {
 
-void PlayRoofSheets(Turn& turn, const game::HouseRoofHandler& host);
+void PlayRoofSheets(Turn& turn, const game::BuildPhaseCursor& host);
 void PlayRoofPaint(Turn& turn, const game::PainterRoof& painter);
 
 }  // namespace playtest

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "scenes/house/pieces/brick_looks.h"
+#include "scenes/house/pieces/dog_house_piece.h"
 #include "scenes/house/pieces/final_view_piece.h"
 #include "scenes/house/pieces/mortar_piece.h"
 #include "scenes/house/pieces/roof_looks.h"
@@ -50,6 +51,7 @@ constexpr auto kKinds = std::to_array<PieceKind>({
     {"roof_covering", Make<RoofCoveringPiece>, "roof_frame"},
     {"roof_paint", Make<RoofPaintPiece>, "roof_covering"},
 
+    {"dog_house", Make<DogHousePiece>},
     {"final_view", Make<FinalViewPiece>},
 });
 

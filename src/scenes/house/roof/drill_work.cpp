@@ -109,7 +109,10 @@ DrillGround DrillGround::OnFloor(const Shot& shot, float level, float toolSize) 
 }
 
 DrillWork::DrillWork(HouseSite& site, const DrillGround& ground, TypePhaseKey key, TypeEventID eventId)
-    : _roofColor(site.Shape().palette.roof), _host(site.AddPhase<HouseRoofHandler>(key, eventId)) {
+    : DrillWork(site, ground, site.AddPhase<HouseRoofHandler>(key, eventId)) {}
+
+DrillWork::DrillWork(HouseSite& site, const DrillGround& ground, BuildPhaseCursor& host)
+    : _roofColor(site.Shape().palette.roof), _host(host) {
   Object& object = _host.GetObject();
   object.SetActive(false);
   object.Add<InventoryItem>();
@@ -122,7 +125,7 @@ DrillWork::DrillWork(HouseSite& site, const DrillGround& ground, TypePhaseKey ke
   surface.Add<MeshCollider>(ground.surface)._blocksPointer = false;
 
   const Vec3 start = StartOf(ground);
-  const CursorPlan plan{.area = ground.shot.work.Including(start), .start = start, .speedField = "roof"};
+  const CursorPlan plan{.area = ground.shot.work.Including(start), .start = start, .speedField = ground.speedField};
   _host._cursor = AddRoofCursor(site, object, plan, ground.shot, kReach * ground.toolSize);
   AddDrill(_host._cursor->GetObject(), ground.toolSize);
   AddPanelHint(object, TutorData::TypeTutorMenu::INFINITY_);

@@ -18,6 +18,7 @@ struct DrillGround {
   engine::MeshPtr surface;  ///< What the drill rides; it reaches `kMargin` beyond the work.
   HouseGroup group = HouseGroup::kRoof;
   float toolSize = 1.5F;
+  std::string speedField = "roof";
 
   static constexpr float kMargin = 1;
 
@@ -33,8 +34,10 @@ class DrillWork {
 
   DrillWork(HouseSite& site, const DrillGround& ground, game::TypePhaseKey key,
             game::TypeEventID eventId = game::TypeEventID::EMPTY);
+  /// With a top-level phase of another kind as the host.
+  DrillWork(HouseSite& site, const DrillGround& ground, game::BuildPhaseCursor& host);
 
-  game::HouseRoofHandler& Host() const { return _host; }
+  game::BuildPhaseCursor& Host() const { return _host; }
 
   /// The next stage: a child of `parent`, which is the host or a phase below it.
   void AddStage(game::BuildPhase& parent, const RoofParts& parts, Arrival arrival,
@@ -44,7 +47,7 @@ class DrillWork {
 
  private:
   engine::Color _roofColor;
-  game::HouseRoofHandler& _host;
+  game::BuildPhaseCursor& _host;
   engine::Ref<engine::Object> _finished;
 };
 
