@@ -26,6 +26,7 @@
 #include "game/publisher/game/remote_config_game_value_parser.h"
 #include "game/publisher/game/tracking_consent.h"
 #include "game/ui/screens/loading_bar.h"
+#include "scenes/ad_services.h"
 #include "scenes/game_config.h"
 #include "scenes/main_camera.h"
 #include "scenes/sound_services.h"
@@ -72,6 +73,7 @@ void AddServices(LoadingSceneManager& launch) {
   AddSoundServices(AddServiceObject(launch, "Sound"));
   AddService<VibroEmiter>(launch).GetObject().Add<DontDestroy>();
   AddService<FarmingBlocksManager>(launch);
+  AddAdServices(AddServiceObject(launch, "Ads"));
   DressAsMainCamera(AddServiceObject(launch, "Main camera"));
 
   AddService<FireBaseManager>(launch).GetObject().Add<DontDestroy>();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ui/entrance.h"
+#include "game/ads/ads_button_checker.h"
 #include "game/core/audio/audio_source_component.h"
 #include "game/ui/choice/button_select.h"
 #include "game/ui/choice/popup_panel.h"
@@ -32,6 +33,7 @@ ButtonSelect& AddSelect(Button& button) {
   auto& select = object.Add<ButtonSelect>();
   select._button = button;
   select._audioSource = AddAudioSourceComponent(object);
+  select._adsChecker = object.Add<AdsButtonChecker>();
   return select;
 }
 

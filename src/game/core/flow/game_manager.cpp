@@ -1,6 +1,7 @@
 #include "game/core/flow/game_manager.h"
 
 #include "engine/scene/scenes.h"
+#include "game/ads/applovion_manager.h"
 #include "game/building/framework/building_manager.h"
 #include "game/core/camera/camera_manager.h"
 #include "game/core/events/event_manager.h"
@@ -68,6 +69,7 @@ void GameManager::OnEnable() {
 void GameManager::OnStart() {
   _countPhases = Saves::CountFinishedPhase().Value();
   LoadLevel();
+  if (const Ref<ApplovionManager> ads = ApplovionManager::Instance()) ads->ShowBanner();
 }
 
 void GameManager::OnDisable() {

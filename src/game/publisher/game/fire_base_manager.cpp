@@ -12,6 +12,14 @@ namespace game {
 
 using namespace engine;
 
+std::vector<platform::AnalyticsParameter> AdImpressionParameters(const platform::AdInfo& info,
+                                                                 const std::string& unitName, double revenue) {
+  return {
+      {"ad_platform", Device().Ads().Name()}, {"ad_source", info.networkName},   {"ad_unit_name", unitName},
+      {"ad_format", info.adFormat},           {analytics_names::VALUE, revenue}, {"currency", "USD"},
+  };
+}
+
 void FireBaseManager::OnEnable() {
   _listener = Device().Ads().Listen([](const platform::AdEvent& event) {
     if (event.outcome == platform::AdOutcome::kRevenuePaid) OnAdRevenuePaidEvent(event.adUnitId, event.info);
@@ -30,14 +38,7 @@ void FireBaseManager::OnDisable() {
 }
 
 void FireBaseManager::OnAdRevenuePaidEvent(const std::string& adUnitId, const platform::AdInfo& info) {
-  const std::vector<platform::AnalyticsParameter> parameters{
-      {"ad_platform", Device().Ads().Name()},
-      {"ad_source", info.networkName},
-      {"ad_unit_name", info.adUnitId},
-      {"ad_format", info.adFormat},
-      {analytics_names::VALUE, Device().Ads().Revenue(adUnitId)},
-      {"currency", "USD"},
-  };
+  const auto parameters = AdImpressionParameters(info, info.adUnitId, Device().Ads().Revenue(adUnitId));
   Device().Analytics().LogEvent(analytics_names::CUSTOM_AD_IMPRESSION, parameters);
   Device().Analytics().LogEvent(analytics_names::AD_IMPRESSION, parameters);
 

@@ -1,9 +1,5 @@
 #include "game/publisher/game/remote_values.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include <fmt/core.h>
 
 #include "platform/json.h"
@@ -31,13 +27,6 @@ std::optional<T> Convert(std::string_view key, std::optional<T> (*convert)(const
   const std::optional<T> value = convert(variant->Value());
   if (!value) platform::LogWarning(fmt::format("The remote value \"{}\" is not {}", key, kind));
   return value;
-}
-
-std::optional<int> ToSaturatedInt(const Json& value) {
-  using Limits = std::numeric_limits<int>;
-  const auto number = ToDouble(value);
-  if (!number) return std::nullopt;
-  return static_cast<int>(std::lrint(std::clamp<double>(*number, Limits::min(), Limits::max())));
 }
 
 }  // namespace

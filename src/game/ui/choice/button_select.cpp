@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/ads/ads_button_checker.h"
 #include "game/core/audio/audio_source_component.h"
 #include "game/core/settings/saves.h"
 #include "game/economy/currency_manager.h"
@@ -34,7 +35,8 @@ void ButtonSelect::Init(PickHandler onClick, ItemSelect& data, int /*index*/, bo
     _cost = price;
   }
   _startState = forceAds ? ADS_ENABLE : StateFor(type);
-  SetState(_startState == ADS_ENABLE ? ADS_DISABLE : _startState);
+  const bool adReady = _adsChecker && _adsChecker->IsRewardedAdReady();
+  SetState(_startState == ADS_ENABLE && !adReady ? ADS_DISABLE : _startState);
 }
 
 void ButtonSelect::SetState(TypeStateButtonADS state) {

@@ -17,6 +17,7 @@ class Label;
 
 namespace game {
 
+class AdsButtonChecker;
 class AudioSourceComponent;
 class ItemSelect;
 
@@ -39,6 +40,7 @@ class ButtonSelect : public BaseButton {
   engine::Ref<engine::Label> _priceText;
   std::vector<engine::Ref<engine::Graphic>> _images;  ///< Tinted by the state. None: every image and label it holds.
   engine::Ref<AudioSourceComponent> _audioSource;
+  engine::Ref<AdsButtonChecker> _adsChecker;  ///< Optional: without one, no ad counts as ready.
 
   /// With `forceAds` the price and the type are not used.
   void Init(PickHandler onClick, ItemSelect& data, int index, bool forceAds, int price, PhaseOfferAccessType type);

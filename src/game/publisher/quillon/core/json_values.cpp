@@ -84,4 +84,11 @@ std::string ToLower(std::string text) {
   return text;
 }
 
+std::optional<int> ToSaturatedInt(const Json& value) {
+  using Limits = std::numeric_limits<int>;
+  const auto number = ToDouble(value);
+  if (!number) return std::nullopt;
+  return static_cast<int>(std::lrint(std::clamp<double>(*number, Limits::min(), Limits::max())));
+}
+
 }  // namespace game

@@ -21,5 +21,7 @@ std::optional<std::int64_t> ToLong(const platform::Json& value);
 std::string ToText(const platform::Json& value);
 
 std::string ToLower(std::string text);
+/// A fraction is rounded, and a value past the range of `int` stops at its end.
+std::optional<int> ToSaturatedInt(const platform::Json& value);
 
 }  // namespace game

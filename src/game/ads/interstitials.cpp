@@ -1,0 +1,105 @@
+#include "game/ads/interstitials.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/json.h"
+#include "game/ads/ad_settings.h"
+#include "game/ads/applovion_manager.h"
+#include "game/building/framework/build_phase.h"
+#include "game/core/events/custom_logger.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/settings/saves.h"
+#include "game/publisher/game/quillon_manager.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+const VarionConfig* ActiveConfig() {
+  const Ref<QuillonManager> bridge = QuillonManager::Instance();
+  return bridge ? bridge->VarionConfig() : nullptr;
+}
+
+}  // namespace
+
+void ChangerTimeoutInterstitial::CheckVarionConfig() {
+  if (const VarionConfig* config = ActiveConfig()) InitNewConfig(*config);
+}
+
+void ChangerTimeoutInterstitial::InitNewConfig(const EventData& config) {
+  const auto* values = config.Value<VarionConfig>();
+  if (values == nullptr) return;
+  _countShowed = ReadAdSetting(*values, COUNT_SHOW, InterNewCount).value_or(_countShowed);
+  if (const auto seconds = ReadAdSetting(*values, NEW_TIMEOUT, InterNewTimeout)) {
+    _newTimeout = static_cast<float>(*seconds);
+  }
+}
+
+void ChangerTimeoutInterstitial::CheckInterTimeout(int value) {
+  if (value < _countShowed) return;
+  if (const Ref<ApplovionManager> ads = ApplovionManager::Instance()) ads->SetNewTimeout(_newTimeout, false);
+  StopWatchingCount();
+}
+
+void ChangerTimeoutInterstitial::OnCreate() {
+  CheckVarionConfig();
+  Saves::CountShowedInterstitial().OnChanged.Add(*this, &ChangerTimeoutInterstitial::CheckInterTimeout);
+  _listening = true;
+  CheckInterTimeout(Saves::CountShowedInterstitial().Value());
+  EventManager::StartListening(events::kVarionFetchedConfig, *this, &ChangerTimeoutInterstitial::InitNewConfig);
+}
+
+void ChangerTimeoutInterstitial::OnDestroy() {
+  StopWatchingCount();
+  EventManager::StopListening(*this);
+}
+
+void ChangerTimeoutInterstitial::StopWatchingCount() {
+  if (std::exchange(_listening, false)) Saves::CountShowedInterstitial().OnChanged.RemoveAll(*this);
+}
+
+void InterstitialShow::OnPreInitBuildPhase(const EventData& phase) {
+  if (const Ref<BuildPhase> next = phase.As<BuildPhase>(); next && next->HideInter()) return;
+  CheckVarionConfig();
+  if (_interBahaviour && _interBahaviour->Ingame) ShowInter();
+}
+
+void InterstitialShow::OnEndLevel() {
+  CheckVarionConfig();
+  if (_interBahaviour && _interBahaviour->OnLevelCompleted) ShowInter();
+}
+
+void InterstitialShow::CheckVarionConfig() {
+  if (const VarionConfig* config = ActiveConfig()) InitNewConfig(*config);
+}
+
+void InterstitialShow::InitNewConfig(const VarionConfig& config) {
+  if (config.HasValue(INTER_OVERLAY)) _interOverlayEnabled = config.GetValue(INTER_OVERLAY).BoolValue();
+  if (!config.HasValue(INTER_BAHAVIOUR)) return;
+  try {
+    const platform::Json sent = platform::ParseJson(config.GetValue(INTER_BAHAVIOUR).StringValue());
+    _interBahaviour = {.OnLevelCompleted = sent.value("OnLevelCompleted", false),
+                       .Ingame = sent.value("Ingame", false)};
+  } catch (const std::exception& error) {
+    CustomLogger::Instance()->LogException("The interstitial placements are not usable:", error);
+  }
+}
+
+void InterstitialShow::ShowInter() const {
+  const Ref<ApplovionManager> ads = ApplovionManager::Instance();
+  if (ads && ads->IsInterstitialAdReady() && ads->IsReady()) ads->ShowInterstitial();
+}
+
+void InterstitialShow::OnEnable() {
+  EventManager::StartListening(events::kPreInitNextBuildPhase, *this, &InterstitialShow::OnPreInitBuildPhase);
+  EventManager::StartListening(events::kOnEndBuildManager, *this, &InterstitialShow::OnEndLevel);
+}
+
+void InterstitialShow::OnDisable() {
+  EventManager::StopListening(*this);
+}
+
+}  // namespace game

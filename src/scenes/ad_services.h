@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Object;
+}
+
+namespace scenes {
+
+/// The ad service with the identifiers of the settings, its placements and its reports. It keeps `object` for the run.
+void AddAdServices(engine::Object& object);
+
+}  // namespace scenes
