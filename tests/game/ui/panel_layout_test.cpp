@@ -30,7 +30,8 @@ class PanelLayout : public PanelsFixture, public testing::WithParamInterface<std
 TEST_P(PanelLayout, EveryButtonOfEveryPopupIsLargeUncoveredAndClearOfTheBanner) {
   using namespace panels;
   const Rect room{{0, scenes::theme::kBannerHeight}, ScreenSize()};
-  for (const int id : {kLose, kMotivation, kDemolitionMotivation, kRateUs, kSettings}) {
+  for (const int id :
+       {kLevelComplete, kLevelReward, kMoneyLack, kLose, kMotivation, kDemolitionMotivation, kRateUs, kSettings}) {
     Open(id);
     const auto buttons =
         UI::Instance()->GetObject().FindInChildren<BasePanel>()->GetObject().FindAllInChildren<Button>();

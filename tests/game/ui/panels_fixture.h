@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/ads/applovion_manager.h"
 #include "game/core/events/event_manager.h"
 #include "game/ui/panels/ui.h"
 #include "scenes/ui/game_ui.h"
@@ -18,6 +19,8 @@ class PanelsFixture : public CityFixture {
  protected:
   void OnLaunch() override {
     CityFixture::OnLaunch();
+    engine::Object::Create("Ads").Add<game::ApplovionManager>();
+    Step(5);
     _heard.clear();
     game::EventManager::Instance().Emitting.Add([this](std::string_view name) { _heard.emplace_back(name); });
   }

@@ -11,7 +11,9 @@
 #include "game/ui/choice/popup_panel.h"
 #include "game/ui/choice/select_menu.h"
 #include "game/ui/panels/ui.h"
+#include "game/ui/popups/coin_popups.h"
 #include "game/ui/popups/motivation_popups.h"
+#include "game/ui/popups/win_menu.h"
 #include "game/ui/rating/rate_us_popup.h"
 #include "game/ui/settings/game_settings_popup.h"
 #include "playtest/plays/plays.h"
@@ -52,6 +54,20 @@ void Close(Turn& turn) {
   turn.hand.TapWidget(Shown<Popup>()->_closeButton->GetObject());
 }
 
+void PressNext(Turn& turn) {
+  turn.hand.TapWidget(Shown<WinMenu>()->GetObject().FindInChildren<Button>()->GetObject());
+}
+
+/// While an ad covers the popup no press reaches it, so the bot watches to the end.
+void ClaimReward(Turn& turn) {
+  const auto popup = Shown<RewardPopup>();
+  turn.hand.TapWidget((turn.taste.doublesRewards ? popup->_adsButton : popup->_cancelButton)->GetObject());
+}
+
+void DeclineCoins(Turn& turn) {
+  turn.hand.TapWidget(Shown<MoneyLackPopup>()->_cancelButton->GetObject());
+}
+
 /// Pages through the cities toward the one that is being built.
 void FindUnfinishedCity(Hand& hand) {
   const auto switcher = Shown<LevelChangeManager>();
@@ -66,6 +82,9 @@ Play PlayOfPanel(int panelId) {
   switch (panelId) {
     case panels::kChoicePopup: return AnswerChoicePopup;
     case panels::kSelectMenu: return PickFromMenu;
+    case panels::kLevelComplete: return PressNext;
+    case panels::kLevelReward: return ClaimReward;
+    case panels::kMoneyLack: return DeclineCoins;
     case panels::kMotivation:
     case panels::kDemolitionMotivation: return Close<MessagePopup>;
     case panels::kRateUs: return Close<RateUsPopup>;

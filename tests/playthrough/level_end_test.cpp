@@ -1,0 +1,115 @@
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "game/building/framework/build_phase.h"
+#include "game/economy/currency_manager.h"
+#include "game/economy/currency_service.h"
+#include "game/ui/panels/ui.h"
+#include "support/playthrough_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::ElementsAre;
+
+class LevelEnd : public PlaythroughFixture {
+ protected:
+  static bool IsOnTop(int panel) { return UI::IsPopupOpen() && UI::Instance()->CurrentPanelId() == panel; }
+  bool HasFinishedAHouse() const { return !_game->GetReport().plots.empty(); }
+  bool IsBuilding() const { return _game->GetBot().ChoreName().starts_with("LAND_"); }
+
+  /// From a house's end until the next is under way. Gives the popups met on the way.
+  std::vector<int> PlayOnToNextHouse() {
+    std::vector<int> popups;
+    const double earliest = engine::GameTime() + 1;
+    EXPECT_TRUE(PlayUntil([&] {
+      for (const int panel : {panels::kLevelComplete, panels::kMotivation, panels::kLevelReward, panels::kRateUs}) {
+        if (IsOnTop(panel) && (popups.empty() || popups.back() != panel)) popups.push_back(panel);
+      }
+      return engine::GameTime() > earliest && IsBuilding() && _game->GetBot().ChoreAge() > playtest::Bot::kLookFrames;
+    }));
+    return popups;
+  }
+};
+
+/// The flow, whether the map is on, and whether the motivation popup is due after the first house.
+using Setting = std::tuple<std::string, bool, bool>;
+
+class EveryFlow : public LevelEnd, public testing::WithParamInterface<Setting> {};
+
+TEST_P(EveryFlow, LeadsFromOneFinishedHouseToAnother) {
+  const auto [flow, map, motivation] = GetParam();
+  Launch(fmt::format(R"({{"core_flow_onfinish": "{}", "map_enabled": {}, "popup_motivation": {},
+                          "popup_motivation_placement": 1}})",
+                     flow, map, motivation));
+  std::vector<int> popups;
+  if (flow == "popup") popups.push_back(panels::kLevelComplete);
+  if (flow == "reward_popup") popups.push_back(panels::kLevelReward);
+  if (motivation) popups.push_back(panels::kMotivation);
+
+  ASSERT_TRUE(PlayUntil([this] { return HasFinishedAHouse(); }));
+  EXPECT_EQ(PlayOnToNextHouse(), popups);
+  ASSERT_TRUE(FinishPlots());
+  EXPECT_THAT(_game->GetReport().plots, ElementsAre("LAND_1", flow == "popup" ? "LAND_1" : "LAND_2"));
+}
+
+std::string NameOf(const testing::TestParamInfo<Setting>& setting) {
+  const auto [flow, map, motivation] = setting.param;
+  return flow + (map ? "_map" : "_no_map") + (motivation ? "_motivation" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryFlow,
+                         testing::Combine(testing::Values("popup", "next", "reward_popup"), testing::Bool(),
+                                          testing::Bool()),
+                         NameOf);
+
+TEST_F(LevelEnd, TheRewardIsClaimedPlainlyOrDoubledByAnAd) {
+  for (const int factor : {1, 2}) {
+    Reinstall();
+    Launch();
+    _game->GetBot().GetTaste().doublesRewards = factor == 2;
+    ASSERT_TRUE(PlayUntil([] { return IsOnTop(panels::kLevelReward); }));
+    const int reward = CurrencyManager::Instance()->CurrentLevelReward();
+    const int before = CurrencyService::Instance()->Balance();
+    ASSERT_GT(reward, 0);
+    ASSERT_TRUE(FinishPlots(0));
+    EXPECT_EQ(_game->GetReport().coins, before + factor * reward);
+  }
+}
+
+constexpr const char* kRatingAfterEveryPhase = R"({"rateus_start_phase": 1, "rateus_each_phase": 1})";
+
+TEST_F(LevelEnd, AChoiceMenuWaitsItsTurnBehindTheRatingPopup) {
+  Launch(kRatingAfterEveryPhase);
+  bool menuWaited = false;
+  while (!menuWaited) {
+    ASSERT_TRUE(PlayUntil([this] { return IsOnTop(panels::kRateUs) || HasFinishedAHouse(); }));
+    ASSERT_FALSE(HasFinishedAHouse());
+    ASSERT_TRUE(PlayUntil([] { return !IsOnTop(panels::kRateUs); }));
+    menuWaited = IsOnTop(panels::kSelectMenu);
+  }
+  EXPECT_TRUE(FinishPlots());
+}
+
+TEST_F(LevelEnd, AHouseThatEndsUnderTheRatingPopupStillPaysAndGoesOn) {
+  constexpr int kPatience = 30 * engine::kFramesPerSecond;
+  Launch(kRatingAfterEveryPhase);
+  ASSERT_TRUE(PlayUntil([] {
+    const auto phase = playtest::RunningPhase();
+    return phase && phase->KeyPhase() == TypePhaseKey::FINAL_VIEW;
+  }));
+  for (int frame = 0; frame < kPatience && !HasFinishedAHouse(); ++frame) _game->Step();
+  ASSERT_TRUE(HasFinishedAHouse());
+
+  EXPECT_THAT(PlayOnToNextHouse(), ElementsAre(panels::kRateUs, panels::kLevelReward));
+  ASSERT_TRUE(FinishPlots());
+  EXPECT_THAT(_game->GetReport().plots, ElementsAre("LAND_1", "LAND_2"));
+}
+
+}  // namespace
+}  // namespace test
