@@ -1,12 +1,10 @@
 #include "scenes/house/pieces/roof_looks.h"
 
-#include <string>
-
+#include "engine/render/mesh_builder.h"
 #include "engine/render/portrait.h"
 #include "game/core/events/events.h"
 #include "scenes/house/look_catalog.h"
 #include "scenes/house/phase_rig.h"
-#include "scenes/models/model_cache.h"
 #include "scenes/models/palette.h"
 #include "scenes/models/tools.h"
 
@@ -52,7 +50,7 @@ void AddRoofLooks(LookCatalog& catalog) {
   AddPaint(catalog, "marigold", palette::kAccent);
   AddPaint(catalog, "plum", palette::kPlum);
   AddPaint(catalog, "forest", palette::kDeepGreen);
-  AddPaint(catalog, "slate", palette::kSlate);
+  AddPaint(catalog, "slate", palette::kSlate.Shaded(1.15F));
 
   AddDrillSkin(catalog, "cordless", 0);
   AddDrillSkin(catalog, "stout", 1);

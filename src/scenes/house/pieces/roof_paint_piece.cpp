@@ -119,7 +119,8 @@ void RoofPaintPiece::Build(HouseSite& site) const {
   Object& withPaint = object.AddChild("With paint");
   withPaint.SetActive(false);
   paint._triggerDetector = AddSensors(withPaint, area);
-  AddPanelHint(withPaint, TutorData::TypeTutorMenu::INFINITY_);
+  Object& hint = AddPanelHint(withPaint, TutorData::TypeTutorMenu::INFINITY_).GetObject();
+  EventManager::StartListening(events::kRoofPaintComplete, hint, [&hint] { hint.SetActive(false); });
 
   const Vec3 start = _roof.At(-0.5F, -0.5F);
   const CursorPlan plan{.area = area, .start = {start.x, extent.max.y, start.z}, .speedField = "roofPaint"};

@@ -20,7 +20,7 @@ using Arrival = DrillWork::Arrival;
 
 RoofFramePiece::RoofFramePiece(const ContentNode& entry, const HouseShape& shape) : _roof(shape) {
   entry.AllowOnly({"kind", "choose_drill"});
-  if (entry["choose_drill"].Flag(false)) _drills = Looks().Read(entry["drills"], kDrillFamily);
+  if (entry["choose_drill"].Flag(false)) _drills = Looks().Read(entry["looks"], kDrillFamily);
 }
 
 void RoofFramePiece::Build(HouseSite& site) const {

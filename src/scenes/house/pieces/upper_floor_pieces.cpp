@@ -110,7 +110,7 @@ void CeilingPiece::Build(HouseSite& site) const {
   const Shot shot{
       .work = {Vec3(_room.min.x, level, _room.min.z) - kWalls, _room.max + kWalls}, .yaw = -12, .pitch = 56};
   RoofParts boards;
-  AddParts(boards, Clad(Slope::Level(_room), Boards(0), kPatch));
+  AddPatches(boards, Slope::Level(_room), Boards(0), kPatch);
 
   DrillWork work(site, DrillGround::OnFloor(shot, level, 1.5F), TypePhaseKey::ROOF_BEAM_MIDDLE,
                  TypeEventID::ROOF_MIDDLE);

@@ -15,8 +15,10 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kUntinted{0.93F, 0.93F, 0.93F};
+constexpr Color kUntinted{0.97F, 0.97F, 0.97F};
 constexpr float kEdgeShade = 0.62F;
+/// Of a unit's upper end, in the shadow of the next row.
+constexpr float kLappedShade = 0.8F;
 constexpr float kBoardThickness = 0.05F;
 /// As a unit's size: one unit runs the whole way.
 constexpr float kWhole = 100;
@@ -30,7 +32,9 @@ void AddProfile(MeshBuilder& model, std::initializer_list<Vec2> profile, float l
   for (const Vec2* to = profile.begin() + 1; to != profile.end(); ++to) {
     const Vec2 from = *(to - 1);
     const float depth = crest > 0 ? 1 - (from.y + to->y) / (2 * crest) : 0;
-    model.Face({foot(from), head(from), head(*to), foot(*to)}, color.Shaded(1 - 0.13F * depth));
+    model.Face({foot(from), head(from), head(*to), foot(*to)}, color).Paint([&](const Vertex& corner) {
+      return color.Shaded((1 - 0.2F * depth) * (corner.position.z > 0 ? kLappedShade : 1));
+    });
     end.push_back(foot(*to));
   }
   model.Face(end, color.Shaded(kEdgeShade));
@@ -55,7 +59,7 @@ void AddShingle(MeshBuilder& model, Vec2 size, Color color) {
   constexpr float kLap = 0.09F;
   const auto at = [&](float x, float z) { return Vec3(x * size.x, 0.01F + (1 - z) * kLap, z * size.y); };
   const std::vector<Vec3> outline{at(1, 0), at(0.74F, -0.36F), at(0.26F, -0.36F), at(0, 0), at(0, 1), at(1, 1)};
-  model.Face(outline, color).Gradient(color.Shaded(0.8F), color);
+  model.Face(outline, color).Gradient(color.Shaded(kLappedShade), color);
   for (std::size_t i = 0; i < 3; ++i) {
     const Vec3 down = -kUp * kThickness;
     model.Face({outline[i + 1], outline[i], outline[i] + down, outline[i + 1] + down}, color.Shaded(kEdgeShade));
@@ -68,8 +72,13 @@ void AddBoard(MeshBuilder& model, Vec2 size, Color color) {
 }
 
 Cladding OnPlanks(Cladding::Unit unit, Vec2 size, float variety, bool staggered = false) {
-  return {
-      .unit = unit, .size = size, .staggered = staggered, .color = kUntinted, .variety = variety, .level = kPlankTop};
+  return {.unit = unit,
+          .size = size,
+          .staggered = staggered,
+          .color = kUntinted,
+          .takesPaint = true,
+          .variety = variety,
+          .level = kPlankTop};
 }
 
 /// Which of the equal parts of `length` holds `position`.

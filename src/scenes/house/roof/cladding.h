@@ -20,6 +20,7 @@ struct Cladding {
   engine::Vec2 size{1, 1};  ///< Stretched a little, so that whole units fill the slope.
   bool staggered = false;
   engine::Color color;
+  bool takesPaint = false;
   float variety = 0.05F;
   float level = 0;  ///< The layer that it lies on.
 };

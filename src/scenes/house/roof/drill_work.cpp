@@ -1,8 +1,9 @@
 #include "scenes/house/roof/drill_work.h"
 
 #include <algorithm>
-#include <iterator>
+#include <string>
 
+#include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/render/mesh_renderer.h"
@@ -20,9 +21,15 @@ using namespace game;
 namespace {
 
 constexpr float kArrivalTime = 0.5F;
+constexpr float kPatchGhostSize = 0.86F;
 /// As shares of the tool's size.
 constexpr float kReach = 0.14F;
 constexpr float kStartClearance = 0.4F;
+
+/// Bluer than other ghosts, which would be lost against pale boards and white trim.
+struct RoofGhost {
+  MaterialPtr material = GhostMaterial(Color::Hex(0x6EC6FF, 0.62F));
+};
 
 /// Raises sawdust where a part lands.
 class Sawdust : public Component {
@@ -69,8 +76,10 @@ PlaneRoof& AddSheet(Object& stage, const RoofPart& part, Color roofColor) {
   Object& model = AddModel(*sheet._refObjectComplete, "Model", part.mesh, -bounds.Center());
   if (part.takesPaint) model.Get<MeshRenderer>()._tint = roofColor;
 
-  sheet._materialForShadow = WorkGhostMaterial();
-  sheet._shadow = object.AddChild("Ghost", -bounds.Center());
+  const float ghostSize = part.isPatch ? kPatchGhostSize : 1;
+  sheet._materialForShadow = Slot<RoofGhost>().material;
+  sheet._shadow = object.AddChild("Ghost", -bounds.Center() * ghostSize);
+  sheet._shadow->SetLocalScale(Vec3(ghostSize));
   ShowMesh(*sheet._shadow, part.mesh, sheet._materialForShadow);
   sheet._collider = object.Add<BoxCollider>(bounds.Size()).AsTrigger();
   return sheet;
@@ -128,7 +137,6 @@ DrillWork::DrillWork(HouseSite& site, const DrillGround& ground, BuildPhaseCurso
   const CursorPlan plan{.area = ground.shot.work.Including(start), .start = start, .speedField = ground.speedField};
   _host._cursor = AddRoofCursor(site, object, plan, ground.shot, kReach * ground.toolSize);
   AddDrill(_host._cursor->GetObject(), ground.toolSize);
-  AddPanelHint(object, TutorData::TypeTutorMenu::INFINITY_);
 
   // Outside the phase's object, so that the last puff outlasts it.
   auto& dust = site.Root().AddChild("Sawdust").Add<ParticleSystem>();
@@ -138,7 +146,7 @@ DrillWork::DrillWork(HouseSite& site, const DrillGround& ground, BuildPhaseCurso
 }
 
 void DrillWork::AddStage(BuildPhase& parent, const RoofParts& parts, Arrival arrival, TypePhaseKey key) {
-  auto& stage = AddChildPhase<RoofStage>(parent, "Stage", key);
+  auto& stage = AddChildPhase<RoofStage>(parent, "Stage " + std::to_string(parent.Nodes().size() + 1), key);
   Object& object = stage.GetObject();
   for (const RoofPart& part : parts) {
     PlaneRoof& sheet = AddSheet(object, part, _roofColor);
@@ -146,6 +154,9 @@ void DrillWork::AddStage(BuildPhase& parent, const RoofParts& parts, Arrival arr
     if (part.isMirror) Pair(*stage._planes.back(), sheet);
     stage._planes.emplace_back(sheet);
   }
+  Object& workplace = AddWorkplace(stage);
+  stage._disableAfteComplete.emplace_back(workplace);
+  AddPanelHint(workplace, TutorData::TypeTutorMenu::INFINITY_);
   Object& marker = AddMarker(object, kZero, 0.8F);
   marker.SetActive(false);
   object.Add<LastGhosts>()._marker = marker;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "game/building/roof/roof_stage.h"
 #include "scenes/house/house_site.h"
 #include "scenes/house/phase_rig.h"

@@ -18,6 +18,7 @@ constexpr Vec2 kMainBeam{0.2F, 0.22F};
 constexpr Color kFrameWood = Color::Hex(0xB07F4B);
 constexpr float kGableThickness = 0.2F;
 constexpr float kFasciaThickness = 0.08F;
+constexpr float kGutterWidth = 0.27F;
 constexpr Vec2 kPlankPatch{2.4F, 1};
 constexpr Vec2 kSheetPatch{1.3F, 1.4F};
 
@@ -82,23 +83,33 @@ void AddCaps(RoofParts& parts, const RoofLayout& roof, const RoofSeam& seam) {
     const Vec3 from = seam.from + lift + step * static_cast<float>(i);
     caps[isHip ? 0 : static_cast<std::size_t>(i)].Rod(from - overlap * 1.5F, from + step + overlap * 1.5F,
                                                       kRadius * (i % 2 == 0 ? 1 : 0.9F),
-                                                      Vary({0.84F, 0.84F, 0.84F}, i, 0.03F));
+                                                      Vary({0.88F, 0.88F, 0.88F}, i, 0.03F));
   }
   AddParts(parts, caps, true);
 }
 
-/// The board across a slope at `z`.
-MeshBuilder Fascia(const Slope& slope, float z, float top, Color trim) {
-  const float half = slope.halfEave + (slope.hipped ? kRoofTop : 0);
+/// The board along the eave, with its gutter.
+MeshBuilder Fascia(const Slope& slope, Color trim) {
+  const float half = slope.halfEave + (slope.hipped ? 2 * kRoofTop : 0);
   MeshBuilder board;
-  board.Span({-half, -0.03F, z - kFasciaThickness}, {half, top, z - 0.005F}, trim);
+  board.Span({-half, -0.03F, -kFasciaThickness}, {half, kPlankTop, 0}, trim);
+  board.Span({-half, 0.06F, -kGutterWidth}, {half, kRafterTop, -kFasciaThickness}, trim.Shaded(0.8F));
+  board.Span({-half, 0.05F, -kGutterWidth - 0.01F}, {half, kPlankTop + 0.05F, kFasciaThickness - kGutterWidth}, trim);
   return MeshBuilder().Add(slope.Fit(board));
+}
+
+/// The board along a shed's upper edge.
+MeshBuilder HeadBoard(const Slope& slope, Color trim) {
+  MeshBuilder board;
+  board.Span({-slope.halfEave, -0.03F, slope.length - kFasciaThickness},
+             {slope.halfEave, kRoofTop - 0.01F, slope.length + 0.01F}, trim);
+  return MeshBuilder().Add(board, slope.place);
 }
 
 /// The board up one side of a slope.
 MeshBuilder Bargeboard(const Slope& slope, float side, Color trim) {
   MeshBuilder board;
-  board.Span({side * (slope.halfEave - 0.02F), -0.05F, -kFasciaThickness - 0.02F},
+  board.Span({side * (slope.halfEave - 0.02F), -0.05F, -kGutterWidth - 0.02F},
              {side * (slope.halfEave + kFasciaThickness), kRoofTop, slope.length}, trim);
   return MeshBuilder().Add(slope.Fit(board, 2 * kFasciaThickness));
 }
@@ -188,13 +199,13 @@ RoofParts Rafters(const RoofLayout& roof) {
 
 RoofParts Planks(const RoofLayout& roof) {
   RoofParts parts;
-  for (const Slope& slope : roof.Slopes()) AddParts(parts, Clad(slope, Boards(kPlankTop - 0.005F), kPlankPatch));
+  for (const Slope& slope : roof.Slopes()) AddPatches(parts, slope, Boards(kPlankTop - 0.005F), kPlankPatch);
   return parts;
 }
 
 RoofParts Sheets(const RoofLayout& roof, const Cladding& covering) {
   RoofParts parts;
-  for (const Slope& slope : roof.Slopes()) AddParts(parts, Clad(slope, covering, kSheetPatch), true);
+  for (const Slope& slope : roof.Slopes()) AddPatches(parts, slope, covering, kSheetPatch);
   return parts;
 }
 
@@ -203,8 +214,8 @@ RoofParts Trim(const RoofLayout& roof) {
   RoofParts parts;
   for (const RoofSeam& seam : roof.Seams()) AddCaps(parts, roof, seam);
   for (const Slope& slope : roof.Slopes()) {
-    AddPart(parts, Fascia(slope, 0, kPlankTop + 0.02F, trim));
-    if (roof.IsShed()) AddPart(parts, Fascia(slope, slope.length + 0.01F, kRoofTop - 0.01F, trim));
+    AddPart(parts, Fascia(slope, trim));
+    if (roof.IsShed()) AddPart(parts, HeadBoard(slope, trim));
     if (!slope.hipped) AddParts(parts, {Bargeboard(slope, -1, trim), Bargeboard(slope, 1, trim)});
   }
   if (roof.Shape().roof.chimney) AddPart(parts, Chimney(roof));
@@ -213,6 +224,12 @@ RoofParts Trim(const RoofLayout& roof) {
 
 void AddParts(RoofParts& parts, const std::vector<MeshBuilder>& models, bool takesPaint) {
   for (const MeshBuilder& model : models) parts.push_back({.mesh = model.Build("Roof part"), .takesPaint = takesPaint});
+}
+
+void AddPatches(RoofParts& parts, const Slope& slope, const Cladding& cladding, Vec2 patchSize) {
+  for (const MeshBuilder& patch : Clad(slope, cladding, patchSize)) {
+    parts.push_back({.mesh = patch.Build("Roof patch"), .takesPaint = cladding.takesPaint, .isPatch = true});
+  }
 }
 
 void Merge(MeshBuilder& model, const RoofParts& parts, Color paint) {

@@ -11,6 +11,7 @@ struct RoofPart {
   engine::MeshPtr mesh;
   bool takesPaint = false;  ///< Nearly white, and shown in the roof's colour.
   bool isMirror = false;    ///< Comes with the part before it.
+  bool isPatch = false;     ///< Lies edge to edge with others, so its ghost is made smaller.
 };
 
 using RoofParts = std::vector<RoofPart>;
@@ -27,6 +28,8 @@ RoofParts Trim(const RoofLayout& roof);
 
 /// A part for each model.
 void AddParts(RoofParts& parts, const std::vector<engine::MeshBuilder>& models, bool takesPaint = false);
+/// A part for each patch of a slope's cladding.
+void AddPatches(RoofParts& parts, const Slope& slope, const Cladding& cladding, engine::Vec2 patchSize);
 /// Adds the parts to one model; those that take paint get `paint`.
 void Merge(engine::MeshBuilder& model, const RoofParts& parts, engine::Color paint = {});
 

@@ -20,7 +20,7 @@ namespace {
 constexpr float kTriggerHeight = 24;
 constexpr float kViewPitch = 50;
 constexpr float kViewSlant = 14;
-constexpr float kRollerSize = 1.3F;
+constexpr float kRollerSize = 1.45F;
 constexpr float kSleeveRadius = 0.16F;
 
 /// Stands a tool on the point of the roof that its parent rides, leaning with the roof and facing away from the player.
@@ -28,11 +28,12 @@ class Rider : public Component {
  public:
   // Set by the scene.
   Quat _heading = kNoRotation;
+  float _lean = 1;  ///< The share of the roof's tilt that it takes.
 
  private:
   void OnLateUpdate() override {
     const Vec3 normal = -GetObject().Parent()->Forward();
-    GetObject().SetRotation(FromToRotation(kUp, normal) * _heading);
+    GetObject().SetRotation(FromToRotation(kUp, Normalized(Lerp(kUp, normal, _lean))) * _heading);
   }
 };
 
@@ -60,7 +61,8 @@ class Roller : public Component {
   }
 
   void Dip(Color color) {
-    _sleeve->_tint = color;
+    // Paler than the roof, or it would vanish in its own stroke.
+    _sleeve->_tint = Lerp(color, Color{}, 0.3F);
     _drips->_settings.colors = {color};
     _withPaint->SetActive(true);
     GetObject().FindInParents<ToolRoof>()->Init();
@@ -115,11 +117,12 @@ CustomGameCursor& AddRoofCursor(HouseSite& site, Object& parent, const CursorPla
 void AddDrill(Object& cursor, float size) {
   Object& tool = ToolOf(cursor);
   tool.Add<Drill>();
+  tool.Get<Rider>()._lean = 0.3F;
   AddRing(tool, kUp * 0.06F, 0.22F * size);
 
   // Tilted and rolled, so that the player sees its side.
   Object& drill = tool.AddChild("Drill", kUp * 0.05F);
-  drill.SetLocalRotation(FromEuler({-25, 0, 0}) * FromEuler({62, -90, 0}));
+  drill.SetLocalRotation(FromEuler({22, 0, 0}) * FromEuler({55, -90, 0}));
   drill.SetLocalScale(Vec3(size));
   auto& skins = drill.Add<SkinSwitcher>();
   skins._typeSwitch = TypeSwitcherTool::SCREW_DRIVER;

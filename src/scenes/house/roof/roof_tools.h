@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "scenes/house/phase_rig.h"
 #include "scenes/house/roof/roof_layout.h"
 
