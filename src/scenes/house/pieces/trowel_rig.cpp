@@ -26,6 +26,7 @@ using namespace game;
 
 namespace {
 
+constexpr float kToolScale = 1.2F;
 constexpr float kAboveLine = 0.62F;
 /// It waits this far before the line, so that no brick is touched until the player moves.
 constexpr float kLeadIn = 0.2F;
@@ -33,7 +34,12 @@ constexpr float kToTroughTime = 0.6F;
 constexpr float kScoopTime = 1;
 constexpr float kToWallTime = 1.2F;
 constexpr float kHoldSpeed = 0.016F;
-constexpr Vec3 kOverTrough{0, 1.05F, -0.1F};
+constexpr float kInView = 3.3F;  ///< The length of wall that the camera shows.
+constexpr float kViewTurn = 20;
+constexpr float kViewPitch = 36;
+constexpr float kDollyLead = 0.2F;
+constexpr float kDollyLag = 0.25F;
+constexpr Vec3 kOverTrough{0, 1.15F, 0.3F};
 constexpr Vec3 kLoadPlace{0, 0.02F, 0.02F};
 
 /// Leans its object into the way that its parent is moving.
@@ -52,6 +58,23 @@ class Lean : public Component {
 
   Vec3 _last = kZero;
   float _angle = 0;
+};
+
+/// Goes a share of the way from the middle of a line to the trowel, so that a close camera that follows it shows either
+/// end when the trowel gets there.
+class Dolly : public Component {
+ public:
+  // Set by the scene.
+  Ref<Object> _trowel;
+  Bounds _line;
+  float _share = 0;
+
+ private:
+  void OnUpdate() override {
+    const Vec3 trowel = _trowel->LocalPosition();
+    const Vec3 place = Lerp(_line.Center(), glm::clamp(trowel, _line.min, _line.max), _share);
+    GetObject().SetLocalPosition({place.x, trowel.y - kAboveLine, place.z});
+  }
 };
 
 /// Springs up whenever it is shown.
@@ -92,6 +115,7 @@ Object& AddLook(PuttiKnifeJobBricks& trowel, Object& wrist, const char* name, co
 
   Object& tool = look.AddChild("Tool", pose.at);
   tool.SetLocalRotation(FromEuler(pose.turn));
+  tool.SetLocalScale(Vec3(kToolScale));
   auto& skins = tool.Add<SkinSwitcher>();
   for (int skin = 0; skin < kTrowelSkins; ++skin) {
     skins._skinsContainer.emplace_back(AddModel(tool, "Skin", TrowelModel(skin)));
@@ -103,11 +127,13 @@ Object& AddLook(PuttiKnifeJobBricks& trowel, Object& wrist, const char* name, co
 Object& AddLooks(PuttiKnifeJobBricks& trowel, WallStage& wall, const MeshPtr& brick) {
   Object& wrist = trowel.GetObject().AddChild("Hand").AddChild("Wrist");
   wrist.Add<Lean>();
-  Object& loaded = AddLook(trowel, wrist, "With mortar", {.at = {0, 0, -0.2F}, .turn = {10, -20, 0}});
-  AddLook(trowel, wrist, "Smearing", {.at = {0, -0.4F, -0.22F}, .turn = {16, -30, 0}});
-  Object& carrying = AddLook(trowel, wrist, "With brick", {.at = {0, -0.1F, -0.15F}, .turn = {0, -15, 0}});
-  AddLook(trowel, wrist, "Tapping", {.at = {0, 0.32F, -0.3F}, .turn = {-118, 0, 0}});
-  wall._puttyBrickMesh = AddModel(carrying, "Carried brick", brick, {0, 0.15F, 0.05F}).Get<MeshRenderer>();
+  Object& loaded = AddLook(trowel, wrist, "With mortar", {.at = {0, 0, -0.4F}, .turn = {6, -62, 0}});
+  AddLook(trowel, wrist, "Smearing", {.at = {0, -0.42F, -0.15F}, .turn = {10, -58, 0}});
+  Object& carrying = AddLook(trowel, wrist, "With brick", {.at = {0, 0, -0.3F}, .turn = {0, -70, 0}});
+  AddLook(trowel, wrist, "Tapping", {.at = {0.15F, 0.68F, -0.15F}, .turn = {-78, 180, 0}});
+  Object& carried = AddModel(carrying, "Carried brick", brick, {0, 0.13F, 0.09F}, {0, 90, 0});
+  carried.SetLocalScale(kOne / kToolScale);
+  wall._puttyBrickMesh = carried.Get<MeshRenderer>();
   Object& load = AddModel(loaded, "Load", LoadModel(), kLoadPlace);
   load.SetActive(false);
   return load;
@@ -127,7 +153,7 @@ Object& AddTroughCall(PuttiKnifeJobBricks& trowel, Object& parent, Vec3 trough) 
   Object& call = parent.AddChild("Trough call", trough);
   call.Add<BoxCollider>(Vec3(3, 2.4F, 2.2F), kUp).AsTrigger();
   call.Add<TapRelay>()._trowel = trowel;
-  AddMarker(call, kOverTrough + kUp * 0.3F, 0.7F);
+  AddMarker(call, kUp * (kOverTrough.y + 0.35F), 0.7F);
   trowel._forGetSolution = AddFingerHint(parent, trough + kOverTrough);
   trowel._forGetSolution->GetObject().SetActive(false);
   return call;
@@ -151,9 +177,8 @@ void AddAnimator(Object& trowel, const Scoop& scoop) {
     if (const auto cameras = CameraManager::Instance()) cameras->SetCamera(camera);
   };
   AnimationClip dip(kScoopTime);
-  dip.Move("Hand",
-           {{0, kZero}, {0.2F, {0, 0.15F, -0.2F}}, {kDeepest, {0, -0.5F, 0.1F}}, {0.7F, {0, -0.42F, 0.4F}}, {1, kZero}})
-      .Turn("Hand", {{0, kZero}, {0.35F, {35, 0, 0}}, {0.7F, {-18, 0, 0}}, {1, kZero}})
+  dip.Move("Hand", {{0, kZero}, {0.2F, {0.45F, 0.1F, 0}}, {kDeepest, {0.1F, -0.62F, 0}}, {0.7F, {-0.35F, -0.5F, 0}}, {1, kZero}})
+      .Turn("Hand", {{0, kZero}, {0.35F, {0, 0, 32}}, {0.72F, {0, 0, -16}}, {1, kZero}})
       .Event(0, [call = scoop.call](Object& /*trowel*/) { call->SetActive(false); })
       .Event(kDeepest, fill)
       .Event(1, showWall)
@@ -168,6 +193,21 @@ void AddAnimator(Object& trowel, const Scoop& scoop) {
       .AddState("Carry", carry)
       .AddTransition({.from = "Idle", .to = "Dip", .when = Condition::Trigger(std::string(kTakeSolutionTrigger))})
       .AddTransition({.from = "Dip", .to = "Carry", .afterClip = true, .fade = 0});
+}
+
+VirtualCamera& AddWallCamera(HouseSite& site, Object& trowel, const TrowelPlan& plan) {
+  auto& dolly = trowel.Parent()->AddChild("Dolly", plan.from).Add<Dolly>();
+  dolly._trowel = trowel;
+  dolly._line = Bounds{plan.from, plan.from}.Including(plan.to);
+  dolly._share = 1 - kInView / glm::distance(plan.from, plan.to) + kDollyLead;
+
+  const Vec3 half = glm::abs(Normalized(plan.to - plan.from)) * (kInView / 2);
+  const Shot shot{.work = {-half, half + kUp * kCourse}, .yaw = plan.yaw + kViewTurn, .pitch = kViewPitch};
+  VirtualCamera& camera = AddCamera(site.Root(), shot);
+  camera._follow = dolly.GetObject();
+  camera._followOffset = shot.Eye();
+  camera._followDamping = kDollyLag;
+  return camera;
 }
 
 void AddSteering(HouseSite& site, PuttiKnifeJobBricks& trowel, Object& parent, const TrowelPlan& plan, Vec3 start) {
@@ -199,7 +239,7 @@ void AddSteering(HouseSite& site, PuttiKnifeJobBricks& trowel, Object& parent, c
 
 Shot TroughShot(const HouseShape& shape) {
   const Vec3 trough = TroughPlace(shape);
-  return {.work = {trough - Vec3(1.5F, 0, 0.8F), trough + Vec3(1.5F, 1.6F, 0.8F)}, .yaw = -12, .pitch = 36};
+  return {.work = {trough - Vec3(1.25F, 0, 0.6F), trough + Vec3(1.25F, 1.4F, 0.6F)}, .yaw = -12, .pitch = 40};
 }
 
 void AddTrowel(HouseSite& site, WallStage& wall, const TrowelPlan& plan) {
@@ -209,7 +249,8 @@ void AddTrowel(HouseSite& site, WallStage& wall, const TrowelPlan& plan) {
   const CursorPlan cursor{.area = Bounds{start, start}.Including(plan.to),
                           .start = trough + kOverTrough + kUp,
                           .speedField = "bricksDefault"};
-  wall._cursor = AddDragCursor(site, parent, cursor, plan.shot);
+  // However close the camera is, one drag crosses the whole wall.
+  wall._cursor = AddDragCursor(site, parent, cursor, {.work = cursor.area, .yaw = plan.yaw});
   wall._yOffsetController = kAboveLine;
   Frame(site, wall, TroughShot(site.Shape()));
 
@@ -229,12 +270,12 @@ void AddTrowel(HouseSite& site, WallStage& wall, const TrowelPlan& plan) {
   splash._settings = DebrisParticles(kWetMortar);
   splash._settings.mesh = nullptr;
   splash._settings.speed = 2.4F;
-  // To all but the front wall the way leads over finished ones.
+  // The way to the last two walls leads over finished ones.
   AddAnimator(object, {.call = AddTroughCall(trowel, parent, trough),
                        .load = AddLooks(trowel, wall, plan.brick),
                        .splash = splash,
-                       .wallCamera = AddCamera(site.Root(), plan.shot),
-                       .carryHeight = wall._wallId == 1 ? 0.5F : kStoreyHeight});
+                       .wallCamera = AddWallCamera(site, object, plan),
+                       .carryHeight = wall._wallId <= 2 ? 0.5F : kStoreyHeight});
 }
 
 }  // namespace scenes

@@ -14,7 +14,6 @@ enum class TrowelSteering : std::uint8_t { kDrag, kSlide, kHold };
 struct TrowelPlan {
   engine::Vec3 from;  ///< The left end of the first line's bed, as seen from outside.
   engine::Vec3 to;
-  Shot shot;  ///< Shown once the mortar has been fetched.
   float yaw;  ///< The wall's.
   TrowelSteering steering;
   engine::MeshPtr brick;  ///< Until a look is chosen.

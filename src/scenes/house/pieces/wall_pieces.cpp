@@ -91,11 +91,11 @@ ParticleSystem& AddDust(Object& parent) {
   return dust;
 }
 
-Shot WallShot(const WallFrame& frame, float courses, float turn, float pitch) {
+Shot DropShot(const WallFrame& frame) {
   const Vec3 left = frame.At(-0.5F, 0);
-  return {.work = Bounds{left, left}.Including(frame.At(static_cast<float>(frame.cells) + 0.5F, courses)),
-          .yaw = frame.yaw + turn,
-          .pitch = pitch};
+  return {.work = Bounds{left, left}.Including(frame.At(static_cast<float>(frame.cells) + 0.5F, kCoursesPerStorey + 2)),
+          .yaw = frame.yaw - 16,
+          .pitch = 26};
 }
 
 WallAnimationBrick& AddDrop(HouseSite& site, WallStage& wall, Side side, ParticleSystem& dust) {
@@ -107,7 +107,7 @@ WallAnimationBrick& AddDrop(HouseSite& site, WallStage& wall, Side side, Particl
   drop._delayBetweenBrick = kDropInterval;
   drop.BrickLanded.Add(dust,
                        [&dust](Brick& brick) { dust.EmitAt(brick.GetObject().ToWorld(-kForward * kCell / 2.0F), 1); });
-  Frame(site, drop, WallShot(site.Shape().Wall(side), kCoursesPerStorey + 2, -16, 24));
+  Frame(site, drop, DropShot(site.Shape().Wall(side)));
   site.Store(drop, WallStage::SaverKey(wall._wallId));
   return drop;
 }
@@ -166,7 +166,6 @@ void WallsPiece::AddWall(HouseSite& site, Side side) const {
   AddTrowel(site, wall,
             {.from = frame.At(0, 0),
              .to = frame.At(static_cast<float>(frame.cells) - 0.5F, 0),
-             .shot = WallShot(frame, 3, 26, 36),
              .yaw = frame.yaw,
              .steering = _steering,
              .brick = look});
