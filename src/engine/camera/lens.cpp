@@ -1,5 +1,7 @@
 #include "engine/camera/lens.h"
 
+#include <cmath>
+
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
 
@@ -22,7 +24,12 @@ Mat4 Viewpoint::ViewProjection(float aspect) const {
 }
 
 Viewpoint Lerp(const Viewpoint& from, const Viewpoint& to, float share) {
-  return {Lerp(from.position, to.position, share), Slerp(from.rotation, to.rotation, share),
+  // The height of the arc that joins the two places while it turns as far as the view does.
+  const float halfTurn = std::acos(Clamp01(std::abs(glm::dot(from.rotation, to.rotation))));
+  const float bulge = glm::distance(from.position, to.position) / 2 * std::tan(halfTurn / 2);
+  const float stepBack = bulge * 4 * Clamp01(share) * Clamp01(1 - share);
+  const Quat rotation = Slerp(from.rotation, to.rotation, share);
+  return {Lerp(from.position, to.position, share) - rotation * kForward * stepBack, rotation,
           Lerp(from.lens, to.lens, share)};
 }
 

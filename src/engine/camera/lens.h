@@ -27,6 +27,7 @@ struct Viewpoint {
   Mat4 ViewProjection(float aspect) const;
 };
 
+/// A view that turns swings around what it looks at, rather than passing straight over it.
 Viewpoint Lerp(const Viewpoint& from, const Viewpoint& to, float share);
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/looks/land.h"
 #include "game/core/looks/look_appliers.h"
+#include "game/farming/farming_blocks_manager.h"
 #include "game/farming/inventory/inventory_item.h"
 #include "game/farming/inventory/inventory_manager.h"
 #include "game/ui/choice/select_menu.h"
@@ -74,6 +75,7 @@ void WallStage::InitAllBricks() {
     ChooseLook();
     return;
   }
+  if (const auto blocks = FarmingBlocksManager::Instance()) blocks->SetBlockMesh(_puttyBrickMesh->SharedMesh());
   _itemInventory->Init(*this);
 }
 

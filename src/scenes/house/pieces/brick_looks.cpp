@@ -27,7 +27,7 @@ constexpr std::array kBrickLooks{
     BrickLook{"red", Color::Hex(0xDC6E4D)},
     BrickLook{"sandstone", Color::Hex(0xF3CB85), 0.04F},
     BrickLook{"whitewash", Color::Hex(0xFFFDF8)},
-    BrickLook{"stone", Color::Hex(0xA5A5A0), 0.06F},
+    BrickLook{"stone", Color::Hex(0xAFB5BA), 0.06F},
     BrickLook{"blue", Color::Hex(0x7F9FC6)},
     BrickLook{"rose", Color::Hex(0xF0A19A)},
     BrickLook{"sage", Color::Hex(0x8DBE9F), 0.04F},

@@ -34,11 +34,11 @@ constexpr float kToTroughTime = 0.6F;
 constexpr float kScoopTime = 1;
 constexpr float kToWallTime = 1.2F;
 constexpr float kHoldSpeed = 0.016F;
-constexpr float kInView = 3.3F;  ///< The length of wall that the camera shows.
+constexpr float kInView = 3.5F;  ///< The length of wall that the camera shows.
 constexpr float kViewTurn = 20;
 constexpr float kViewPitch = 36;
-constexpr float kDollyLead = 0.2F;
-constexpr float kDollyLag = 0.25F;
+constexpr float kOffMiddle = 0.8F;  ///< How far the trowel is from the view's middle at either end of the line.
+constexpr float kDollyLag = 0.12F;
 constexpr Vec3 kOverTrough{0, 1.15F, 0.3F};
 constexpr Vec3 kLoadPlace{0, 0.02F, 0.02F};
 
@@ -130,7 +130,7 @@ Object& AddLooks(PuttiKnifeJobBricks& trowel, WallStage& wall, const MeshPtr& br
   Object& loaded = AddLook(trowel, wrist, "With mortar", {.at = {0, 0, -0.4F}, .turn = {6, -62, 0}});
   AddLook(trowel, wrist, "Smearing", {.at = {0, -0.42F, -0.15F}, .turn = {10, -58, 0}});
   Object& carrying = AddLook(trowel, wrist, "With brick", {.at = {0, 0, -0.3F}, .turn = {0, -70, 0}});
-  AddLook(trowel, wrist, "Tapping", {.at = {0.15F, 0.68F, -0.15F}, .turn = {-78, 180, 0}});
+  AddLook(trowel, wrist, "Tapping", {.at = {0.05F, 0.56F, -0.15F}, .turn = {-78, 180, 0}});
   Object& carried = AddModel(carrying, "Carried brick", brick, {0, 0.13F, 0.09F}, {0, 90, 0});
   carried.SetLocalScale(kOne / kToolScale);
   wall._puttyBrickMesh = carried.Get<MeshRenderer>();
@@ -199,7 +199,7 @@ VirtualCamera& AddWallCamera(HouseSite& site, Object& trowel, const TrowelPlan& 
   auto& dolly = trowel.Parent()->AddChild("Dolly", plan.from).Add<Dolly>();
   dolly._trowel = trowel;
   dolly._line = Bounds{plan.from, plan.from}.Including(plan.to);
-  dolly._share = 1 - kInView / glm::distance(plan.from, plan.to) + kDollyLead;
+  dolly._share = 1 - 2 * kOffMiddle / glm::distance(plan.from, plan.to);
 
   const Vec3 half = glm::abs(Normalized(plan.to - plan.from)) * (kInView / 2);
   const Shot shot{.work = {-half, half + kUp * kCourse}, .yaw = plan.yaw + kViewTurn, .pitch = kViewPitch};

@@ -121,6 +121,7 @@ void ClearTroughAfter(HouseSite& site, WallStage& wall) {
 
 void AddTrowelOffer(HouseSite& site) {
   auto& offer = site.AddPhase<SelectTool>(TypePhaseKey::SELECT_PUTTY_KNIFE);
+  offer.GetObject().SetActive(false);
   offer._data = {._reward_key_event = std::string(kTrowelFamily),
                  ._selectionID = std::string(events::kSelectedPuttyKnife),
                  ._items = Looks().All(kTrowelFamily)};
