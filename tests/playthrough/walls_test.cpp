@@ -1,0 +1,58 @@
+#include <string>
+#include <string_view>
+
+#include "game/core/events/event_manager.h"
+#include "game/farming/inventory/inventory_manager.h"
+#include "support/playthrough_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class Bricklaying : public PlaythroughFixture {
+ protected:
+  testing::AssertionResult PlayUntilChore(const std::string& name) {
+    return PlayUntil([&] { return _game->GetBot().ChoreName().starts_with(name); });
+  }
+  static int BricksHeld() {
+    return InventoryManager::Instance()->GetCurrentResourcesFromID(ResourcesID::BRICKS).Amount;
+  }
+};
+
+TEST_F(Bricklaying, AWallShortOfBricksWaitsForThemAndIsChargedOnceThoughItsDropIsInterrupted) {
+  Launch(R"({"mechanic_resources_onstart": [{"ID": 1, "Amount": 3}],
+             "mechanic_resources": [{"PhaseID": "wall_1", "Resources": [{"ID": 1, "Amount": 5}]}]})");
+  ASSERT_TRUE(PlayUntilChore("LAND_1-WALL_1"));
+  bool isShort = false;
+  EventManager::Instance().Emitting.Add([&](std::string_view name) { isShort |= name == events::kLackOfResources; });
+  ASSERT_TRUE(PlayUntil([&] { return isShort; }));
+
+  InventoryManager::Instance()->AddCountBoards({ResourcesID::BRICKS, 9});
+  Launch();
+  ASSERT_TRUE(PlayUntilChore("LAND_1-WALL_ANIMATION_1"));
+  EXPECT_EQ(BricksHeld(), 7);
+  Launch();
+  ASSERT_TRUE(PlayUntilChore("LAND_1-WALL_1"));
+  ASSERT_TRUE(PlayUntilChore("LAND_1-WALL_2"));
+  EXPECT_EQ(BricksHeld(), 7);
+}
+
+TEST_F(Bricklaying, LaterWallsTakeTheFirstWallsLookWithoutAskingEvenAfterARelaunch) {
+  Launch();
+  ASSERT_TRUE(PlayUntilChore("LAND_1-WALL_3"));
+  Launch();
+  ASSERT_TRUE(PlayUntilChore("LAND_1-WALL_3"));
+  int menus = 0;
+  EventManager::Instance().Emitting.Add(
+      [&](std::string_view name) { menus += name == events::kShowSelectMenu ? 1 : 0; });
+  ASSERT_TRUE(PlayUntilChore("LAND_1-WALL_ANIMATION_4"));
+  EXPECT_EQ(menus, 0);
+  const auto stored = StoredFor("LAND_1");
+  for (const char* wall : {"2", "3", "4"}) {
+    EXPECT_EQ(stored.at(std::string("LAND_1WALL_BRICK_") + wall), stored.at("LAND_1WALL_BRICK_1"));
+  }
+}
+
+}  // namespace
+}  // namespace test
