@@ -99,6 +99,17 @@ void Destructible::StartCollapse() {
   if (!_collapse.IsRunning()) _collapse = StartRoutine(Collapse());
 }
 
+std::optional<Vec3> Destructible::NearestWeakSpot(Vec3 point) const {
+  std::optional<Vec3> nearest;
+  for (const Ref<Object>& piece : _pieces) {
+    if (!piece) continue;
+    const Bounds bounds = BoundsOf(piece);
+    const Vec3 spot = glm::clamp(point, bounds.min, bounds.max);
+    if (!nearest || glm::distance(spot, point) < glm::distance(*nearest, point)) nearest = spot;
+  }
+  return nearest;
+}
+
 Task Destructible::Collapse() {
   const float interval = std::min(kCollapseInterval, kLongestCollapse / static_cast<float>(_pieces.size() + 1));
   while (!_pieces.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -49,6 +50,8 @@ class Destructible : public Component {
   /// Breaks what the impact reaches and notifies the manager's listeners. Collapsing and activating notify nobody.
   void Hit(const Impact& impact);
   int PiecesLeft() const { return static_cast<int>(_pieces.size()); }
+  /// The point nearest to `point` at which any impact reaches a piece; none when no piece is left.
+  std::optional<Vec3> NearestWeakSpot(Vec3 point) const;
 
  private:
   Task Collapse();

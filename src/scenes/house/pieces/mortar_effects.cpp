@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "game/building/mortar/trough2.h"
+#include "scenes/house/watchers.h"
 #include "scenes/models/model_cache.h"
 #include "scenes/models/palette.h"
 #include "scenes/models/tools.h"
@@ -23,24 +24,6 @@ constexpr float kSwellRate = 14;
 constexpr float kThinnest = 0.1F;
 constexpr Color kFoam = Color::Hex(0xCDF0FC);
 constexpr Color kCementDust = Color::Hex(0xD5D6D4);
-
-/// Asks a question every frame and hands on the answer.
-class Watcher : public Component {
- public:
-  Watcher(std::function<bool()> condition, std::function<void(bool)> apply)
-      : _condition(std::move(condition)), _apply(std::move(apply)) {}
-
- private:
-  void OnLateUpdate() override { _apply(_condition()); }
-
-  std::function<bool()> _condition;
-  std::function<void(bool)> _apply;
-};
-
-void KeepPlaying(ParticleSystem& particles, bool playing) {
-  if (!playing) return particles.Stop();
-  if (!particles.IsPlaying()) particles.Play();
-}
 
 /// Stretches the arc on its object from a spout down to the trough's contents, with a spray where it lands.
 class Stream : public Component {
@@ -59,7 +42,6 @@ class Stream : public Component {
     const float surface = std::max(GlobalShaderValues().GetFloat(game::Trough2::kHigh), kTroughInside.min.y);
     arc.SetLocalScale({_side * _flow, arc.LocalPosition().y - surface, _flow});
     _spray->GetObject().SetPosition(arc.ToWorld({kStreamReach, -1, 0}));
-    KeepPlaying(*_spray, _spout->IsPlaying());
   }
 
   float _flow = 0;
@@ -76,12 +58,6 @@ MeshPtr ArcModel() {
   });
 }
 
-ParticleSystem& AddParticles(Object& object, ParticleSettings settings) {
-  auto& particles = object.Add<ParticleSystem>();
-  particles._settings = std::move(settings);
-  return particles;
-}
-
 void AddStream(ParticleSystem& spout, Object& yard, Color color, float side, ParticleSettings spray) {
   Object& arc = yard.AddChild("Stream");
   ShowMesh(arc, ArcModel(), MakeMaterial("stream", color));
@@ -89,6 +65,7 @@ void AddStream(ParticleSystem& spout, Object& yard, Color color, float side, Par
   stream._spout = spout;
   stream._spray = AddParticles(yard.AddChild("Spray"), std::move(spray));
   stream._side = side;
+  PlayWhile(*stream._spray, [spout = Ref(spout)] { return spout && spout->IsPlaying(); });
 }
 
 /// What strays from a stream on its way down.
@@ -142,14 +119,8 @@ ParticleSystem& AddSplash(Object& object, Color color) {
   return AddParticles(object, drops);
 }
 
-void AddSpatter(Object& object, Color color, std::function<bool()> condition) {
-  const Ref particles = AddParticles(object, Splatter(color));
-  object.Add<Watcher>(std::move(condition), [particles](bool holds) { KeepPlaying(*particles, holds); });
-}
-
-void ShowWhile(Object& object, std::function<bool()> condition) {
-  object.SetActive(false);
-  object.Parent()->Add<Watcher>(std::move(condition), [shown = Ref(object)](bool holds) { shown->SetActive(holds); });
+ParticleSystem& AddSpatter(Object& object, Color color) {
+  return AddParticles(object, Splatter(color));
 }
 
 }  // namespace scenes

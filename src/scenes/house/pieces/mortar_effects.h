@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
 
@@ -18,10 +16,7 @@ engine::ParticleSystem& AddCementStream(engine::Object& spout, engine::Object& y
 
 /// One burst of drops.
 engine::ParticleSystem& AddSplash(engine::Object& object, engine::Color color);
-/// Drops that fly for as long as `condition` holds.
-void AddSpatter(engine::Object& object, engine::Color color, std::function<bool()> condition);
-
-/// Keeps an object switched on exactly while `condition` holds.
-void ShowWhile(engine::Object& object, std::function<bool()> condition);
+/// Drops that fly for as long as they are playing.
+engine::ParticleSystem& AddSpatter(engine::Object& object, engine::Color color);
 
 }  // namespace scenes

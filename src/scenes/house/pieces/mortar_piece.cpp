@@ -15,6 +15,7 @@
 #include "scenes/house/phase_rig.h"
 #include "scenes/house/pieces/mortar_effects.h"
 #include "scenes/house/pieces/trough_place.h"
+#include "scenes/house/watchers.h"
 #include "scenes/models/model_cache.h"
 #include "scenes/models/palette.h"
 #include "scenes/models/tools.h"
@@ -161,7 +162,7 @@ void AddMixer(Trough2& trough, Object& stand) {
   mixer._disableAfteComplete.emplace_back(mixer._enableToStart.back());
 
   mixer.particles_FX = AddSplash(stand.AddChild("Splash", kUp * kSurfaceLevel), kWetMortar);
-  AddSpatter(stand.AddChild("Spatter", kUp * kSurfaceLevel), kWetMortar,
+  PlayWhile(AddSpatter(stand.AddChild("Spatter", kUp * kSurfaceLevel), kWetMortar),
              [mixer = Ref(mixer)] { return mixer->IsWorking(); });
 }
 

@@ -1,0 +1,211 @@
+#include "scenes/house/pieces/demolition_piece.h"
+
+#include <array>
+#include <tuple>
+#include <utility>
+
+#include "engine/camera/virtual_camera.h"
+#include "engine/destruction/destructible.h"
+#include "engine/destruction/devices.h"
+#include "engine/physics/rigid_body.h"
+#include "game/building/demolition/destroy_house_phase.h"
+#include "game/building/demolition/destroy_window_phase.h"
+#include "game/building/hints/tutor.h"
+#include "game/building/utilities/object_translate.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/util/camera_shake.h"
+#include "scenes/house/house_site.h"
+#include "scenes/house/phase_rig.h"
+#include "scenes/house/pieces/old_house.h"
+#include "scenes/house/watchers.h"
+#include "scenes/models/palette.h"
+#include "scenes/models/tools.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr std::array<std::pair<TypePhaseKey, TypeEventID>, kOldHouseWindows> kWindowPhases{{
+    {TypePhaseKey::DESTRUCTION_WINDOWS_1, TypeEventID::DESTRUCTION_WINDOWS_1},
+    {TypePhaseKey::DESTRUCTION_WINDOWS_2, TypeEventID::DESTRUCTION_WINDOWS_2},
+}};
+constexpr Shot kHouseShot{.work = kOldHouseOutline, .yaw = -24, .pitch = 24};
+constexpr float kFirstApproachTime = 2.4F;
+constexpr float kApproachTime = 1.2F;
+constexpr Color kDust = Color::Hex(0xE6D9C3);
+
+/// The roll of the hammer's model at the moment of the blow. It winds up toward 0, which makes the swing this wide.
+constexpr float kStrikeRoll = -95;
+constexpr Vec3 kHammerFace{0.4F, 1.5F, 0};
+/// Stands the striking hammer up, with its face toward the house and a little to the left.
+constexpr Vec3 kHammerTurn{0, -140, -kStrikeRoll - 8};
+
+/// What the demolition phases share.
+struct Rig {
+  HouseSite& site;
+  Object& plot;
+  Object& dolly;  ///< Carries the camera.
+  VirtualCamera& camera;
+  HammerView& hammer;
+};
+
+/// How a phase is seen.
+struct Stage {
+  Shot shot;
+  Vec3 target;  ///< Where the hint and the arrow point.
+  float markerSize;
+  Vec3 hammerRest;
+  float hammerSize;
+  float approachTime;
+};
+
+/// The object's origin is the point that the hammer strikes.
+HammerView& AddHammer(Object& parent) {
+  Object& hammer = parent.AddChild("Hammer", {4, 1, -5});
+  hammer.SetActive(false);
+  hammer.SetLocalRotation(FromEuler(kHammerTurn));
+  hammer.Add<RigidBody>();
+  Object& grip = hammer.AddChild("Grip", -(AngleAxis(kStrikeRoll, kForward) * kHammerFace));
+  grip.SetLocalRotation(AngleAxis(kStrikeRoll - HammerView::kStrikeTurn, kForward));
+  AddModel(grip, "Model", SledgeHammerModel(), kZero, {0, 90, 0});
+  return hammer.Add<HammerView>();
+}
+
+Rig AddRig(HouseSite& site) {
+  Object& plot = site.Root().AddChild("Old house");
+  plot.SetActive(false);
+  VirtualCamera& camera = AddCamera(site.Root(), kHouseShot);
+  Object& dolly = site.Root().AddChild("Dolly", kHouseShot.Eye());
+  dolly.SetLocalRotation(kHouseShot.Rotation());
+  camera.GetObject().SetParent(dolly);
+  camera.GetObject().Add<CameraShake>();
+  return {site, plot, dolly, camera, AddHammer(site.Root())};
+}
+
+ObjectTranslate& AddMover(Object& parent, Object& moved, Vec3 to, Quat rotation, float size, float seconds) {
+  Object& end = parent.AddChild(moved.Name() + " place", to);
+  end.SetLocalRotation(rotation);
+  end.SetLocalScale(Vec3(size));
+  auto& mover = end.Add<ObjectTranslate>();
+  mover._data = {{.moveObject = moved, .endPoint = end, .objectsToScale = {moved}}};
+  mover._timeMove = seconds;
+  return mover;
+}
+
+/// Returns the movers of the view and of the hammer.
+std::pair<Ref<ObjectTranslate>, Ref<ObjectTranslate>> Dress(DemolitionPhase& phase, const Rig& rig, const Stage& stage) {
+  Object& object = phase.GetObject();
+  rig.site.Store(phase);
+  phase._camera = rig.camera;
+  phase._hammer = rig.hammer;
+  phase._forGetSolution = AddFingerHint(object, stage.target);
+  phase._forGetSolution->GetObject().SetActive(false);
+  ShowWhile(AddMarker(object, stage.target, stage.markerSize), [phase = Ref(phase)] { return phase->AwaitsTap(); });
+  return {AddMover(object, rig.dolly, stage.shot.Eye(), stage.shot.Rotation(), 1, stage.approachTime),
+          AddMover(object, rig.hammer.GetObject(), stage.hammerRest, FromEuler(kHammerTurn), stage.hammerSize,
+                   stage.approachTime)};
+}
+
+/// Throws the particles' burst from wherever a blow lands while the phase is running.
+void AddBlowEffect(DemolitionPhase& phase, const ParticleSettings& settings) {
+  ParticleSystem& particles = AddParticles(AddWorkplace(phase, "Effect"), settings);
+  phase._hammer->OnHammerBlow.Add(particles, [&particles](Vec3 point) {
+    if (particles.IsLive()) particles.EmitAt(point, particles._settings.burst);
+  });
+}
+
+void AddWindowPhase(const Rig& rig, Destructible& window, std::size_t index) {
+  auto& phase = rig.site.AddPhase<DestroyWindowPhase>(kWindowPhases.at(index).first, kWindowPhases.at(index).second);
+  const Vec3 middle = rig.site.Root().ToLocal(window.GetObject().Position());
+  const Vec3 margin{kOldWindowSize, kOldWindowSize, 0};
+  std::tie(phase._toWindow, phase._hammerToWindow) =
+      Dress(phase, rig,
+            {.shot = {.work = {middle - margin, middle + margin}, .yaw = -8, .pitch = 10},
+             .target = middle + Vec3(0, 0.1F, -0.3F),
+             .markerSize = 0.45F,
+             .hammerRest = middle + Vec3(0.3F, -0.3F, -1.1F),
+             .hammerSize = 0.55F,
+             .approachTime = index == 0 ? kFirstApproachTime : kApproachTime});
+  phase._destructibleWindow = window;
+  phase._house = rig.plot;
+  // It shoots from inside, so that the shards fall where they are seen.
+  phase._gun = phase.GetObject().AddChild("Gun", middle + kForward * 2.0F).Add<Gun>();
+  phase._gun->_impactRadius = 0.1F;
+  phase._gun->_strength = 1.3F;
+  phase.GetObject().Get<SwitcherObject>()._objectsToDisable.emplace_back(window.GetObject());
+
+  ParticleSettings splinters = DebrisParticles(palette::kSnow);
+  splinters.direction = -kForward;
+  splinters.speed = 2;
+  splinters.size = 0.04F;
+  AddBlowEffect(phase, splinters);
+}
+
+void AddHouseEffects(DestroyHousePhase& phase, const Rig& rig) {
+  ParticleSettings puff = PuffParticles(kDust);
+  puff.size *= 3;
+  puff.speed *= 2;
+  AddBlowEffect(phase, puff);
+  ParticleSettings chips = DebrisParticles(palette::kTimber);
+  chips.size *= 1.5F;
+  AddBlowEffect(phase, chips);
+
+  ParticleSettings cloud = DustParticles(kDust);
+  cloud.area = kOldHouseOutline.Size() * Vec3(1.1F, 0.1F, 1.1F);
+  cloud.size *= 4;
+  cloud.speed *= 2;
+  Object& foot = phase.GetObject().AddChild("Dust", kOldHouseOutline.Center() * Vec3(1, 0.1F, 1));
+  PlayWhile(AddParticles(foot, cloud), [phase = Ref(phase)] { return phase->IsCollapsing(); });
+
+  auto& shake = rig.camera.GetObject().Get<CameraShake>();
+  rig.hammer.OnHammerBlow.Add(shake, [&shake] { shake.ShakeCamera(0.5F, 0.2F); });
+}
+
+void AddHousePhase(const Rig& rig, const OldHouse& house) {
+  auto& phase = rig.site.AddPhase<DestroyHousePhase>(TypePhaseKey::DESTRUCTION_HOUSE_1, TypeEventID::DESTRUCTION_HOUSE_1);
+  std::tie(phase._toHouse, phase._hammerToHouse) = Dress(phase, rig,
+                                                         {.shot = kHouseShot,
+                                                          .target = {0.3F, 2, -2.4F},
+                                                          .markerSize = 1.1F,
+                                                          .hammerRest = {3.2F, 1.9F, -4.6F},
+                                                          .hammerSize = 1.1F,
+                                                          .approachTime = kApproachTime});
+  phase._blockPart = house.blocks;
+  phase._roof = house.roof;
+  phase._bomb = phase.GetObject().AddChild("Bomb").Add<Bomb>();
+  phase._bomb->_range = 0.4F;
+  phase._bomb->_strength = 2.6F;
+  phase._enableToStart = {rig.plot, rig.hammer.GetObject()};
+  phase._disableAfteComplete = phase._enableToStart;
+  AddHouseEffects(phase, rig);
+}
+
+/// A remote level structure may keep a window's phase and drop the one that takes the house away.
+void ClearBeforeBuilding(const Rig& rig) {
+  EventManager::StartListening(events::kPreInitNextBuildPhase, rig.plot,
+                               [plot = Ref(rig.plot), hammer = Ref(rig.hammer.GetObject())](const EventData& next) {
+                                 if (!next.As<DemolitionPhase>()) SetActive({plot, hammer}, false);
+                               });
+}
+
+}  // namespace
+
+DemolitionPiece::DemolitionPiece(const platform::ContentNode& entry, const HouseShape& /*shape*/)
+    : _windows(entry["windows"].Integer(kOldHouseWindows)) {
+  entry.AllowOnly({"kind", "windows"});
+  if (_windows < 0 || _windows > kOldHouseWindows) entry["windows"].Fail("must be 0, 1 or 2");
+}
+
+void DemolitionPiece::Build(HouseSite& site) const {
+  const Rig rig = AddRig(site);
+  const OldHouse house = AddOldHouse(rig.plot, _windows);
+  for (std::size_t i = 0; i < house.windows.size(); ++i) AddWindowPhase(rig, *house.windows[i], i);
+  AddHousePhase(rig, house);
+  ClearBeforeBuilding(rig);
+}
+
+}  // namespace scenes

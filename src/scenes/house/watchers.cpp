@@ -1,0 +1,48 @@
+#include "scenes/house/watchers.h"
+
+#include <utility>
+
+#include "engine/scene/object.h"
+
+namespace scenes {
+
+using namespace engine;
+
+namespace {
+
+class Watcher : public Component {
+ public:
+  Watcher(std::function<bool()> condition, std::function<void(bool)> apply)
+      : _condition(std::move(condition)), _apply(std::move(apply)) {}
+
+ private:
+  void OnLateUpdate() override { _apply(_condition()); }
+
+  std::function<bool()> _condition;
+  std::function<void(bool)> _apply;
+};
+
+}  // namespace
+
+void ShowWhile(Object& object, std::function<bool()> condition) {
+  object.SetActive(false);
+  object.Parent()->Add<Watcher>(std::move(condition), [shown = Ref(object)](bool holds) { shown->SetActive(holds); });
+}
+
+void PlayWhile(ParticleSystem& particles, std::function<bool()> condition) {
+  particles.GetObject().Add<Watcher>(std::move(condition), [stream = Ref(particles)](bool holds) {
+    if (!holds) {
+      stream->Stop();
+    } else if (!stream->IsPlaying()) {
+      stream->Play();
+    }
+  });
+}
+
+ParticleSystem& AddParticles(Object& object, ParticleSettings settings) {
+  auto& particles = object.Add<ParticleSystem>();
+  particles._settings = std::move(settings);
+  return particles;
+}
+
+}  // namespace scenes

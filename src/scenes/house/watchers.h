@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/render/particle_system.h"
+
+// Markers and effects that follow the state of a phase. A condition is asked once a frame.
+namespace scenes {
+
+/// Keeps an object switched on exactly while `condition` holds.
+void ShowWhile(engine::Object& object, std::function<bool()> condition);
+/// Keeps particles streaming exactly while `condition` holds.
+void PlayWhile(engine::ParticleSystem& particles, std::function<bool()> condition);
+
+engine::ParticleSystem& AddParticles(engine::Object& object, engine::ParticleSettings settings);
+
+}  // namespace scenes
