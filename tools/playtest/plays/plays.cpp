@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/building/house/dog_house.h"
+#include "playtest/plays/demolition_play.h"
 #include "playtest/plays/mortar_play.h"
 #include "playtest/plays/roof_play.h"
 #include "playtest/plays/tile_play.h"
@@ -26,6 +27,7 @@ Play Match(BuildPhase& phase) {
 constexpr std::array kPhasePlays{
     Match<TileArea, PlayTiles>,
     Match<MortarTool, PlayMortarTool>,
+    Match<DemolitionPhase, PlayDemolition>,
     Match<WallStage, PlayWall>,
     Match<HouseRoofHandler, PlayRoofSheets>,
     Match<PainterRoof, PlayRoofPaint>,

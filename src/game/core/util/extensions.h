@@ -14,6 +14,13 @@
 
 namespace game {
 
+struct ExtensionMethods {
+  /// Carries `val` from the range `in1` to `in2` over to the range `out1` to `out2`, without clamping.
+  static constexpr float remap(float val, float in1, float in2, float out1, float out2) {
+    return (val - in1) * (out2 - out1) / (in2 - in1) + out1;
+  }
+};
+
 /// Steps round the values of an enumeration in ascending order. The enumeration must have a fixed underlying type and
 /// values from -128 to 127. Any other type throws `std::invalid_argument`.
 class Extensions {

@@ -7,9 +7,11 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/destruction/destructible.h"
 #include "engine/destruction/devices.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/building/demolition/destroy_house_phase.h"
 #include "game/building/demolition/destroy_window_phase.h"
+#include "game/building/framework/saver_phase.h"
 #include "game/building/hints/tutor.h"
 #include "game/building/utilities/object_translate.h"
 #include "game/core/events/event_manager.h"
@@ -33,7 +35,8 @@ constexpr std::array<std::pair<TypePhaseKey, TypeEventID>, kOldHouseWindows> kWi
     {TypePhaseKey::DESTRUCTION_WINDOWS_1, TypeEventID::DESTRUCTION_WINDOWS_1},
     {TypePhaseKey::DESTRUCTION_WINDOWS_2, TypeEventID::DESTRUCTION_WINDOWS_2},
 }};
-constexpr Shot kHouseShot{.work = kOldHouseOutline, .yaw = -24, .pitch = 24};
+constexpr Shot kHouseShot{
+    .work = {kOldHouseWalls.min - Vec3(0.5F, 0, 0), kOldHouseWalls.max + kUp}, .yaw = -22, .pitch = 22};
 constexpr float kFirstApproachTime = 2.4F;
 constexpr float kApproachTime = 1.2F;
 constexpr Color kDust = Color::Hex(0xE6D9C3);
@@ -82,7 +85,9 @@ Rig AddRig(HouseSite& site) {
   Object& dolly = site.Root().AddChild("Dolly", kHouseShot.Eye());
   dolly.SetLocalRotation(kHouseShot.Rotation());
   camera.GetObject().SetParent(dolly);
-  camera.GetObject().Add<CameraShake>();
+  auto& shake = camera.GetObject().Add<CameraShake>();
+  shake._shakeAmount = 0;
+  shake._shakeDuration = 0;
   return {site, plot, dolly, camera, AddHammer(site.Root())};
 }
 
@@ -97,13 +102,17 @@ ObjectTranslate& AddMover(Object& parent, Object& moved, Vec3 to, Quat rotation,
 }
 
 /// Returns the movers of the view and of the hammer.
-std::pair<Ref<ObjectTranslate>, Ref<ObjectTranslate>> Dress(DemolitionPhase& phase, const Rig& rig, const Stage& stage) {
+std::pair<Ref<ObjectTranslate>, Ref<ObjectTranslate>> Dress(DemolitionPhase& phase, const Rig& rig,
+                                                            const Stage& stage) {
   Object& object = phase.GetObject();
   rig.site.Store(phase);
   phase._camera = rig.camera;
   phase._hammer = rig.hammer;
   phase._forGetSolution = AddFingerHint(object, stage.target);
   phase._forGetSolution->GetObject().SetActive(false);
+  rig.hammer.OnHammerBlow.Add(phase, [&phase] {
+    if (phase._forGetSolution->IsLive()) phase._forGetSolution->Deactivate();
+  });
   ShowWhile(AddMarker(object, stage.target, stage.markerSize), [phase = Ref(phase)] { return phase->AwaitsTap(); });
   return {AddMover(object, rig.dolly, stage.shot.Eye(), stage.shot.Rotation(), 1, stage.approachTime),
           AddMover(object, rig.hammer.GetObject(), stage.hammerRest, FromEuler(kHammerTurn), stage.hammerSize,
@@ -155,10 +164,11 @@ void AddHouseEffects(DestroyHousePhase& phase, const Rig& rig) {
   AddBlowEffect(phase, chips);
 
   ParticleSettings cloud = DustParticles(kDust);
-  cloud.area = kOldHouseOutline.Size() * Vec3(1.1F, 0.1F, 1.1F);
-  cloud.size *= 4;
+  cloud.area = kOldHouseWalls.Size() * Vec3(1.4F, 0.3F, 1.4F);
+  cloud.rate *= 1.5F;
+  cloud.size *= 5;
   cloud.speed *= 2;
-  Object& foot = phase.GetObject().AddChild("Dust", kOldHouseOutline.Center() * Vec3(1, 0.1F, 1));
+  Object& foot = phase.GetObject().AddChild("Dust", kOldHouseWalls.Center() * Vec3(1, 0.5F, 1));
   PlayWhile(AddParticles(foot, cloud), [phase = Ref(phase)] { return phase->IsCollapsing(); });
 
   auto& shake = rig.camera.GetObject().Get<CameraShake>();
@@ -166,22 +176,28 @@ void AddHouseEffects(DestroyHousePhase& phase, const Rig& rig) {
 }
 
 void AddHousePhase(const Rig& rig, const OldHouse& house) {
-  auto& phase = rig.site.AddPhase<DestroyHousePhase>(TypePhaseKey::DESTRUCTION_HOUSE_1, TypeEventID::DESTRUCTION_HOUSE_1);
+  auto& phase =
+      rig.site.AddPhase<DestroyHousePhase>(TypePhaseKey::DESTRUCTION_HOUSE_1, TypeEventID::DESTRUCTION_HOUSE_1);
   std::tie(phase._toHouse, phase._hammerToHouse) = Dress(phase, rig,
                                                          {.shot = kHouseShot,
                                                           .target = {0.3F, 2, -2.4F},
                                                           .markerSize = 1.1F,
-                                                          .hammerRest = {3.2F, 1.9F, -4.6F},
+                                                          .hammerRest = {2.2F, 1.8F, -3.6F},
                                                           .hammerSize = 1.1F,
                                                           .approachTime = kApproachTime});
   phase._blockPart = house.blocks;
   phase._roof = house.roof;
   phase._bomb = phase.GetObject().AddChild("Bomb").Add<Bomb>();
-  phase._bomb->_range = 0.4F;
+  phase._bomb->_range = 0.3F;
   phase._bomb->_strength = 2.6F;
   phase._enableToStart = {rig.plot, rig.hammer.GetObject()};
   phase._disableAfteComplete = phase._enableToStart;
   AddHouseEffects(phase, rig);
+
+  // Stops a tap that goes through a hole, so that it breaks something beside the hole and not a wall out of sight.
+  Object& shell = phase.GetObject().AddChild("Shell");
+  shell.Add<BoxCollider>(kOldHouseWalls).AsTrigger();
+  ShowWhile(shell, [phase = Ref(phase)] { return phase->AwaitsTap(); });
 }
 
 /// A remote level structure may keep a window's phase and drop the one that takes the house away.

@@ -163,7 +163,7 @@ void AddMixer(Trough2& trough, Object& stand) {
 
   mixer.particles_FX = AddSplash(stand.AddChild("Splash", kUp * kSurfaceLevel), kWetMortar);
   PlayWhile(AddSpatter(stand.AddChild("Spatter", kUp * kSurfaceLevel), kWetMortar),
-             [mixer = Ref(mixer)] { return mixer->IsWorking(); });
+            [mixer = Ref(mixer)] { return mixer->IsWorking(); });
 }
 
 }  // namespace

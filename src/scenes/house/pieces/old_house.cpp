@@ -22,10 +22,9 @@ using namespace palette;
 
 namespace {
 
-constexpr Vec3 kMiddle{0, 0, 0.5F};
-constexpr float kWidth = 4.8F;
-constexpr float kDepth = 4;
-constexpr float kHeight = 2.5F;
+constexpr float kWidth = kOldHouseWalls.max.x - kOldHouseWalls.min.x;
+constexpr float kDepth = kOldHouseWalls.max.z - kOldHouseWalls.min.z;
+constexpr float kHeight = kOldHouseWalls.max.y;
 constexpr float kThickness = 0.24F;
 constexpr float kOutside = -kThickness / 2;
 constexpr float kBoard = 0.25F;
@@ -37,9 +36,10 @@ constexpr int kPanesAcross = 5;
 constexpr Color kFadedPaint = Color::Hex(0x9DBDB5);
 constexpr Color kBareWood = Color::Hex(0xB39B7D);
 constexpr Color kWallpaper = Color::Hex(0xC9AE8E);
+constexpr Color kWallpaperStripe = Color::Hex(0xC2937F);
 constexpr Color kOldTrim = Color::Hex(0xE4DAC2);
 constexpr Color kOldRed = Color::Hex(0xB9695A);
-constexpr Color kShingle = Color::Hex(0x8D7B76);
+constexpr Color kShingle = Color::Hex(0xA3928C);
 constexpr Color kMoss = Color::Hex(0x8CA465);
 constexpr Color kRust = Color::Hex(0xC4824F);
 
@@ -61,6 +61,10 @@ MeshBuilder Clapboards(const Patch& patch, int seed) {
   MeshBuilder model;
   model.Span({patch.min, kOutside}, {patch.max, -kOutside}, kWallpaper);
   const Vec2 size = patch.max - patch.min;
+  for (const float share : {0.25F, 0.75F}) {
+    const Vec3 stripe{patch.min + size * Vec2(share, 0.5F), 0.005F - kOutside};
+    model.Quad(size * Vec2(0.2F, 1), kWallpaperStripe, {.at = stripe, .turn = {0, 180, 0}});
+  }
   const float rows = std::max(std::round(size.y / kBoard), 1.0F);
   for (int row = 0; row < static_cast<int>(rows); ++row) {
     const int board = seed * 11 + row;
@@ -94,7 +98,8 @@ Destructible& AddBreakable(Object& parent, const char* name, Vec3 at, int fragme
 void AddIvy(MeshBuilder& model, float x, int seed) {
   for (int leaf = 0; leaf < 4; ++leaf) {
     const Vec3 at{x + 0.2F * Scatter(seed + leaf), 0.2F + 0.28F * static_cast<float>(leaf), kOutside - 0.05F};
-    model.Blob(0.3F - 0.04F * static_cast<float>(leaf), Vary(kDeepGreen, leaf, 0.12F), {.at = at, .scale = {1, 1, 0.4F}});
+    model.Blob(0.3F - 0.04F * static_cast<float>(leaf), Vary(kDeepGreen, leaf, 0.12F),
+               {.at = at, .scale = {1, 1, 0.4F}});
   }
 }
 
@@ -146,7 +151,8 @@ void FillAroundWindow(Object& block, float half, float side, int seed) {
       MeshBuilder shutter;
       shutter.Box({0.34F, 1.05F, 0.04F}, kOldRed);
       shutter.Box({0.36F, 0.09F, 0.07F}, kOldRed.Shaded(0.85F), {.at = {0, -0.3F, 0}}).Repeat(2, {0, 0.6F, 0});
-      model.Add(shutter, {.at = {side * (kEdge + 0.27F), kSillLevel + 0.46F, kTrim - 0.12F}, .turn = {0, 0, side * 11}});
+      model.Add(shutter,
+                {.at = {side * (kEdge + 0.27F), kSillLevel + 0.46F, kTrim - 0.12F}, .turn = {0, 0, side * 11}});
     }
     AddWallPiece(block, jamb, model);
   }
@@ -225,9 +231,13 @@ MeshBuilder Gable(float yaw) {
   };
   for (int board = 0; board < kBoards - 1; ++board) {
     const Color color = Weathered(kOldTrim.Shaded(0.93F), kBareWood, board + 3);
-    model.Face({{edge(board, -1), kOutside - 0.06F}, {edge(board + 1, -1), kOutside - 0.01F},
-                {edge(board + 1, 1), kOutside - 0.01F}, {edge(board, 1), kOutside - 0.06F}},
-               color).Gradient(color, color.Shaded(0.88F));
+    model
+        .Face({{edge(board, -1), kOutside - 0.06F},
+               {edge(board + 1, -1), kOutside - 0.01F},
+               {edge(board + 1, 1), kOutside - 0.01F},
+               {edge(board, 1), kOutside - 0.06F}},
+              color)
+        .Gradient(color, color.Shaded(0.88F));
   }
   const Vec3 hatch{0, 0.66F, kOutside - 0.07F};
   model.Disc(0.36F, kOldRed, {.at = hatch, .turn = {-90, 0, 0}}, 10);
@@ -299,13 +309,15 @@ Destructible& AddRoof(Object& parent) {
 
 MeshPtr NeglectedYard() {
   MeshBuilder model;
-  model.Cylinder(1, 0.02F, kSoil, {.scale = {3.9F, 1, 3.5F}}, 14).Paint([](const Vertex&) { return Lerp(kSoil, kSand, 0.35F); });
+  model.Cylinder(1, 0.02F, kSoil, {.scale = {3.9F, 1, 3.5F}}, 14).Paint([](const Vertex&) {
+    return Lerp(kSoil, kSand, 0.35F);
+  });
   model.Block({kWidth - 0.3F, 0.04F, kDepth - 0.3F}, kDarkWood);
   model.BevelBox({1.2F, 0.16F, 0.5F}, 0.04F, kStone, {.at = {0, 0.07F, -2.4F}, .turn = {0, 7, 2}});
   model.Add(BarrelModel(), {.at = {3, 0, -1.1F}});
   model.Add(CrateModel(), {.at = {-2.9F, 0, -2.3F}, .turn = {0, 25, 0}, .scale = Vec3(0.75F)});
-  model.Add(StumpModel(), {.at = {-1.9F, 0, -4.4F}});
-  model.Add(MailboxModel(), {.at = {-0.3F, 0, -4.6F}, .turn = {8, -20, 16}});
+  model.Add(StumpModel(), {.at = {3.6F, 0, -2.6F}});
+  model.Add(MailboxModel(), {.at = {-1.5F, 0, -5.9F}, .turn = {8, -20, 16}});
   for (int weed = 0; weed < 22; ++weed) {
     const float angle = 0.2856F * static_cast<float>(weed);
     const Vec3 at = Vec3(std::cos(angle) * 3.6F, 0, std::sin(angle) * 3.3F) * (1 + 0.14F * Scatter(weed));
@@ -317,7 +329,7 @@ MeshPtr NeglectedYard() {
 }  // namespace
 
 OldHouse AddOldHouse(Object& parent, int glazed) {
-  Object& object = AddModel(parent, "Cottage", NeglectedYard(), kMiddle);
+  Object& object = AddModel(parent, "Cottage", NeglectedYard(), kOldHouseWalls.Center() * Vec3(1, 0, 1));
   object.AddChild("Ground", -kUp).Add<BoxCollider>(Vec3(60, 2, 60));
   OldHouse house{.roof = AddRoof(object)};
   AddWalls(house, object, glazed);

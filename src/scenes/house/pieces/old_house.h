@@ -14,8 +14,7 @@ namespace scenes {
 
 inline constexpr int kOldHouseWindows = 2;
 inline constexpr float kOldWindowSize = 1.1F;
-/// From the ground to the top of the chimney.
-inline constexpr engine::Bounds kOldHouseOutline{{-2.7F, 0, -1.8F}, {2.7F, 4.7F, 2.8F}};
+inline constexpr engine::Bounds kOldHouseWalls{{-2.4F, 0, -1.5F}, {2.4F, 2.5F, 2.5F}};
 
 /// The parts of the old house that can be broken.
 struct OldHouse {

@@ -9,6 +9,7 @@
 #include "scenes/house/pieces/brick_looks.h"
 #include "scenes/house/pieces/dog_house_piece.h"
 #include "scenes/house/pieces/final_view_piece.h"
+#include "scenes/house/pieces/demolition_piece.h"
 #include "scenes/house/pieces/mortar_piece.h"
 #include "scenes/house/pieces/roof_looks.h"
 #include "scenes/house/pieces/roof_paint_piece.h"
@@ -37,6 +38,7 @@ struct PieceKind {
 
 /// A house holds each kind at most once, since a phase's key is also the name of its stored flag.
 constexpr auto kKinds = std::to_array<PieceKind>({
+    {"demolition", Make<DemolitionPiece>},
     {"sidewalk", Make<SidewalkPiece>},
     {"foundation", Make<FoundationPiece>},
     {"floor", Make<FloorPiece>, "foundation"},

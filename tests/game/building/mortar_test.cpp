@@ -1,0 +1,232 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "engine/camera/camera.h"
+#include "engine/render/particle_system.h"
+#include "game/building/framework/building_manager.h"
+#include "game/building/mortar/bucket.h"
+#include "game/building/mortar/cement.h"
+#include "game/building/mortar/mixer.h"
+#include "game/building/mortar/trough2.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/events/events.h"
+#include "scenes/house/house_site.h"
+#include "scenes/house/pieces/mortar_piece.h"
+#include "scenes/house/pieces/trough_place.h"
+#include "scenes/house/tap_and_pour_set.h"
+#include "support/house_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+constexpr Vec2 kAnywhere{100, 300};
+
+class Mortar : public HouseFixture {
+ protected:
+  void SetUp() override {
+    HouseFixture::SetUp();
+    const auto house = platform::ContentNode::Parse(
+        R"({"footprint": [14, 12], "storeys": 1, "openings": [{"kind": "door", "wall": "front", "at": 3}],
+            "roof": {"shape": "gable"}, "piece": {}})",
+        "house");
+    const scenes::HouseShape shape = scenes::ReadHouseShape(house);
+    _manager->Remove();
+    scenes::HouseSite site(*_house, shape);
+    scenes::MortarPiece(house["piece"], shape).Build(site);
+    StartHouse();
+    _trough = _house->FindInChildren<Trough2>();
+    _bucket = _house->FindInChildren<Bucket>();
+    _sack = _house->FindInChildren<Cement>();
+    _mixer = _house->FindInChildren<Mixer>();
+  }
+
+  /// Brings the next tool and presses again, so that it is pouring.
+  void StartPouring() {
+    Tap(kAnywhere);
+    StepSeconds(0.6F);
+    Press(kAnywhere);
+  }
+
+  void Empty(const PouringTool& tool) {
+    StartPouring();
+    StepSeconds(tool.duration + 0.1F);
+    Release();
+  }
+
+  Ref<Trough2> _trough;
+  Ref<Bucket> _bucket;
+  Ref<Cement> _sack;
+  Ref<Mixer> _mixer;
+};
+
+TEST_F(Mortar, FirstPressOnlyBringsTheBucketAndPausesLoseNoWater) {
+  Press(kAnywhere);
+  StepSeconds(2);
+  Release();
+  EXPECT_TRUE(Near(_bucket->rootAnim->LocalPosition(), kZero));
+  EXPECT_EQ(_bucket->Progress(), 0);
+
+  Press(kAnywhere);
+  StepSeconds(_bucket->duration / 2);
+  Release();
+  const float poured = _bucket->Progress();
+  EXPECT_NEAR(poured, 0.5F, 0.02F);
+  StepSeconds(1);
+  EXPECT_FALSE(_bucket->steamFX->IsPlaying());
+  EXPECT_NEAR(GlobalShaderValues().GetFloat(Trough2::kHigh), 0.215F, 0.01F);
+
+  Press(kAnywhere);
+  Step(10);
+  EXPECT_EQ(_bucket->Progress(), poured) << "It is still tilting back to where it was";
+  Step(15);
+  EXPECT_GT(_bucket->Progress(), poured);
+}
+
+TEST_F(Mortar, BucketThatOvershootsWhileCatchingUpStillCountsAsFull) {
+  StartPouring();
+  ASSERT_TRUE(StepUntil([&] { return _bucket->Progress() > 0.99F; }));
+  Release();
+  ASSERT_LT(_bucket->Progress(), 1);
+  StepSeconds(1);
+  Press(kAnywhere);
+  ASSERT_TRUE(StepUntil([&] { return _bucket->IsCompleted(); }));
+  Release();
+  Empty(*_sack);
+  EXPECT_TRUE(StepUntil([&] { return _mixer->AwaitsPress(); }));
+}
+
+TEST_F(Mortar, EmptyBucketLeavesOnReleaseAndDoesNotTakeTheTroughBack) {
+  StartPouring();
+  StepSeconds(10);
+  EXPECT_TRUE(_bucket->IsCompleted());
+  Release();
+  StartPouring();
+  Step(5);
+  EXPECT_GT(_sack->Progress(), 0);
+  StepSeconds(2);
+  EXPECT_FALSE(_bucket->GetObject().IsActive());
+}
+
+TEST_F(Mortar, PopupStopsEveryToolEvenIfTheFingerLiftsUnderIt) {
+  for (const Ref<MortarTool>& tool : {Ref<MortarTool>(_bucket), Ref<MortarTool>(_sack), Ref<MortarTool>(_mixer)}) {
+    SCOPED_TRACE(tool->GetObject().Name());
+    StartPouring();
+    ASSERT_TRUE(StepUntil([&] { return tool->Progress() > 0.2F; }));
+    EventManager::EmitEvent(events::kShowPanelUiFocus);
+    const float progress = tool->Progress();
+    Release();
+    Tap(kAnywhere);
+    EventManager::EmitEvent(events::kHidePanelUiFocus);
+    StepSeconds(1);
+    EXPECT_EQ(tool->Progress(), progress);
+
+    Press(kAnywhere);
+    ASSERT_TRUE(StepUntil([&] { return tool->IsCompleted(); }));
+    Release();
+  }
+}
+
+TEST_F(Mortar, MixerWaitsASecondMixesForThreeAndLeavesUnderAFingerThatStaysDown) {
+  Empty(*_bucket);
+  StartPouring();
+  ASSERT_TRUE(StepUntil([&] { return _sack->IsCompleted(); }));
+  StepSeconds(0.9F);
+  EXPECT_EQ(_mixer->Progress(), 0);
+  StepSeconds(3);
+  EXPECT_NEAR(_mixer->Progress(), 0.96F, 0.02F);
+  EXPECT_TRUE(Near(_mixer->p0->LocalPosition(), kZero));
+
+  TakeEvents();
+  StepSeconds(3);
+  EXPECT_EQ(std::ranges::count(TakeEvents(), events::kOnEndBuildManager), 1);
+  EXPECT_FALSE(_mixer->p0->IsActive());
+  EXPECT_TRUE(_house->FindChild(scenes::kFullTroughName)->IsActive());
+}
+
+class TapAndPour : public HouseFixture {
+ protected:
+  void SetUp() override {
+    HouseFixture::SetUp();
+    Object& yard = Object::Create("Yard");
+    yard.SetActive(false);
+    _set = scenes::AddTapAndPourSet(yard);
+    yard.SetActive(true);
+    Step();
+  }
+
+  void TapOn(const Component& tool) {
+    Tap(Vec2(Camera::Main()->WorldToScreenPoint(tool.GetObject().Position() + kUp * 0.4F)));
+    StepSeconds(0.6F);
+  }
+
+  void Use(const Component& tool) {
+    TapOn(tool);
+    Press(kAnywhere);
+    StepSeconds(1.5F);
+    Release();
+  }
+
+  const Object& Layer(TypeComponentSolution type) const {
+    return _set.trough->_progressAnimations.at(static_cast<std::size_t>(type))->GetObject();
+  }
+  bool WasRaised(std::string_view event) { return std::ranges::count(TakeEvents(), event) > 0; }
+
+  scenes::TapAndPourSet _set;
+};
+
+TEST_F(TapAndPour, OneToolPoursAtATimeAndFillsInFiftyHeldFrames) {
+  const Vec3 sackPlace = _set.cement->GetObject().Position();
+  TapOn(*_set.water);
+  TapOn(*_set.cement);
+  EXPECT_TRUE(Near(_set.cement->GetObject().Position(), sackPlace));
+  EXPECT_TRUE(Near(Layer(TypeComponentSolution::WATER).LocalScale(), kZero));
+
+  Press(kAnywhere);
+  Step(48);
+  EXPECT_TRUE(ClicableObjectToAnimation::ProcessAnimation());
+  Step();
+  EXPECT_FALSE(ClicableObjectToAnimation::ProcessAnimation());
+  Release();
+  EXPECT_TRUE(Near(Layer(TypeComponentSolution::WATER).LocalPosition(), kUp * 0.18F));
+  EXPECT_TRUE(Near(Layer(TypeComponentSolution::CEMENT).LocalScale(), kZero));
+
+  TapOn(*_set.cement);
+  EXPECT_TRUE(WasRaised(events::kWaterFull));
+  EXPECT_TRUE(Near(_set.cement->GetObject().Position(), _set.cement->_targetMove->Position()));
+}
+
+TEST_F(TapAndPour, MixerComesForBothIngredientsAndMixesOnlyAwayFromThePress) {
+  Use(*_set.cement);
+  Use(*_set.water);
+  StepSeconds(0.6F);
+  Press(kAnywhere);
+  StepSeconds(1);
+  EXPECT_TRUE(Near(Layer(TypeComponentSolution::SOLUTION).LocalScale(), kZero));
+
+  MoveTo(kAnywhere + Vec2(200, 0));
+  StepSeconds(1);
+  EXPECT_TRUE(Near(_set.mixer->GetObject().Position(),
+                   _set.mixer->_targetMove->Position() + kRight * _set.mixer->_maxDistanceMoveInBacket));
+  EXPECT_FALSE(WasRaised(events::kSolutionComplete));
+  StepSeconds(1.5F);
+  EXPECT_TRUE(WasRaised(events::kSolutionComplete));
+  EXPECT_TRUE(Near(Layer(TypeComponentSolution::SOLUTION).LocalPosition(), kUp * 0.243F));
+}
+
+TEST_F(TapAndPour, ToolWithNowhereToGoVanishesWithoutCallingTheMixer) {
+  _set.water->_targetPostRain = nullptr;
+  Use(*_set.water);
+  Use(*_set.cement);
+  EXPECT_FALSE(_set.water->GetObject().IsActive());
+  EXPECT_FALSE(_set.cement->GetObject().IsActive());
+  EXPECT_FALSE(WasRaised(events::kStartAnimationMixer));
+}
+
+}  // namespace
+}  // namespace test
