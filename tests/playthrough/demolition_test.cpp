@@ -120,7 +120,7 @@ TEST_F(Demolition, EndsOnlyWhenThePopupIsClosedAndLeavesNothingBehind) {
 
 TEST_F(Demolition, OldHouseGoesWhenTheRemoteStructureDropsItsPhase) {
   Reinstall();
-  Launch(R"({"levels_structure": [{"levelID": "LAND_3", "level_structure": ["@W", "@S"]}]})");
+  Launch(R"({"levels_structure": [{"levelID": "LAND_3", "level_structure": ["destruction_windows_1", "side_walk"]}]})");
   Reach<DestroyWindowPhase>();
   ASSERT_TRUE(ReachesSidewalk());
   EXPECT_FALSE(WorldRoot().FindChild("Old house")->IsActive());

@@ -33,7 +33,7 @@ class Mortar : public HouseFixture {
     HouseFixture::SetUp();
     const auto house = platform::ContentNode::Parse(
         R"({"footprint": [14, 12], "storeys": 1, "openings": [{"kind": "door", "wall": "front", "at": 3}],
-            "roof": {"shape": "gable"}, "piece": {}})",
+            "roof": {"shape": "gable", "pitch": 30}, "piece": {}})",
         "house");
     const scenes::HouseShape shape = scenes::ReadHouseShape(house);
     _manager->Remove();
@@ -183,12 +183,13 @@ class TapAndPour : public HouseFixture {
 TEST_F(TapAndPour, OneToolPoursAtATimeAndFillsInFiftyHeldFrames) {
   const Vec3 sackPlace = _set.cement->GetObject().Position();
   TapOn(*_set.water);
+  EXPECT_TRUE(Near(Layer(TypeComponentSolution::WATER).LocalScale(), kZero));
   TapOn(*_set.cement);
   EXPECT_TRUE(Near(_set.cement->GetObject().Position(), sackPlace));
-  EXPECT_TRUE(Near(Layer(TypeComponentSolution::WATER).LocalScale(), kZero));
 
+  // That tap was the first held frame, and this press is the second.
   Press(kAnywhere);
-  Step(48);
+  Step(47);
   EXPECT_TRUE(ClicableObjectToAnimation::ProcessAnimation());
   Step();
   EXPECT_FALSE(ClicableObjectToAnimation::ProcessAnimation());
