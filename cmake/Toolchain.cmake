@@ -13,6 +13,11 @@ add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field
 # With clang, the std::stable_sort of libstdc++ 12 warns about its own insides.
 add_compile_options(-Wno-deprecated-declarations)
 
+if(QUIETCRAFT_PRECOMPILE)
+  # Lets ccache reuse a precompiled header and what was built with it.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
 if(QUIETCRAFT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
@@ -23,4 +28,14 @@ function(glob_sources result)
   list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Precompiles the standard headers and glm for a target, and any further headers named.
+function(precompile_headers target)
+  if(NOT QUIETCRAFT_PRECOMPILE)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <any> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <span> <stdexcept> <string>
+    <vector> <fmt/core.h> ${PROJECT_SOURCE_DIR}/src/engine/core/math.h ${ARGN})
 endfunction()
