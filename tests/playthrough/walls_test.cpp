@@ -1,8 +1,14 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "game/building/framework/build_phase.h"
 #include "game/core/events/event_manager.h"
+#include "game/core/looks/land.h"
+#include "game/core/looks/look_appliers.h"
 #include "game/farming/inventory/inventory_manager.h"
+#include "scenes/house/look_catalog.h"
+#include "scenes/house/pieces/trough_place.h"
 #include "support/playthrough_fixture.h"
 
 namespace test {
@@ -52,6 +58,23 @@ TEST_F(Bricklaying, LaterWallsTakeTheFirstWallsLookWithoutAskingEvenAfterARelaun
   for (const char* wall : {"2", "3", "4"}) {
     EXPECT_EQ(stored.at(std::string("LAND_1WALL_BRICK_") + wall), stored.at("LAND_1WALL_BRICK_1"));
   }
+}
+
+TEST_F(Bricklaying, AResumedHouseShowsBothStoreysInTheChosenLookAndNoTrough) {
+  SkipTo("LAND_3");
+  Launch();
+  ASSERT_TRUE(PlayUntilChore("LAND_3-BALCONY"));
+  Launch();
+  ASSERT_TRUE(PlayUntilChore("LAND_3-BALCONY"));
+  const engine::Object& house = playtest::RunningPhase()->GetObject().FindInParents<Land>()->GetObject();
+  const engine::MeshPtr chosen = scenes::MeshOf(LoadLook(house, "WALL_BRICK_1"));
+  const auto walls = house.FindAllInChildren<WallConsumerLoad>();
+  EXPECT_EQ(walls.size(), 8U);
+  for (const auto& wall : walls) {
+    EXPECT_TRUE(std::ranges::all_of(
+        wall->_meshes, [&](const auto& brick) { return brick->IsLive() && brick->SharedMesh() == chosen; }));
+  }
+  EXPECT_FALSE(house.FindChild(scenes::kFullTroughName)->IsActive());
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ using namespace scenes;
 
 TEST(Brickwork, FillsEveryCellOnceCornersIncludedButForOpeningsAndLintels) {
   for (const auto& [width, depth] : {std::pair{12, 12}, {13, 15}, {24, 17}}) {
-    const Opening window{.kind = OpeningKind::kWindow, .side = Side::kRight, .cell = 3, .course = 3, .cells = 4, .courses = 4};
+    const Opening window{
+        .kind = OpeningKind::kWindow, .side = Side::kRight, .cell = 3, .course = 3, .cells = 4, .courses = 4};
     const HouseShape shape{.width = width, .depth = depth, .openings = {window}};
     std::map<std::tuple<long, int, long>, int> filled;
     for (const Side side : kAllSides) {

@@ -149,7 +149,9 @@ TEST_F(Walls, NoBrickGetsAheadOfItsLineAndTheTrowelShowsWhatComesNext) {
     EXPECT_EQ(wall.bricks[1]->CurrentState(), touched.right);
     EXPECT_EQ(LookOf(wall), touched.look);
   }
-  const auto skew = [&](std::size_t i) { return std::abs(DeltaAngle(0, ToEuler(wall.bricks[i]->Model().GetObject().Rotation()).y)); };
+  const auto skew = [&](std::size_t i) {
+    return std::abs(DeltaAngle(0, ToEuler(wall.bricks[i]->Model().GetObject().Rotation()).y));
+  };
   EXPECT_NEAR(skew(0), 15, 5.01);
   EXPECT_NEAR(skew(1), 0, 0.01);
   EXPECT_TRUE(Near(wall.bricks[1]->Model().GetObject().Position(), {4, 0.2F, 0}));

@@ -24,12 +24,9 @@ struct BrickLook {
 };
 
 constexpr std::array kBrickLooks{
-    BrickLook{"red", Color::Hex(0xDC6E4D)},
-    BrickLook{"sandstone", Color::Hex(0xF3CB85), 0.04F},
-    BrickLook{"whitewash", Color::Hex(0xFFFDF8)},
-    BrickLook{"stone", Color::Hex(0xAFB5BA), 0.06F},
-    BrickLook{"blue", Color::Hex(0x7F9FC6)},
-    BrickLook{"rose", Color::Hex(0xF0A19A)},
+    BrickLook{"red", Color::Hex(0xDC6E4D)},         BrickLook{"sandstone", Color::Hex(0xF3CB85), 0.04F},
+    BrickLook{"whitewash", Color::Hex(0xFFFDF8)},   BrickLook{"stone", Color::Hex(0xAFB5BA), 0.06F},
+    BrickLook{"blue", Color::Hex(0x7F9FC6)},        BrickLook{"rose", Color::Hex(0xF0A19A)},
     BrickLook{"sage", Color::Hex(0x8DBE9F), 0.04F},
 };
 constexpr float kChamferDepth = 0.022F;
@@ -38,7 +35,8 @@ constexpr float kChamferDepth = 0.022F;
 void ModelBrick(MeshBuilder& model, const BrickLook& look) {
   const auto ring = [](float inset, float z) {
     const Vec2 half = Vec2(kBrickSize) * 0.5F - inset;
-    return std::array<Vec3, 4>{{{-half.x, -half.y, z}, {-half.x, half.y, z}, {half.x, half.y, z}, {half.x, -half.y, z}}};
+    return std::array<Vec3, 4>{
+        {{-half.x, -half.y, z}, {-half.x, half.y, z}, {half.x, half.y, z}, {half.x, -half.y, z}}};
   };
   const float outside = -kBrickSize.z / 2;
   const auto face = ring(look.chamfer, outside);

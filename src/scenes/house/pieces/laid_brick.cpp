@@ -59,7 +59,9 @@ class BrickEffects : public Component {
 MeshPtr BlobModel(int shape) {
   return CachedModel("Mortar blob", shape, [shape](MeshBuilder& model) {
     const float aside = Scatter(shape) * 0.08F;
-    model.Blob(0.17F, kWetMortar, {.at = kUp * 0.05F, .scale = {1.35F, 0.7F, 0.95F}}, true).Jitter(0.015F, shape).Smooth();
+    model.Blob(0.17F, kWetMortar, {.at = kUp * 0.05F, .scale = {1.35F, 0.7F, 0.95F}}, true)
+        .Jitter(0.015F, shape)
+        .Smooth();
     model.Blob(0.1F, kWetMortar.Shaded(1.08F), {.at = {aside, 0.15F, 0}}, true).Smooth();
   });
 }
@@ -68,7 +70,9 @@ MeshPtr BlobModel(int shape) {
 MeshPtr BedModel() {
   return CachedModel("Mortar bed", [](MeshBuilder& model) {
     model.BevelBox({2 * kCell, 0.08F, kCell + 0.05F}, 0.025F, kWetMortar, {.at = kUp * 0.015F});
-    model.Prism({0.1F, 0.04F, 2 * kCell - 0.05F}, kWetMortar.Shaded(1.08F), {.at = {0, 0.05F, -0.11F}, .turn = {0, 90, 0}})
+    model
+        .Prism({0.1F, 0.04F, 2 * kCell - 0.05F}, kWetMortar.Shaded(1.08F),
+               {.at = {0, 0.05F, -0.11F}, .turn = {0, 90, 0}})
         .Repeat(3, kForward * 0.11F);
   });
 }
@@ -102,7 +106,8 @@ SolutionPiece& AddMortar(Object& brick, const Stretch& place) {
   mortar._audioSource = AddAudioSourceComponent(object);
   Object& blob = object.AddChild("Blob");
   blob.SetLocalScale({0.4F + 0.6F * length, 1, 1});
-  for (int shape = 0; shape < kBlobShapes; ++shape) mortar._meshes.emplace_back(AddModel(blob, "Shape", BlobModel(shape)));
+  for (int shape = 0; shape < kBlobShapes; ++shape)
+    mortar._meshes.emplace_back(AddModel(blob, "Shape", BlobModel(shape)));
   AddModel(object, "Bed", BedModel()).SetLocalScale({length, 1, 1});
   mortar._anim = object.Add<Animator>();
   AnimateMortar(*mortar._anim);

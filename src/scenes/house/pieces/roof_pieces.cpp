@@ -3,13 +3,13 @@
 #include <string>
 
 #include "platform/preference_store.h"
-#include "game/building/utilities/tool_skins.h"
 #include "game/core/events/events.h"
 #include "game/core/looks/land.h"
 #include "game/core/settings/stored_keys.h"
 #include "scenes/house/look_catalog.h"
 #include "scenes/house/pieces/roof_looks.h"
 #include "scenes/house/roof/drill_work.h"
+#include "scenes/house/tool_choice.h"
 
 namespace scenes {
 
@@ -26,14 +26,7 @@ RoofFramePiece::RoofFramePiece(const ContentNode& entry, const HouseShape& shape
 void RoofFramePiece::Build(HouseSite& site) const {
   const DrillGround ground = DrillGround::OnRoof(_roof);
   if (!_drills.empty()) {
-    auto& choice = site.AddPhase<SelectTool>(TypePhaseKey::SELECT_SCREWDRIVER);
-    choice.GetObject().SetActive(false);
-    choice._type = TypeSwitcherTool::SCREW_DRIVER;
-    choice._data = {._reward_key_event = std::string(kDrillFamily),
-                    ._selectionID = std::string(events::kSelectedScrewdriver),
-                    ._items = _drills};
-    Frame(site, choice, ground.shot);
-    site.Store(choice);
+    AddToolChoice(site, TypeSwitcherTool::SCREW_DRIVER, kDrillFamily, _drills, ground.shot);
   }
 
   RoofParts base = WallHeads(_roof);

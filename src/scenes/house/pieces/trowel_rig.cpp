@@ -177,7 +177,9 @@ void AddAnimator(Object& trowel, const Scoop& scoop) {
     if (const auto cameras = CameraManager::Instance()) cameras->SetCamera(camera);
   };
   AnimationClip dip(kScoopTime);
-  dip.Move("Hand", {{0, kZero}, {0.2F, {0.45F, 0.1F, 0}}, {kDeepest, {0.1F, -0.62F, 0}}, {0.7F, {-0.35F, -0.5F, 0}}, {1, kZero}})
+  dip.Move(
+         "Hand",
+         {{0, kZero}, {0.2F, {0.45F, 0.1F, 0}}, {kDeepest, {0.1F, -0.62F, 0}}, {0.7F, {-0.35F, -0.5F, 0}}, {1, kZero}})
       .Turn("Hand", {{0, kZero}, {0.35F, {0, 0, 32}}, {0.72F, {0, 0, -16}}, {1, kZero}})
       .Event(0, [call = scoop.call](Object& /*trowel*/) { call->SetActive(false); })
       .Event(kDeepest, fill)

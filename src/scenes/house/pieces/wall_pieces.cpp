@@ -7,7 +7,6 @@
 #include "game/building/house/house.h"
 #include "game/building/house/house_animation.h"
 #include "game/building/utilities/timer_building.h"
-#include "game/building/utilities/tool_skins.h"
 #include "game/building/walls/bricks_provider.h"
 #include "game/building/walls/wall_animation_brick.h"
 #include "game/core/audio/sound_system.h"
@@ -18,6 +17,7 @@
 #include "scenes/house/pieces/brick_looks.h"
 #include "scenes/house/pieces/laid_brick.h"
 #include "scenes/house/pieces/trough_place.h"
+#include "scenes/house/tool_choice.h"
 #include "scenes/models/palette.h"
 
 namespace scenes {
@@ -119,16 +119,6 @@ void ClearTroughAfter(HouseSite& site, WallStage& wall) {
   wall.GetObject().Get<SwitcherObject>()._objectsToDisable.push_back(trough);
 }
 
-void AddTrowelOffer(HouseSite& site) {
-  auto& offer = site.AddPhase<SelectTool>(TypePhaseKey::SELECT_PUTTY_KNIFE);
-  offer.GetObject().SetActive(false);
-  offer._data = {._reward_key_event = std::string(kTrowelFamily),
-                 ._selectionID = std::string(events::kSelectedPuttyKnife),
-                 ._items = Looks().All(kTrowelFamily)};
-  Frame(site, offer, TroughShot(site.Shape()));
-  site.Store(offer);
-}
-
 }  // namespace
 
 WallsPiece::WallsPiece(const ContentNode& entry, const HouseShape& shape)
@@ -145,7 +135,9 @@ WallsPiece::WallsPiece(const ContentNode& entry, const HouseShape& shape)
 
 void WallsPiece::Build(HouseSite& site) const {
   site.Root().Add<RandBricksColor>();
-  if (_offersTrowel) AddTrowelOffer(site);
+  if (_offersTrowel) {
+    AddToolChoice(site, TypeSwitcherTool::PUTTY_KNIFE, kTrowelFamily, Looks().All(kTrowelFamily), TroughShot(_shape));
+  }
   for (const Side side : kAllSides) AddWall(site, side);
 }
 
