@@ -8,6 +8,10 @@
 
 namespace game {
 
+void AskForChoice(const DataSelect& request) {
+  EventManager::EmitEvent(request.Items().size() == 2 ? events::kShowSelectPopup : events::kShowSelectMenu, request);
+}
+
 const DataSelect& RequestIn(const EventData& payload) {
   const auto* request = payload.Value<DataSelect>();
   if (request == nullptr) throw std::invalid_argument("A choice was asked for without a DataSelect");
