@@ -16,8 +16,8 @@
 #include "scenes/house/pieces/roof_pieces.h"
 #include "scenes/house/pieces/tile_looks.h"
 #include "scenes/house/pieces/tile_pieces.h"
-#include "scenes/house/pieces/wall_pieces.h"
 #include "scenes/house/pieces/upper_floor_pieces.h"
+#include "scenes/house/pieces/wall_pieces.h"
 
 namespace scenes {
 
@@ -45,10 +45,10 @@ constexpr auto kKinds = std::to_array<PieceKind>({
     {"mortar", Make<MortarPiece>},
 
     {"walls", Make<WallsPiece>, "mortar"},
-    {"ceiling", Make<CeilingPiece>},
+    {"ceiling", Make<CeilingPiece>, "walls"},
     {"upper_storey", Make<UpperStoreyPiece>, "walls"},
-    {"balcony", Make<BalconyPiece>},
-    {"roof_frame", Make<RoofFramePiece>},
+    {"balcony", Make<BalconyPiece>, "upper_storey"},
+    {"roof_frame", Make<RoofFramePiece>, "walls"},
     {"roof_planks", Make<RoofPlanksPiece>, "roof_frame"},
     {"roof_covering", Make<RoofCoveringPiece>, "roof_frame"},
     {"roof_paint", Make<RoofPaintPiece>, "roof_covering"},

@@ -1,5 +1,7 @@
 #include "scenes/house/roof/roof_tools.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr float kTriggerHeight = 24;
 constexpr float kViewPitch = 50;
+constexpr float kFarSideAngle = 26;
 constexpr float kViewSlant = 14;
 constexpr float kRollerSize = 1.45F;
 constexpr float kSleeveRadius = 0.16F;
@@ -90,8 +93,11 @@ Object& ToolOf(const Object& cursor) {
 }  // namespace
 
 Shot RoofShot(const RoofLayout& roof) {
-  // A shed has but one side, which is best seen from its foot.
-  return {.work = roof.Extent(), .yaw = roof.Yaw() + (roof.IsShed() ? 0.0F : 90.0F) - kViewSlant, .pitch = kViewPitch};
+  const RoofShape& shape = roof.Shape().roof;
+  // A shed has but one side, which is best seen from its foot; a hip has one that faces away.
+  return {.work = roof.Extent(),
+          .yaw = roof.Yaw() + (roof.IsShed() ? 0.0F : 90.0F) - kViewSlant,
+          .pitch = shape.kind == RoofKind::kHip ? std::max(kViewPitch, shape.pitch + kFarSideAngle) : kViewPitch};
 }
 
 CustomGameCursor& AddRoofCursor(HouseSite& site, Object& parent, const CursorPlan& plan, const Shot& shot,
