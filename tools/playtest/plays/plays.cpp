@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/building/house/dog_house.h"
+#include "playtest/plays/bench_play.h"
 #include "playtest/plays/demolition_play.h"
 #include "playtest/plays/mortar_play.h"
 #include "playtest/plays/roof_play.h"
@@ -25,14 +26,11 @@ Play Match(BuildPhase& phase) {
 }
 
 constexpr std::array kPhasePlays{
-    Match<TileArea, PlayTiles>,
-    Match<MortarTool, PlayMortarTool>,
-    Match<DemolitionPhase, PlayDemolition>,
-    Match<WallStage, PlayWall>,
-    Match<HouseRoofHandler, PlayRoofSheets>,
+    Match<TileArea, PlayTiles>,        Match<MortarTool, PlayMortarTool>,       Match<DemolitionPhase, PlayDemolition>,
+    Match<WallStage, PlayWall>,        Match<HouseRoofHandler, PlayRoofSheets>, Match<Bench, PlayBench>,
+    Match<BenchNailsPhase, PlayNails>, Match<PainterRoof, PlayRoofPaint>,       Match<TileArea, PlayTiles>,
+    Match<MortarTool, PlayMortarTool>, Match<HouseRoofHandler, PlayRoofSheets>, Match<DogHouse, PlayRoofSheets>,
     Match<PainterRoof, PlayRoofPaint>,
-    Match<TileArea, PlayTiles>,      Match<MortarTool, PlayMortarTool>, Match<HouseRoofHandler, PlayRoofSheets>,
-    Match<DogHouse, PlayRoofSheets>, Match<PainterRoof, PlayRoofPaint>,
 };
 
 }  // namespace

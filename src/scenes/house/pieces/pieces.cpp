@@ -6,10 +6,11 @@
 
 #include <fmt/core.h>
 
+#include "scenes/house/pieces/bench_piece.h"
 #include "scenes/house/pieces/brick_looks.h"
+#include "scenes/house/pieces/demolition_piece.h"
 #include "scenes/house/pieces/dog_house_piece.h"
 #include "scenes/house/pieces/final_view_piece.h"
-#include "scenes/house/pieces/demolition_piece.h"
 #include "scenes/house/pieces/mortar_piece.h"
 #include "scenes/house/pieces/roof_looks.h"
 #include "scenes/house/pieces/roof_paint_piece.h"
@@ -53,6 +54,7 @@ constexpr auto kKinds = std::to_array<PieceKind>({
     {"roof_covering", Make<RoofCoveringPiece>, "roof_frame"},
     {"roof_paint", Make<RoofPaintPiece>, "roof_covering"},
 
+    {"bench", Make<BenchPiece>},
     {"dog_house", Make<DogHousePiece>},
     {"final_view", Make<FinalViewPiece>},
 });
