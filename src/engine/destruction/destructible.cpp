@@ -113,6 +113,10 @@ std::optional<Vec3> Destructible::NearestWeakSpot(Vec3 point) const {
 Task Destructible::Collapse() {
   const float interval = std::min(kCollapseInterval, kLongestCollapse / static_cast<float>(_pieces.size() + 1));
   while (!_pieces.empty()) {
+    if (!DestructionManager::Instance().TakeCollapseTurn()) {
+      co_await NextFrame();
+      continue;
+    }
     const Ref<Object> lowest =
         std::ranges::min(_pieces, {}, [](const Ref<Object>& piece) { return piece ? BoundsOf(piece).min.y : 0; });
     BreakPieces(Crumbling(), [&](const Ref<Object>& piece) { return piece == lowest; });

@@ -16,6 +16,7 @@ constexpr float kBurst = 1.2F;
 constexpr float kScatter = 0.35F;
 constexpr float kLift = 0.3F;
 constexpr float kSpinPerSpeed = 90;
+constexpr int kCollapsesPerFrame = 2;
 
 Vec3 ThinnestAxis(Vec3 size) {
   return size.z <= size.x && size.z <= size.y ? kForward : (size.x <= size.y ? kRight : kUp);
@@ -73,6 +74,13 @@ void DestructionManager::Shatter(const Destructible& whole, Object& piece, const
     fragment.Add<Fragment>(whole.GetObject().Parent());
     Throw(fragment, impact);
   }
+}
+
+bool DestructionManager::TakeCollapseTurn() {
+  const std::int64_t frame = Runtime::Current().Frame();
+  if (frame != _collapseFrame) _collapsesInFrame = 0;
+  _collapseFrame = frame;
+  return ++_collapsesInFrame <= kCollapsesPerFrame;
 }
 
 void DestructionManager::Throw(Object& fragment, const Impact& impact) {

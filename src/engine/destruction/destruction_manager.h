@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -26,12 +27,16 @@ class DestructionManager {
 
   /// Makes flying fragments of the mesh that `piece` shows.
   void Shatter(const Destructible& whole, Object& piece, const Impact& impact);
+  /// Whether one more piece may collapse in this frame. Cutting up a whole house in one would stall it.
+  bool TakeCollapseTurn();
   void Throw(Object& fragment, const Impact& impact);
 
   Signal<Destructible&> _onDemolished;
   Ref<Object> _container;
   std::vector<Ref<Destructible>> _destructibles;
   RandomStream _random;
+  std::int64_t _collapseFrame = 0;
+  int _collapsesInFrame = 0;
 };
 
 }  // namespace engine

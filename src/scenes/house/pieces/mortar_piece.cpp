@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/building/cursor/base_game_cursor.h"
 #include "game/building/hints/tutor.h"
 #include "game/building/mortar/bucket.h"
 #include "game/building/mortar/cement.h"
@@ -41,7 +42,7 @@ constexpr Vec3 kBucketLip{-0.42F, 0.12F, 0};
 constexpr Vec3 kSackMiddle{0, 0.5F, 0};
 constexpr Vec3 kSackMouth{0, 0.92F, 0};
 constexpr Vec3 kMixerPlace{0, 1.2F, 0};
-constexpr float kMixerStartHeight = 4.5F;
+constexpr float kMixerStartHeight = 5.5F;
 
 /// Where a pouring tool's pivot waits and where it pours.
 struct Stand {
@@ -52,6 +53,13 @@ struct Stand {
 
 constexpr Stand kBucketStand{{0.6F, kBucketBrim, -1.7F}, -25, {0.5F, 1.6F, 0}};
 constexpr Stand kSackStand{Vec3(-0.6F, 0, -1.7F) + kSackMiddle, -18, {-0.66F, 1.7F, 0}};
+
+class PopsIn : public Component {
+  void OnEnable() override {
+    GetObject().SetLocalScale(kZero);
+    PopIn(GetObject());
+  }
+};
 
 /// The tub and its contents, which follow the global shader values unless their material has its own.
 MeshRenderer& AddTub(Object& parent) {
@@ -178,6 +186,7 @@ void MortarPiece::Build(HouseSite& site) const {
 
   Object& yard = AddWorkplace(trough);
   yard.SetLocalPosition(_place);
+  yard.Add<PopsIn>();
   yard.AddChild("Progress bar", kProgressBarPlace);
   AddTub(yard);
   trough.cementHill = AddHeap(yard);
