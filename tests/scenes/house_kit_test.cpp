@@ -31,6 +31,10 @@ TEST_F(HouseDescription, AMistakeIsReportedWithItsFileAndField) {
       {R"({"phases": [{"kind": "sidewalk"}, {"kind": "sidewalk"}]})", "phases[1].kind: is in this house already"},
       {R"({"phases": [{"kind": "sidewalk", "looks": ["gold"]}]})", "phases[0].looks[0]: must be one of"},
       {R"({"phases": [{"kind": "sidewalk", "lokos": []}]})", "phases[0].lokos"},
+      {R"({"phases": [{"kind": "trees", "at": []}]})", "phases[0].at: must list one or two"},
+      {R"({"phases": [{"kind": "trees", "at": [[0, -5]]}]})", "phases[0].at[0]: is too near the path"},
+      {R"({"phases": [{"kind": "dog_house", "at": [3, -5]}, {"kind": "trees", "at": [[-4, -5], [4, -4]]}]})",
+       "phases[1].at[1]: puts a tree on the dog house"},
   };
   for (const auto& [change, complaint] : mistakes) {
     platform::Json house = platform::ParseJson(kHut);

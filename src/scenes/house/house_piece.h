@@ -40,8 +40,9 @@ class HousePiece {
 
   /// Takes the ground on which it stands, if that is in the yard. Called once, when it has been read.
   virtual void ClaimGround(Yard& /*yard*/) const {}
-  /// For a piece that fills what the others leave free. Called once, when they all have claimed their ground.
-  virtual void FitInto(const Yard& /*yard*/) {}
+  /// For a piece that fills what the others leave free. Called once, with the yard as it is when the house is
+  /// finished and as it is when this piece's turn comes.
+  virtual void FitInto(const Yard& /*finished*/, const Yard& /*soFar*/) {}
 };
 
 using HousePiecePtr = std::shared_ptr<const HousePiece>;

@@ -104,6 +104,14 @@ Bounds HouseShape::Path() const {
   return {{x - kPathWidth / 2, 0, -kPlotDepth / 2}, {x + kPathWidth / 2, 0, kHouseFront - kStepReach}};
 }
 
+Bounds HouseShape::Apron() const {
+  constexpr float kEnd = kHouseFront - kFoundationLip;
+  // It is a whole number of tiles wide on each side of the path, so that their joints meet.
+  const Bounds path = Path();
+  return {{path.min.x - std::round(path.min.x - Body().min.x), 0, kEnd - 1},
+          {path.max.x + std::round(Body().max.x - path.max.x), 0, kEnd}};
+}
+
 float HouseShape::RoofRise() const {
   int span = roof.gableToStreet ? width : depth;
   if (roof.kind == RoofKind::kHip) span = std::min(width, depth);

@@ -18,8 +18,9 @@ inline constexpr float kCell = 0.35F;  ///< Half a brick's length, and a wall's 
 inline constexpr float kCourse = 0.3F;
 inline constexpr int kCoursesPerStorey = 9;
 inline constexpr float kStoreyHeight = kCourse * kCoursesPerStorey;
-inline constexpr float kFloorLevel = 0.3F;   ///< The top of the foundation.
-inline constexpr float kHouseFront = -1.5F;  ///< The outside of every front wall.
+inline constexpr float kFloorLevel = 0.3F;     ///< The top of the foundation.
+inline constexpr float kHouseFront = -1.5F;    ///< The outside of every front wall.
+inline constexpr float kFoundationLip = 0.1F;  ///< How far the foundation stands out from the walls.
 inline constexpr float kPathWidth = 2;
 
 /// In the order in which the walls are built.
@@ -88,6 +89,8 @@ struct HouseShape {
   engine::Bounds Room() const;
   /// The ground that the sidewalk covers, from the street to the front door's step.
   engine::Bounds Path() const;
+  /// The strip that the sidewalk covers along the front wall.
+  engine::Bounds Apron() const;
   /// How far the roof rises above the walls.
   float RoofRise() const;
   WallFrame Wall(Side side) const;

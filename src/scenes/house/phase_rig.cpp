@@ -4,12 +4,15 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/content_node.h"
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/building/cursor/cursor_speed.h"
+#include "game/building/cursor/mechanic_providers.h"
+#include "game/building/framework/build_phase_cursor.h"
 #include "game/building/utilities/point_curiosity.h"
 #include "game/building/utilities/simple_animations.h"
 #include "scenes/house/house_site.h"
@@ -29,6 +32,7 @@ constexpr float kDesignAspect = 9.0F / 16;
 constexpr Vec2 kFreeScreen{0.9F, 0.62F};
 /// A tool moves a little faster than the finger, so that one comfortable drag crosses the work.
 constexpr float kDragLead = 1.3F;
+constexpr float kJoystickSpeed = 4.5F;
 constexpr float kTrailTime = 0.45F;
 constexpr float kHintDelay = 0.8F;
 constexpr float kHintHoldTime = 0.25F;
@@ -129,6 +133,15 @@ VirtualCamera& FrameFollowing(HouseSite& site, BuildPhase& phase, const Shot& sh
   return Frame(site, phase, shot);
 }
 
+VirtualCamera& FrameYard(HouseSite& site, BuildPhase& phase, const Shot& shot) {
+  constexpr Vec3 kAhead{0, 0, 1.8F};
+  VirtualCamera& camera = FrameFollowing(site, phase, shot);
+  camera._followOffset = kAhead;
+  camera._trackedObjectOffset = kAhead;
+  camera.GetObject().SetLocalPosition(shot.Eye() + kAhead);
+  return camera;
+}
+
 CustomGameCursor& AddDragCursor(HouseSite& site, Object& parent, const CursorPlan& plan, const Shot& shot) {
   auto& cursor = AddCursor<CustomGameCursor>(site, parent, plan);
   cursor._sence *= shot.UnitsPerPixel() * kDragLead / cursor.DragGain().x;
@@ -138,6 +151,30 @@ CustomGameCursor& AddDragCursor(HouseSite& site, Object& parent, const CursorPla
 JoystickGameCursor& AddJoystickCursor(HouseSite& site, Object& parent, const CursorPlan& plan, float speed) {
   auto& cursor = AddCursor<JoystickGameCursor>(site, parent, plan);
   cursor._sence = speed * kFrameTime;
+  return cursor;
+}
+
+bool ReadsJoystick(const platform::ContentNode& entry) {
+  return entry.Has("steering") && entry["steering"].Choice<bool>({{"drag", false}, {"joystick", true}});
+}
+
+Object& AddSteering(HouseSite& site, BuildPhaseCursor& phase, Object& parent, const CursorPlan& plan, const Shot& shot,
+                    bool joystick) {
+  Tutor& hint = AddDragHint(parent);
+  hint.GetObject().SetActive(false);
+  if (!joystick) {
+    phase._cursor = AddDragCursor(site, parent, plan, shot);
+    phase.SetTutor(hint);
+    return phase._cursor->GetObject();
+  }
+  Object& cursor = AddJoystickCursor(site, parent, {plan.area, plan.start}, kJoystickSpeed).GetObject();
+  cursor.Add<MechanicMovementProvider>()._phase = phase;
+  auto& speed = cursor.Add<SpeedMechanicApplier>();
+  speed._phase = plan.speedField;
+  speed._cursorSpeedProvider = site.Speeds();
+  auto& hints = cursor.Add<MechanicTutorProvider>();
+  hints._phase = phase;
+  hints._tutors = {hint};
   return cursor;
 }
 

@@ -11,6 +11,10 @@
 
 namespace game {
 class BuildPhase;
+class BuildPhaseCursor;
+}  // namespace game
+namespace platform {
+class ContentNode;
 }
 
 // What most phases need around their work: a camera, a cursor, a hint, a marker. Positions are local to `parent`.
@@ -37,6 +41,8 @@ engine::VirtualCamera& Frame(HouseSite& site, game::BuildPhase& phase, const Sho
 /// Gives the phase a camera that keeps the shot's angle and distance and trails its cursor: for work too large for one
 /// view.
 engine::VirtualCamera& FrameFollowing(HouseSite& site, game::BuildPhase& phase, const Shot& shot);
+/// The same for the front yard: it looks past the cursor, to show more of the house than of the street.
+engine::VirtualCamera& FrameYard(HouseSite& site, game::BuildPhase& phase, const Shot& shot);
 
 struct CursorPlan {
   engine::Bounds area;     ///< Where it may go, along x and z.
@@ -51,6 +57,12 @@ game::CustomGameCursor& AddDragCursor(HouseSite& site, engine::Object& parent, c
 /// The same steered by the joystick, at up to `speed` units a second.
 game::JoystickGameCursor& AddJoystickCursor(HouseSite& site, engine::Object& parent, const CursorPlan& plan,
                                             float speed);
+/// Whether an entry's optional "steering" is "joystick" rather than "drag".
+bool ReadsJoystick(const platform::ContentNode& entry);
+/// Gives a phase either cursor and its hint, below a `parent` that is switched on by the time that the phase starts.
+/// Answers the cursor's object.
+engine::Object& AddSteering(HouseSite& site, game::BuildPhaseCursor& phase, engine::Object& parent,
+                            const CursorPlan& plan, const Shot& shot, bool joystick);
 /// A tool's touch: a sphere trigger that taps pass through.
 engine::Collider& AddToolTrigger(engine::Object& tool, float radius, engine::Vec3 center = engine::kZero);
 

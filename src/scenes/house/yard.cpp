@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "scenes/city/scenery.h"
+#include "scenes/house/house_shape.h"
+
 namespace scenes {
 
 using namespace engine;
@@ -25,9 +28,29 @@ std::vector<Bounds> Yard::Taken() const {
   return taken;
 }
 
+Bounds Yard::Front(const HouseShape& shape) const {
+  constexpr float kBesideHouse = 1.6F;
+  constexpr float kBesideClaim = 0.4F;
+  constexpr float kInsidePlot = 0.3F;
+  constexpr float kBack = kHouseFront + 0.5F;
+  constexpr float kWidest = kPlotWidth / 2 - kInsidePlot;
+  float right = shape.Body().max.x + kBesideHouse;
+  float left = -right;
+  for (const YardClaim& claim : _claims) {
+    if (claim.ground.min.z > kBack) continue;
+    left = std::min(left, claim.ground.min.x - kBesideClaim);
+    right = std::max(right, claim.ground.max.x + kBesideClaim);
+  }
+  return {{std::max(left, -kWidest), 0, kInsidePlot - kPlotDepth / 2}, {std::min(right, kWidest), 0, kBack}};
+}
+
 Bounds GroundAround(Vec3 spot, float radius) {
-  const Vec3 reach{radius, 0, radius};
-  return {spot - reach, spot + reach};
+  return Widened({spot, spot}, radius);
+}
+
+Bounds Widened(const Bounds& ground, float margin) {
+  const Vec3 reach{margin, 0, margin};
+  return {ground.min - reach, ground.max + reach};
 }
 
 bool GroundsOverlap(const Bounds& a, const Bounds& b) {

@@ -8,6 +8,8 @@
 
 namespace scenes {
 
+struct HouseShape;
+
 /// A rectangle of the yard on which something stands. Heights do not count.
 struct YardClaim {
   std::string what;  ///< For messages, such as "the bench".
@@ -23,6 +25,8 @@ class Yard {
 
   bool IsFree(const engine::Bounds& ground) const;
   std::vector<engine::Bounds> Taken() const;
+  /// The ground between the street and the house that holds all that stands there. A fence runs along its edge.
+  engine::Bounds Front(const HouseShape& shape) const;
 
  private:
   std::vector<YardClaim> _claims;
@@ -30,6 +34,8 @@ class Yard {
 
 /// The square that reaches `radius` from a spot.
 engine::Bounds GroundAround(engine::Vec3 spot, float radius);
+/// A rectangle that is `margin` larger on every side; smaller for a negative one.
+engine::Bounds Widened(const engine::Bounds& ground, float margin);
 /// Whether two rectangles share more than an edge, seen from above.
 bool GroundsOverlap(const engine::Bounds& a, const engine::Bounds& b);
 

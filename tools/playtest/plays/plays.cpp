@@ -10,6 +10,7 @@
 #include "playtest/plays/roof_play.h"
 #include "playtest/plays/tile_play.h"
 #include "playtest/plays/wall_play.h"
+#include "playtest/plays/yard_plays.h"
 
 namespace playtest {
 
@@ -31,6 +32,11 @@ constexpr std::array kPhasePlays{
     Match<BenchNailsPhase, PlayNails>, Match<PainterRoof, PlayRoofPaint>,       Match<TileArea, PlayTiles>,
     Match<MortarTool, PlayMortarTool>, Match<HouseRoofHandler, PlayRoofSheets>, Match<DogHouse, PlayRoofSheets>,
     Match<PainterRoof, PlayRoofPaint>,
+    Match<TileArea, PlayTiles>,      Match<MortarTool, PlayMortarTool>,       Match<DemolitionPhase, PlayDemolition>,
+    Match<WallStage, PlayWall>,      Match<HouseRoofHandler, PlayRoofSheets>, Match<PainterRoof, PlayRoofPaint>,
+    Match<TileArea, PlayTiles>,      Match<MortarTool, PlayMortarTool>,       Match<HouseRoofHandler, PlayRoofSheets>,
+    Match<DogHouse, PlayRoofSheets>, Match<PainterRoof, PlayRoofPaint>,       Match<TileGrass, PlayLawn>,
+    Match<TileTree, PlayTree>,       Match<FenceManager, PlayFence>,
 };
 
 }  // namespace

@@ -11,12 +11,17 @@
 #include "scenes/house/pieces/demolition_piece.h"
 #include "scenes/house/pieces/dog_house_piece.h"
 #include "scenes/house/pieces/final_view_piece.h"
+#include "scenes/house/pieces/fence_piece.h"
+#include "scenes/house/pieces/final_view_piece.h"
+#include "scenes/house/pieces/garden_piece.h"
+#include "scenes/house/pieces/lawn_piece.h"
 #include "scenes/house/pieces/mortar_piece.h"
 #include "scenes/house/pieces/roof_looks.h"
 #include "scenes/house/pieces/roof_paint_piece.h"
 #include "scenes/house/pieces/roof_pieces.h"
 #include "scenes/house/pieces/tile_looks.h"
 #include "scenes/house/pieces/tile_pieces.h"
+#include "scenes/house/pieces/trees_piece.h"
 #include "scenes/house/pieces/upper_floor_pieces.h"
 #include "scenes/house/pieces/wall_pieces.h"
 
@@ -56,6 +61,11 @@ constexpr auto kKinds = std::to_array<PieceKind>({
 
     {"bench", Make<BenchPiece>},
     {"dog_house", Make<DogHousePiece>},
+    {"lawn", Make<LawnPiece>},
+    {"trees", Make<TreesPiece>},
+    {"fence", Make<FencePiece>},
+    {"garden", Make<GardenPiece>},
+
     {"final_view", Make<FinalViewPiece>},
 });
 
@@ -72,6 +82,7 @@ const PieceKind& KindOf(const ContentNode& name) {
 std::vector<HousePiecePtr> ReadPieces(const ContentNode& phases, const HouseShape& shape) {
   std::vector<std::shared_ptr<HousePiece>> pieces;
   Yard yard;
+  std::vector<Yard> yardsSoFar;
   std::vector<std::string_view> earlier;
   const auto cameEarlier = [&](std::string_view name) { return std::ranges::find(earlier, name) != earlier.end(); };
   for (const ContentNode& entry : phases.Items()) {
@@ -81,10 +92,11 @@ std::vector<HousePiecePtr> ReadPieces(const ContentNode& phases, const HouseShap
       entry["kind"].Fail(fmt::format("must come after \"{}\"", kind.needs));
     earlier.push_back(kind.name);
     pieces.push_back(kind.make(entry, shape));
+    yardsSoFar.push_back(yard);
     pieces.back()->ClaimGround(yard);
   }
   if (pieces.empty()) phases.Fail("needs at least one phase");
-  for (const auto& piece : pieces) piece->FitInto(yard);
+  for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i]->FitInto(yard, yardsSoFar[i]);
   return {pieces.begin(), pieces.end()};
 }
 
@@ -92,6 +104,7 @@ void AddAllLooks(LookCatalog& catalog) {
   AddTileLooks(catalog);
   AddBrickLooks(catalog);
   AddRoofLooks(catalog);
+  AddTreeLooks(catalog);
 }
 
 }  // namespace scenes

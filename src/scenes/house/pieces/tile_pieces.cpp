@@ -1,11 +1,8 @@
 #include "scenes/house/pieces/tile_pieces.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/physics/collider.h"
-#include "game/building/cursor/cursor_speed.h"
-#include "game/building/cursor/mechanic_providers.h"
 #include "game/building/house/house_foundation.h"
 #include "game/building/tiling/floor_tile.h"
 #include "game/building/tiling/tile_area.h"
@@ -28,10 +25,8 @@ namespace {
 constexpr float kFlyInTime = 0.55F;
 constexpr float kHoverHeight = 0.9F;
 constexpr float kReach = 0.2F;
-constexpr float kJoystickSpeed = 4.5F;
 constexpr float kViewPitch = 50;
 constexpr float kViewYaw = -12;
-constexpr float kFoundationLip = 0.1F;
 constexpr float kFoundationBlock = 1;
 constexpr float kFloorTile = 0.8F;
 
@@ -78,15 +73,10 @@ const ObjectTemplate& FirstLook(const std::vector<Ref<ItemSelect>>& looks) {
 
 Tiling SidewalkTiling(const HouseShape& shape, const ObjectTemplate& look) {
   const Bounds path = shape.Path();
-  const Bounds body = shape.Body();
-  const float apronEnd = kHouseFront - kFoundationLip;
-  const float apronStart = apronEnd - 1;
+  const Bounds apron = shape.Apron();
   Tiling tiling{.mesh = MeshOf(look), .mechanic = "sidewalk"};
-  Fill(tiling.places, {path.min, {path.max.x, kTileHeight, apronStart}}, 1);
-  // The apron along the front wall keeps the path's joints.
-  const float left = path.min.x - std::round(path.min.x - body.min.x);
-  const float right = path.max.x + std::round(body.max.x - path.max.x);
-  Fill(tiling.places, {{left, 0, apronStart}, {right, kTileHeight, apronEnd}}, 1);
+  Fill(tiling.places, {path.min, {path.max.x, kTileHeight, apron.min.z}}, 1);
+  Fill(tiling.places, {apron.min, apron.max + kUp * kTileHeight}, 1);
   return tiling;
 }
 
@@ -135,17 +125,6 @@ void DressCursor(Object& cursor, const TileArea& area, const Tiling& tiling) {
   }
 }
 
-void SteerByJoystick(HouseSite& site, TileArea& area, Object& workplace, const CursorPlan& plan) {
-  Object& cursor = AddJoystickCursor(site, workplace, {plan.area, plan.start}, kJoystickSpeed).GetObject();
-  cursor.Add<MechanicMovementProvider>()._phase = area;
-  auto& speed = cursor.Add<SpeedMechanicApplier>();
-  speed._phase = plan.speedField;
-  speed._cursorSpeedProvider = site.Speeds();
-  auto& hints = cursor.Add<MechanicTutorProvider>();
-  hints._phase = area;
-  hints._tutors = {AddDragHint(workplace)};
-}
-
 void AddTiling(HouseSite& site, TileArea& area, const Tiling& tiling, bool joystick) {
   Object& tiles = area.GetObject().AddChild("Tiles");
   tiles.SetActive(false);
@@ -159,14 +138,7 @@ void AddTiling(HouseSite& site, TileArea& area, const Tiling& tiling, bool joyst
   const Vec3 start{shot.work.Center().x, shot.work.min.y + kHoverHeight, shot.work.min.z - 0.5F};
   const CursorPlan plan{.area = shot.work.Including(start), .start = start, .speedField = tiling.mechanic};
   Object& workplace = AddWorkplace(area);
-  if (joystick) {
-    SteerByJoystick(site, area, workplace, plan);
-  } else {
-    area._cursor = AddDragCursor(site, workplace, plan, shot);
-    area.SetTutor(AddDragHint(workplace));
-    workplace.FindInChildren<Tutor>()->GetObject().SetActive(false);
-  }
-  DressCursor(workplace.FindInChildren<BaseGameCursor>()->GetObject(), area, tiling);
+  DressCursor(AddSteering(site, area, workplace, plan, shot, joystick), area, tiling);
 }
 
 void AddFinishedTiles(Object& finished, const Tiling& tiling, const std::string& saveId) {
@@ -202,8 +174,7 @@ MeshPtr StakedGround(const Bounds& slab) {
 }  // namespace
 
 TiledPiece::TiledPiece(const ContentNode& entry, const HouseShape& shape)
-    : _shape(shape),
-      _joystick(entry.Has("steering") && entry["steering"].Choice<bool>({{"drag", false}, {"joystick", true}})) {}
+    : _shape(shape), _joystick(ReadsJoystick(entry)) {}
 
 SidewalkPiece::SidewalkPiece(const ContentNode& entry, const HouseShape& shape)
     : TiledPiece(entry, shape), _looks(Looks().Read(entry["looks"], kSidewalkTiles.name)) {

@@ -1,0 +1,166 @@
+#include "scenes/house/pieces/fence_piece.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "game/building/yard/fence.h"
+#include "game/building/yard/fence_manager.h"
+#include "game/farming/inventory/inventory_item.h"
+#include "scenes/house/house_site.h"
+#include "scenes/house/phase_rig.h"
+#include "scenes/house/watchers.h"
+#include "scenes/models/palette.h"
+#include "scenes/models/tools.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace game;
+using platform::ContentNode;
+
+namespace {
+
+constexpr float kGatePost = 0.2F;  ///< From the path's edge.
+constexpr float kThickness = 0.2F;
+constexpr float kReach = 0.55F;
+constexpr float kViewWidth = 7.5F;
+
+/// Swings for as long as pieces keep rising, and raises dust where each comes to stand.
+class Mallet : public Component {
+ public:
+  // Set by the scene.
+  Ref<Animator> _swing;
+  Ref<ParticleSystem> _dust;
+  Ref<Tutor> _hint;  ///< Goes at the first blow.
+
+  void OnTriggerEnter(Collider& other) override {
+    const auto piece = other.GetObject().FindInParents<Fence>();
+    if (!piece || piece->Complete()) return;
+    _hint->GetObject().SetActive(false);
+    _swing->SetTrigger("Hit");
+    _dust->EmitAt(piece->GetObject().Position() + kUp * 0.15F, _dust->_settings.burst);
+  }
+};
+
+void DressCursor(Object& cursor) {
+  AddToolTrigger(cursor, kReach);
+  cursor.Add<ToolFence>();
+  AddRing(cursor, kUp * 0.12F, kReach);
+  AddModel(cursor, "Mallet", SledgeHammerModel(), {1.25F, 1.15F, -0.1F}, {42, -90, 0}).SetLocalScale(Vec3(0.8F));
+  const AnimationClip hit =
+      AnimationClip(0.26F).Turn("Mallet", {{0, kZero}, {0.35F, {45, 0, 0}, Ease::kInQuad}, {1, kZero}});
+  auto& mallet = cursor.Add<Mallet>();
+  mallet._swing = cursor.Add<Animator>()
+                      .AddState("Idle")
+                      .AddState("Hit", hit)
+                      .AddTransition({.from = "Idle", .to = "Hit", .when = Condition::Trigger("Hit"), .fade = 0})
+                      .AddTransition({.from = "Hit", .to = "Idle", .afterClip = true, .fade = 0});
+  mallet._hint = cursor.Parent()->FindInChildren<Tutor>(Search::kIncludeInactive);
+  mallet._dust = AddParticles(cursor, PuffParticles(palette::kCream));
+  mallet._dust->_settings.area = {0.7F, 0, 0.7F};
+}
+
+void AddPiece(Object& composite, const Place& place, const MeshPtr& mesh) {
+  Object& piece = composite.AddChild("Fence", place.at);
+  piece.SetLocalRotation(FromEuler(place.turn));
+  piece.SetLocalScale(place.scale);
+  piece.Add<Fence>();
+  AddModel(piece, "FenceSector01", mesh);
+  Object& touch = piece.AddChild("Touch");
+  touch.SetLayer(ToolFence::Layer);
+  touch.Add<BoxCollider>(Vec3(kFencePanelLength / 2, 1, 0.6F)).AsTrigger();
+}
+
+}  // namespace
+
+FencePiece::FencePiece(const ContentNode& entry, const HouseShape& shape)
+    : _shape(shape),
+      _style(entry["style"].Choice<FenceStyle>({{"picket", FenceStyle::kPicket},
+                                                {"ranch", FenceStyle::kRanch},
+                                                {"stone_and_iron", FenceStyle::kStoneAndIron},
+                                                {"rope", FenceStyle::kRope}})),
+      _joystick(ReadsJoystick(entry)) {
+  entry.AllowOnly({"kind", "style", "steering"});
+}
+
+void FencePiece::FitInto(const Yard& finished, const Yard& /*soFar*/) {
+  _yard = finished.Front(_shape);
+  const auto [low, high] = _yard;
+  const Bounds gate = Widened(_shape.Path(), kGatePost);
+  LayOut({{low.x, 0, high.z}, low, {gate.min.x, 0, low.z}}, finished);
+  LayOut({{gate.max.x, 0, low.z}, {high.x, 0, low.z}, high}, finished);
+}
+
+void FencePiece::LayOut(const std::vector<Vec3>& corners, const Yard& yard) {
+  bool joins = false;
+  for (std::size_t corner = 1; corner < corners.size(); ++corner) {
+    const Vec3 side = corners[corner] - corners[corner - 1];
+    const int count = std::max(1, static_cast<int>(std::lround(glm::length(side) / kFencePanelLength)));
+    const Vec3 step = side / static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+      const Vec3 from = corners[corner - 1] + step * static_cast<float>(i);
+      const bool fits = yard.IsFree(Widened(Bounds{from, from}.Including(from + step), kThickness / 2));
+      if (fits && !joins) _runs.emplace_back();
+      joins = fits;
+      if (!fits) continue;
+      _runs.back().push_back({.at = from + step / 2.0F,
+                              .turn = {0, glm::degrees(std::atan2(-step.z, step.x)), 0},
+                              .scale = {glm::length(step) / kFencePanelLength, 1, 1}});
+    }
+  }
+}
+
+MeshBuilder FencePiece::Panel(bool closesRun, bool distant) const {
+  MeshBuilder panel = FencePanel(_style, _shape.palette.trim, distant);
+  if (closesRun) panel.Add(FencePost(_style, _shape.palette.trim, distant), {.at = kRight * (kFencePanelLength / 2)});
+  return panel;
+}
+
+void FencePiece::AddWhole(MeshBuilder& model, bool distant) const {
+  const MeshBuilder panel = Panel(false, distant);
+  const MeshBuilder last = Panel(true, distant);
+  for (const Run& run : _runs) {
+    for (const Place& place : run) model.Add(&place == &run.back() ? last : panel, place);
+  }
+}
+
+void FencePiece::Build(HouseSite& site) const {
+  auto& phase = site.AddPhase<FenceManager>(TypePhaseKey::FENCE, TypeEventID::FENCE);
+  phase.GetObject().Add<InventoryItem>();
+  const MeshPtr panel = Panel(false, false).Build("Fence panel");
+  const MeshPtr last = Panel(true, false).Build("Last fence panel");
+  for (const Run& run : _runs) {
+    Object& composite = phase.GetObject().AddChild("Run");
+    composite.SetActive(false);
+    composite.Add<FenceComposite>();
+    for (const Place& place : run) AddPiece(composite, place, &place == &run.back() ? last : panel);
+  }
+  phase._shadowMaterial = WorkGhostMaterial();
+  phase.CreateShadow();
+
+  const Vec3 start{_shape.Path().Center().x, 0, _yard.min.z + 1};
+  const Vec3 half{kViewWidth / 2, 0, _yard.Size().z / 2};
+  const Shot shot{.work = {start - half, start + half}, .pitch = 42};
+  FrameYard(site, phase, shot);
+  // The tool shrinks away after the phase has ended, so it stands outside the phase's object.
+  Object& tools = site.Root().AddChild("Fence tools");
+  tools.SetActive(false);
+  phase._enableToStart.emplace_back(tools);
+  DressCursor(AddSteering(site, phase, tools, {.area = _yard, .start = start, .speedField = "fence"}, shot, _joystick));
+  site.Store(phase);
+
+  MeshBuilder whole;
+  AddWhole(whole, false);
+  ShowMesh(site.AddFinished(phase), whole.Build("Fence"));
+}
+
+void FencePiece::AddToMapModel(MeshBuilder& model, const Land& /*land*/) const {
+  AddWhole(model, true);
+}
+
+}  // namespace scenes

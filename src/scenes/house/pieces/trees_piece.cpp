@@ -1,0 +1,317 @@
+#include "scenes/house/pieces/trees_piece.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/portrait.h"
+#include "game/building/utilities/trigger_detector.h"
+#include "game/building/yard/planting_tools.h"
+#include "game/building/yard/tile_tree.h"
+#include "game/building/yard/tree.h"
+#include "game/core/audio/audio_source_component.h"
+#include "game/core/audio/sound_system.h"
+#include "game/core/looks/look_appliers.h"
+#include "scenes/house/house_site.h"
+#include "scenes/house/look_catalog.h"
+#include "scenes/house/phase_rig.h"
+#include "scenes/house/watchers.h"
+#include "scenes/models/model_cache.h"
+#include "scenes/models/palette.h"
+#include "scenes/models/plants.h"
+#include "scenes/models/tools.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace game;
+using namespace palette;
+using platform::ContentNode;
+using Stage = TileTree::TypeStage;
+
+namespace {
+
+constexpr std::string_view kFamily = "tree";
+constexpr std::array kTreeKeys{TypePhaseKey::TREE_1, TypePhaseKey::TREE_2};
+constexpr float kGroundRadius = 0.9F;
+constexpr float kHoleRadius = 0.7F;
+constexpr float kWateringReach = 0.85F;
+/// About four seconds of watering.
+constexpr float kGrowthInAStep = 0.5F;
+// From the middle of the hole.
+constexpr Vec3 kHeapPlace{-1, 0, -0.65F};
+constexpr Vec3 kSeedlingPlace{0, 1.15F, 0};
+constexpr Vec3 kToolStart{0.7F, 0, -0.9F};
+constexpr Bounds kToolRange{{-1.3F, 0, -1.5F}, {1.3F, 0, 0.5F}};
+constexpr Bounds kView{{-1.4F, 0, -1}, {1.4F, 3, 0.6F}};
+
+/// Starts the tools' cursor, and marks the moments at which the tree lands and is grown.
+class PlantingCues : public Component {
+ public:
+  // Set by the scene.
+  Ref<TileTree> _planting;
+  Ref<BaseGameCursor> _cursor;
+  Ref<ParticleSystem> _dust;
+  Ref<ParticleSystem> _leaves;
+
+ private:
+  void OnStart() override { _cursor->StartHandler(); }
+
+  void OnLateUpdate() override {
+    const Stage stage = _planting->Stage();
+    if (std::exchange(_shown, stage) == stage) return;
+    if (stage == Stage::TREE_GROW) {
+      _dust->Play();
+      SoundSystem::PlayOneShot(SoundEvents::INTERIOR_ITEM_PLACING);
+    }
+    if (stage == Stage::DONE) _leaves->Play();
+  }
+
+  Stage _shown = Stage::DIG_LAWN;
+};
+
+std::string SaveIdOf(TypePhaseKey key) {
+  return std::string(PhaseKeyName(key)) + "_LOOK";
+}
+
+const ObjectTemplate& FirstLook(const std::vector<Ref<ItemSelect>>& looks) {
+  return looks.front().As<ItemSelectObject>()->PrefObject();
+}
+
+/// Earthwork that lies hidden just under the lawn until its blend shape raises it.
+MeshPtr Earthwork(const std::string& name, const ModelRecipe& recipe) {
+  return CachedModel(name, [&](MeshBuilder& model) {
+    MeshBuilder raised;
+    recipe(raised);
+    model.Add(raised, {.at = -kUp * 0.006F, .scale = {0.4F, 0.005F, 0.4F}}).BlendTo(raised);
+  });
+}
+
+/// The lawn is solid, so the hole is a dark hollow within a raised rim.
+MeshPtr HoleModel() {
+  return Earthwork("Planting hole", [](MeshBuilder& hole) {
+    constexpr Color kDepths = Color::Hex(0x4A3428);
+    hole.Lathe({{kHoleRadius + 0.12F, 0}, {kHoleRadius - 0.06F, 0.17F}, {kHoleRadius - 0.18F, 0.17F}}, kSoil, {}, 11)
+        .Flat();
+    hole.Lathe({{kHoleRadius - 0.18F, 0.17F}, {kHoleRadius - 0.3F, 0.04F}, {0, 0.04F}}, kSoil, {}, 11)
+        .Gradient(kDepths, kDarkWood);
+    hole.Blob(0.1F, kDarkWood, {.at = {kHoleRadius + 0.08F, 0.05F, 0}}).Around(5);
+    hole.All().Jitter(0.02F);
+  });
+}
+
+MeshPtr HeapModel() {
+  return Earthwork("Soil heap", [](MeshBuilder& heap) {
+    heap.Lathe({{0.56F, 0}, {0.38F, 0.27F}, {0.16F, 0.48F}, {0, 0.52F}}, kSoil, {}, 8)
+        .Jitter(0.04F)
+        .Gradient(kDarkWood, kSoil);
+  });
+}
+
+/// Hangs below the seedling, and so goes into the ground with it.
+MeshPtr RootBallModel() {
+  return CachedModel("Root ball", [](MeshBuilder& ball) {
+    ball.Lathe({{0, -0.44F}, {0.2F, -0.4F}, {0.29F, -0.25F}, {0.2F, -0.1F}, {0.08F, -0.05F}, {0, -0.01F}}, kPaleWood)
+        .Flat()
+        .ShadeFoot();
+    ball.Torus(0.12F, 0.025F, kRed, {.at = -kUp * 0.06F});
+  });
+}
+
+TriggerDetectorPiece& AddZone(Object& parent, Vec3 at, float radius) {
+  Object& zone = parent.AddChild("Zone", at);
+  AddToolTrigger(zone, radius);
+  return zone.Add<TriggerDetectorPiece>();
+}
+
+/// Stabs, levers, and throws the soil toward the heap.
+AnimationClip DigClip() {
+  return AnimationClip(0.9F)
+      .Move("Blade", {{0, kZero},
+                      {0.15F, {0.05F, 0.25F, 0}},
+                      {0.32F, {-0.1F, -0.45F, 0}, Ease::kInQuad},
+                      {0.5F, {-0.1F, -0.3F, 0}},
+                      {0.75F, {-0.55F, 0.45F, 0}},
+                      {1, kZero}})
+      .Turn("Blade", {{0, kZero}, {0.32F, {0, 0, 10}}, {0.55F, {0, 0, -30}}, {0.75F, {0, 0, -52}}, {1, kZero}})
+      .Event(0.68F, [](Object& shovel) { shovel.FindInChildren<ParticleSystem>()->Play(); })
+      .Event(1, &Shovel::DigComplete);
+}
+
+void AddShovel(TileTree& planting, Object& cursor) {
+  Object& object = cursor.AddChild("Shovel");
+  Object& blade = object.AddChild("Blade", kUp * 0.25F);
+  blade.SetLocalRotation(FromEuler({0, 0, -18}));
+  AddModel(blade, "Model", ShovelModel(), kZero, {0, 205, 0});
+  ParticleSettings soil = DebrisParticles(kSoil);
+  soil.direction = Normalized({-0.45F, 1, -0.1F});
+  soil.spread = 22;
+  AddParticles(object.AddChild("Soil", Vec3{-0.4F, 0.5F, 0}), soil);
+
+  auto& shovel = object.Add<Shovel>();
+  shovel._audioSource = AddAudioSourceComponent(object);
+  shovel._anim = object.Add<Animator>()
+                     .AddState("Idle")
+                     .AddState("Dig", DigClip())
+                     .AddTransition({.from = "Idle", .to = "Dig", .when = Condition::Trigger(std::string(Shovel::DIG))})
+                     .AddTransition({.from = "Dig", .to = "Idle", .afterClip = true});
+  planting._shovel = shovel;
+  planting._shovelRender = object;
+}
+
+/// It hovers to one side, and its water falls on the cursor.
+void AddWaterCan(TileTree& planting, Object& cursor) {
+  Object& object = cursor.AddChild("Watering can", {1.05F, 0.75F, -0.75F});
+  object.SetLocalScale(kZero);
+  Object& body = AddModel(object, "Can", WateringCanModel(), kZero, {0, -55, 0});
+  body.SetLocalScale(Vec3(0.75F));
+  ParticleSettings water = SplashParticles(kWater);
+  water.direction = Normalized({0, 0.7F, 1});
+  water.spread = 16;
+  water.rate = 130;
+  water.speed = 1.5F;
+  water.size = 0.085F;
+
+  const std::string pours(WaterCan::WATER_FALL);
+  auto& can = object.Add<WaterCan>();
+  can._emiter = AddParticles(body.AddChild("Water", kWateringCanRose), water);
+  can._audioSource = AddAudioSourceComponent(object);
+  const AnimationClip pour =
+      AnimationClip(0.9F).Looping().Turn("Can", {{0, {28, 0, 0}}, {0.5F, {35, 0, 0}}, {1, {28, 0, 0}}});
+  can._anim = object.Add<Animator>()
+                  .AddState("Idle")
+                  .AddState("Pour", pour)
+                  .AddTransition({.from = "Idle", .to = "Pour", .when = Condition::IsTrue(pours), .fade = 0.2F})
+                  .AddTransition({.from = "Pour", .to = "Idle", .when = Condition::IsFalse(pours), .fade = 0.2F});
+  planting._waterCan = can;
+  planting._waterCanRender = object;
+}
+
+void AddSeedling(TileTree& planting, Object& spot, const MeshPtr& untilChosen) {
+  Object& object = spot.AddChild("Tree", kSeedlingPlace);
+  AddModel(object, "Root ball", RootBallModel());
+  planting._treeTrigger = AddZone(object, kZero, kWateringReach);
+  auto& tree = object.Add<Tree>();
+  tree._targetMove = spot;
+  tree._skinMashRend = AddModel(object, "Model", untilChosen).Get<MeshRenderer>();
+  tree._colliderMoveDrag = object.Add<BoxCollider>(Vec3(1.7F, 2.6F, 1.2F), kUp * 0.3F).AsTrigger();
+  tree._colliderTrigger = planting._treeTrigger->Collider();
+  planting._tree = tree;
+}
+
+void AddGround(TileTree& planting, Object& spot) {
+  planting._lawnSkinn = AddModel(spot, "Hole", HoleModel()).Get<MeshRenderer>();
+  planting._hillSkinn = AddModel(spot, "Heap", HeapModel(), kHeapPlace).Get<MeshRenderer>();
+  planting._lawnTrigger = AddZone(spot, kZero, kHoleRadius / 2);
+  planting._hillTrigger = AddZone(spot, kHeapPlace, kHoleRadius / 2);
+  planting._ui = spot.AddChild("Dig here");
+  AddRing(*planting._ui, kUp * 0.03F, kHoleRadius);
+  AddMarker(*planting._ui, kUp * 0.3F);
+  AddDragHint(*planting._ui);
+}
+
+void AddCues(TileTree& planting, Object& spot, BaseGameCursor& cursor) {
+  auto& cues = spot.Add<PlantingCues>();
+  cues._planting = planting;
+  cues._cursor = cursor;
+  ShowWhile(AddMarker(spot, kSeedlingPlace + kUp * 1.05F, 0.7F), [tree = planting._tree] { return tree->AwaitsTap(); });
+  ShowWhile(AddRing(spot, kUp * 0.03F, kWateringReach + 0.1F),
+            [phase = Ref(planting)] { return phase->Stage() == Stage::TREE_GROW; });
+  ParticleSettings dust = PuffParticles(kSoil);
+  dust.area = {2, 0.2F, 1};
+  dust.burst = 24;
+  cues._dust = AddParticles(spot.AddChild("Dust", kHeapPlace / 2.0F + kUp * 0.2F), dust);
+  ParticleSettings leaves = ClippingParticles(kLime);
+  leaves.rate = 0;
+  leaves.burst = 40;
+  leaves.area = Vec3(2);
+  leaves.spread = 180;
+  leaves.gravity = 2;
+  leaves.lifetime = 0.85F;
+  cues._leaves = AddParticles(spot.AddChild("Leaves", kUp * 2.2F), leaves);
+}
+
+void AddWork(HouseSite& site, TileTree& planting, Vec3 at, const MeshPtr& untilChosen) {
+  // Seen a little from the path's side, away from whatever else stands along the yard's edge.
+  const Shot shot{.work = {kView.min + at, kView.max + at}, .yaw = at.x > 0 ? 8.0F : -8.0F, .pitch = 33};
+  Frame(site, planting, shot);
+  Object& spot = AddWorkplace(planting);
+  spot.SetLocalPosition(at);
+  auto& cursor = AddDragCursor(site, spot, {.area = kToolRange, .start = kToolStart}, shot);
+  AddToolTrigger(cursor.GetObject(), 0.1F);
+  AddShovel(planting, cursor.GetObject());
+  AddWaterCan(planting, cursor.GetObject());
+  AddGround(planting, spot);
+  AddSeedling(planting, spot, untilChosen);
+  AddCues(planting, spot, cursor);
+}
+
+}  // namespace
+
+TreesPiece::TreesPiece(const ContentNode& entry, const HouseShape& shape)
+    : _looks(Looks().Read(entry["looks"], kFamily)) {
+  entry.AllowOnly({"kind", "at", "looks"});
+  const std::vector<ContentNode> spots = entry["at"].Items();
+  if (spots.empty() || spots.size() > kTreeKeys.size()) entry["at"].Fail("must list one or two spots");
+  for (const ContentNode& spot : spots) {
+    constexpr float kCrownRadius = 1.3F;
+    _plantings.push_back({kTreeKeys.at(_plantings.size()), ReadYardSpot(spot, shape, kCrownRadius), spot});
+  }
+}
+
+void TreesPiece::Build(HouseSite& site) const {
+  const MeshPtr untilChosen = MeshOf(FirstLook(_looks));
+  for (const auto& [key, spot, field] : _plantings) {
+    auto& planting = site.AddPhase<TileTree>(key, key == kTreeKeys[0] ? TypeEventID::TILE_TREE : TypeEventID::TREE);
+    planting._showPopup = true;
+    planting._speedProgress = kGrowthInAStep;
+    planting._idSave = SaveIdOf(key);
+    planting._dataSelect = {
+        ._reward_key_event = std::string(kFamily), ._selectionID = std::string(PhaseKeyName(key)), ._items = _looks};
+    AddWork(site, planting, spot, untilChosen);
+    site.Store(planting);
+
+    // This applier acts as it is enabled, so that the wrong tree never shows, not even for a frame.
+    Object& finished = site.AddFinished(planting);
+    auto& applier = finished.Add<SideWalkConsumerLoad>();
+    applier._idSave = planting._idSave;
+    applier._meshes = {AddModel(finished, "Tree", untilChosen, spot).Get<MeshRenderer>()};
+  }
+}
+
+void TreesPiece::AddToMapModel(MeshBuilder& model, const Land& land) const {
+  for (const Planting& planting : _plantings) {
+    model.Add(MeshOf(ChosenLook(land, SaveIdOf(planting.key), FirstLook(_looks))), {.at = planting.spot});
+  }
+}
+
+std::vector<PieceOffer> TreesPiece::Offers() const {
+  std::vector<PieceOffer> offers;
+  offers.reserve(_plantings.size());
+  for (const Planting& planting : _plantings) offers.push_back({planting.key, _looks});
+  return offers;
+}
+
+void TreesPiece::ClaimGround(Yard& yard) const {
+  for (const Planting& planting : _plantings) {
+    yard.Claim({"a tree", GroundAround(planting.spot, kGroundRadius), planting.field});
+  }
+}
+
+void AddTreeLooks(LookCatalog& catalog) {
+  constexpr std::array<std::string_view, kGardenTreeKinds> kNames{"apple", "cherry", "fir"};
+  for (int kind = 0; const std::string_view name : kNames) {
+    auto& item = catalog.Add<ItemSelectObject>(kFamily, name, events::kSelectedTree);
+    item._prefObject = catalog.AddSaveable(item.ItemID(), [kind](Object& root) {
+      ShowMesh(root, GardenTreeModel(kind));
+      AddFingerHint(root, kZero).GetObject().SetActive(false);
+    });
+    item._iconPreview = MakePortrait(item._prefObject, {.yaw = 20, .pitch = 12});
+    ++kind;
+  }
+}
+
+}  // namespace scenes

@@ -1,0 +1,262 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "platform/haptics.h"
+#include "platform/preference_store.h"
+#include "engine/grass/mowing_manager.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/building/framework/saver_phase.h"
+#include "game/building/yard/fence.h"
+#include "game/building/yard/fence_manager.h"
+#include "game/building/yard/lawn_mower.h"
+#include "game/building/yard/planting_tools.h"
+#include "game/building/yard/tile_grass.h"
+#include "game/building/yard/tile_tree.h"
+#include "game/building/yard/tree.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/settings/saves.h"
+#include "game/core/settings/stored_keys.h"
+#include "scenes/house/house_kit.h"
+#include "support/house_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+using testing::Contains;
+using testing::Not;
+using Stage = TileTree::TypeStage;
+
+/// A hut with nothing but yard pieces. The tests put the tools in place; the playthroughs steer them.
+class YardWork : public HouseFixture {
+ protected:
+  struct Motor : platform::Haptics {
+    void Play(platform::HapticPulse /*pulse*/) override { ++pulses; }
+
+    int pulses = 0;
+  };
+
+  void Configure(platform::PlatformOptions& options) override { options.haptics = _motor; }
+
+  void Describe(const std::string& phases) {
+    const std::string hut = R"({"id": "LAND_1", "reward": 1, "footprint": [14, 12], "storeys": 1,
+      "roof": {"shape": "hip", "pitch": 30}, "openings": [{"kind": "door", "wall": "front", "at": 3}], "phases": [)";
+    const auto plan = scenes::HousePlan::Read(platform::ContentNode::Parse(hut + phases + "]}", "hut.json"));
+    _house = scenes::HouseTemplate(plan).Build(SceneRoot());
+    Saves::VibrationSetting().SetValue(1);
+  }
+  template <class T>
+  T& The() const {
+    return *_house->FindInChildren<T>(Search::kIncludeInactive);
+  }
+  void PutToolAt(Vec3 place) const { The<BaseGameCursor>().GetObject().SetPosition(place); }
+  long TakeCountOf(std::string_view event) { return std::ranges::count(TakeEvents(), event); }
+  void ExpectTheJoystickIsLeftAlone() {
+    TakeEvents();
+    EventManager::EmitEvent(events::kShowPanelUiFocus);
+    EventManager::EmitEvent(events::kHidePanelUiFocus);
+    StepSeconds(2);
+    EXPECT_THAT(TakeEvents(), testing::Each(Not(testing::StartsWith("JOYSTICK"))));
+  }
+
+  std::shared_ptr<Motor> _motor = std::make_shared<Motor>();
+};
+
+class Planting : public YardWork {
+ protected:
+  static constexpr Vec3 kSpot{3, 0, -4};
+  static constexpr Vec2 kAside{50, 50};
+
+  void SetUp() override {
+    YardWork::SetUp();
+    Describe(R"({"kind": "trees", "at": [[3, -4]], "looks": ["apple", "fir"]})");
+    StartHouse();
+    PutToolAt(kSpot);
+  }
+  void Dig() {
+    Press(kAside);
+    ASSERT_TRUE(StepUntil([this] { return The<TileTree>().Stage() == Stage::SELECT; }));
+    Release();
+  }
+  void Choose(std::size_t look) const {
+    EventManager::EmitEvent(events::kSelectedTree, The<TileTree>()._dataSelect.Items()[look]);
+  }
+};
+
+TEST_F(Planting, TheThirdDigOpensTheMenuAndNothingIsDugUnderAPopup) {
+  const auto& planting = The<TileTree>();
+  EventManager::EmitEvent(events::kShowPanelUiFocus);
+  Press(kAside);
+  StepSeconds(2);
+  EXPECT_EQ(planting.LawnProgress(), 0);
+
+  EventManager::EmitEvent(events::kHidePanelUiFocus);
+  StepSeconds(2.2F);
+  EXPECT_FLOAT_EQ(planting.LawnProgress(), 0.668F);
+  EXPECT_EQ(TakeCountOf(events::kShowSelectMenu), 0);
+  StepSeconds(5);
+  EXPECT_EQ(TakeCountOf(events::kShowSelectMenu), 1);
+}
+
+TEST_F(Planting, OnlyTheChoiceThatWasAskedForCounts) {
+  Choose(0);
+  Dig();
+  Choose(1);
+  Choose(0);
+  EXPECT_EQ(Preferences().GetString("LAND_1TREE_1_LOOK"), "tree_fir");
+  EXPECT_EQ(The<Tree>().SkinMashRend().GetObject().Name(), "tree_fir");
+}
+
+TEST_F(Planting, TheTreeGrowsOnlyWhileTheCanIsHeldOverIt) {
+  auto& planting = The<TileTree>();
+  Dig();
+  Choose(0);
+  The<Tree>().OnTouchDown();
+  The<Tree>().OnTouchDown();
+  StepSeconds(2);
+  ASSERT_EQ(planting.Stage(), Stage::TREE_GROW);
+
+  Press(kAside);
+  StepSeconds(1);
+  Release();
+  const float young = planting.TreeProgress();
+  EXPECT_NEAR(young, 0.75F, 0.02F);
+  StepSeconds(1);
+  EXPECT_FALSE(The<WaterCan>().IsWaterFall());
+
+  PutToolAt(kSpot + kRight * 1.2F);
+  StepSeconds(0.1F);
+  Press(kAside);
+  StepSeconds(1);
+  EXPECT_EQ(planting.TreeProgress(), young);
+  PutToolAt(kSpot);
+  EXPECT_TRUE(StepUntil([&] { return planting.IsCompleted(); }, 4.5F));
+}
+
+TEST(MowingProgress, LeavesAMarginAndRoundsHalvesToEven) {
+  const struct {
+    int standing;
+    int total;
+    float margin;
+    float percent;
+  } cases[]{{1000, 1000, 0.1F, 100}, {600, 1000, 0.1F, 51}, {200, 1000, 0.1F, 2}, {150, 1000, 0.1F, 0},
+            {1, 8, 0, 12},           {3, 8, 0, 38},         {0, 0, 0.1F, 0}};
+  for (const auto& [standing, total, margin, percent] : cases) {
+    EXPECT_EQ(MowingUI::PercentStanding(standing, total, margin), percent) << standing << " of " << total;
+  }
+}
+
+using Mowing = YardWork;
+
+TEST_F(Mowing, ALawnWithoutGrassEndsOnceAndLeavesNoJoystick) {
+  Describe(R"({"kind": "lawn"})");
+  The<MowingUI>().mowingManager = _house->Add<MowingManager>();
+  The<MowingUI>().mowingManager->_bareAreas = {{Vec3(-99), Vec3(99)}};
+  StartHouse();
+  StepSeconds(5);
+  const auto seen = TakeEvents();
+  EXPECT_THAT(seen, Contains(events::kPhaseEnded).Times(1));
+  EXPECT_THAT(seen, Not(Contains(events::kJoystickGameCursorEnable)));
+  ExpectTheJoystickIsLeftAlone();
+}
+
+TEST_F(Mowing, TheJoystickShakesThePhoneAndGivesWayToPopups) {
+  Describe(R"({"kind": "lawn"})");
+  StartHouse();
+  StepSeconds(2);
+  EXPECT_EQ(_motor->pulses, 0);
+  EventManager::EmitEvent(events::kJoystickGameCursorIsUsing);
+  StepSeconds(0.5F);
+  EventManager::EmitEvent(events::kJoystickGameCursorIsNotUsing);
+  StepSeconds(1);
+  EXPECT_EQ(_motor->pulses, 5);
+
+  TakeEvents();
+  EventManager::EmitEvent(events::kShowPanelUiFocus);
+  EXPECT_EQ(TakeCountOf(events::kJoystickGameCursorDisable), 1);
+  EventManager::EmitEvent(events::kHidePanelUiFocus);
+  EXPECT_EQ(TakeCountOf(events::kJoystickGameCursorEnable), 1);
+}
+
+TEST_F(Mowing, GrassSparesWhatStandsAlreadyButNotWhatIsStillToCome) {
+  Describe(R"({"kind": "dog_house", "at": [3, -5]}, {"kind": "lawn"}, {"kind": "trees", "at": [[-4, -5]]})");
+  const auto& grass = The<MowingManager>();
+  const auto growsAt = [&](Vec3 spot) {
+    return std::ranges::any_of(grass.StandingMarkers(), [&](const GrassMarker& marker) {
+      return glm::distance(grass.WorldPosition(marker), spot) < 0.9F;
+    });
+  };
+  EXPECT_FALSE(growsAt({3, 0, -5}));
+  EXPECT_FALSE(growsAt({-0.875F, 0, -5})) << "the path";
+  EXPECT_TRUE(growsAt({-4, 0, -5}));
+}
+
+TEST_F(Mowing, GeneratedTuftsStandAroundTheAnchor) {
+  auto& lawn = AddPhase<TileGrass>(TypePhaseKey::GRASS);
+  lawn._prefGrass = {"Tuft", [](Object& root) { root.Add<Grass>(); }};
+  lawn._countgenerate = 30;
+  lawn._pointAnchorRandom = _house->AddChild("Anchor", {10, 1, 20});
+  lawn._sizeGenerate = {4, 9, 2};
+  lawn.Generate();
+  ASSERT_EQ(lawn.GetObject().ChildCount(), 30);
+  for (const auto& tuft : lawn.GetObject().Children()) {
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(tuft->Position() - Vec3(10, 1, 20)), Vec3(2, 0, 1))));
+  }
+}
+
+class Fencing : public YardWork {
+ protected:
+  void SetUp() override {
+    YardWork::SetUp();
+    Describe(R"({"kind": "fence", "style": "picket", "steering": "joystick"})");
+  }
+  void Touch(Vec3 place) {
+    PutToolAt(place);
+    StepSeconds(0.4F);
+  }
+};
+
+TEST_F(Fencing, APieceRisesOnceHoweverOftenItIsTouched) {
+  StartHouse();
+  const Vec3 piece = The<Fence>().GetObject().Position();
+  for (int i = 0; i < 2; ++i) {
+    Touch(piece);
+    Touch(piece + kRight * 3.0F);
+  }
+  EXPECT_EQ(TakeCountOf(events::kFenceComplete), 1);
+  EXPECT_EQ(_motor->pulses, 2);
+}
+
+TEST_F(Fencing, TheLastPieceEndsThePhaseOnceAndNoLaterPopupTouchesTheJoystick) {
+  // Left switched on, as a phase that stores nothing is.
+  The<SwitcherObject>()._objectsToDisable.clear();
+  StartHouse();
+  for (const auto& piece : _house->FindAllInChildren<Fence>()) {
+    ASSERT_FALSE(The<FenceManager>().IsCompleted());
+    Touch(piece->GetObject().Position());
+  }
+  EXPECT_TRUE(The<FenceManager>().IsCompleted());
+  StepSeconds(2);
+  EXPECT_EQ(TakeCountOf(events::kPhaseEnded), 1);
+  ExpectTheJoystickIsLeftAlone();
+}
+
+TEST_F(Fencing, PullingOutTheModelsLeavesNoGhostAndAFenceWithoutRunsEndsAtOnce) {
+  const auto pieces = _house->FindAllInChildren<Fence>(Search::kIncludeInactive).size();
+  Object& models = _house->AddChild("Models");
+  for (const auto& run : _house->FindAllInChildren<FenceComposite>(Search::kIncludeInactive)) {
+    run->_parent = models;
+    run->PullRenderer();
+  }
+  StartHouse();
+  EXPECT_EQ(models.FindAllInChildren<MeshRenderer>().size(), pieces);
+  EXPECT_TRUE(The<FenceManager>().IsCompleted());
+  ExpectTheJoystickIsLeftAlone();
+}
+
+}  // namespace
+}  // namespace test
