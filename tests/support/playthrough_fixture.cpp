@@ -60,7 +60,7 @@ testing::AssertionResult PlaythroughFixture::PlayUntil(const std::function<bool(
 }
 
 testing::AssertionResult PlaythroughFixture::PlayFor(double seconds) {
-  return PlayUntil([end = GameTime() + seconds] { return GameTime() >= end; });
+  return Outcome(_game->PlayFor(seconds));
 }
 
 testing::AssertionResult PlaythroughFixture::OpenSettings() {

@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/temp_dir.h"
+#include "playtest/kill_trial.h"
 #include "playtest/playthrough.h"
 
 namespace {
@@ -21,7 +22,9 @@ struct CommandLine {
   std::string remoteFile;
   std::string reportFile;
   int plots = 1;
+  double leadInSeconds = 0;
   double monkeySeconds = 0;
+  int kills = 0;
 };
 
 void Describe(CLI::App& parser, CommandLine& line) {
@@ -37,6 +40,12 @@ void Describe(CLI::App& parser, CommandLine& line) {
   parser.add_option("--seed", line.options.seed, "Decides all chance, the bot's included")->capture_default_str();
   parser.add_option("--monkey", line.monkeySeconds, "First tap and drag at random for this many game seconds")
       ->check(CLI::NonNegativeNumber);
+  parser
+      .add_option("--lead-in", line.leadInSeconds, "Before anything else, let the bot play for this many game seconds")
+      ->check(CLI::NonNegativeNumber);
+  parser.add_option("--kills", line.kills, "Play a new game, kill it this often and audit the saved game each time")
+      ->check(CLI::PositiveNumber)
+      ->excludes("--data-dir", "--monkey", "--lead-in");
   const auto setSize = [&line](const std::string& text) {
     const auto size = platform::WindowSize::Parse(text);
     if (!size) throw CLI::ValidationError("--size", "must be a size such as 540x960");
@@ -45,7 +54,39 @@ void Describe(CLI::App& parser, CommandLine& line) {
   parser.add_option_function<std::string>("--size", setSize, "The screen's size")->type_name("WxH");
   parser.add_option("--screenshots", line.options.screenshots, "Where to write pictures of every step")
       ->type_name("DIR");
+  parser.add_option("--draw-every", line.options.drawInterval, "Draw and time one frame in this many")
+      ->check(CLI::PositiveNumber);
+  parser.add_flag_callback(
+      "--cpu-time", [&line] { line.options.timing = playtest::Stopwatch::Kind::kProcessorTime; },
+      "Time all but the drawing in processor time, as suits a busy machine");
   parser.add_option("--report", line.reportFile, "Where to write the report, as JSON")->type_name("FILE");
+  for (const char* option : {"--screenshots", "--draw-every", "--report"})
+    parser.get_option(option)->excludes("--kills");
+}
+
+bool PlayKilled(const CommandLine& line) {
+  const playtest::KillTrialResult result = playtest::RunKillTrial(line.options, line.plots, line.kills);
+  for (const std::string& fault : result.faults) fmt::print(stderr, "{}\n", fault);
+  fmt::print("{} kills, {} of them in a frame with something to save, {} coins, {} faults\n", result.kills,
+             result.killsMidFrame, result.coins, result.faults.size());
+  return result.faults.empty();
+}
+
+bool Play(const CommandLine& line) {
+  playtest::Playthrough game(line.options);
+  bool finished = game.PlayFor(line.leadInSeconds);
+  if (finished) {
+    if (line.leadInSeconds > 0) fmt::print("The lead-in ended in {}\n", game.GetBot().ChoreName());
+    game.RunMonkey(line.monkeySeconds);
+    finished = game.FinishPlots(line.plots);
+  }
+  if (!finished) fmt::print(stderr, "{}\n", game.Diagnosis());
+
+  const playtest::Report& report = game.GetReport();
+  if (!line.reportFile.empty()) platform::WriteFile(line.reportFile, report.ToJson());
+  fmt::print("{} plots and {} phases in {} game seconds, {} coins, {} errors\n", report.plots.size(),
+             report.phases.size(), report.frames / engine::kFramesPerSecond, report.coins, report.errors.size());
+  return finished && report.errors.empty();
 }
 
 bool Run(CommandLine line) {
@@ -55,17 +96,7 @@ bool Run(CommandLine line) {
   const platform::InstanceLock lock(folder);
   if (!line.settingsFile.empty()) line.options.settings = platform::Settings::Load(line.settingsFile);
   if (!line.remoteFile.empty()) line.options.remote = platform::ReadFile(line.remoteFile);
-
-  playtest::Playthrough game(line.options);
-  game.RunMonkey(line.monkeySeconds);
-  const bool finished = game.FinishPlots(line.plots);
-  if (!finished) fmt::print(stderr, "{}\n", game.Diagnosis());
-
-  const playtest::Report& report = game.GetReport();
-  if (!line.reportFile.empty()) platform::WriteFile(line.reportFile, report.ToJson());
-  fmt::print("{} plots and {} phases in {} game seconds, {} coins, {} errors\n", report.plots.size(),
-             report.phases.size(), report.frames / engine::kFramesPerSecond, report.coins, report.errors.size());
-  return finished && report.errors.empty();
+  return line.kills > 0 ? PlayKilled(line) : Play(line);
 }
 
 }  // namespace

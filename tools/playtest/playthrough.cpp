@@ -46,7 +46,10 @@ Playthrough::Playthrough(const PlaythroughOptions& options)
     : _logListener([this](platform::LogLevel level, std::string_view line) {
         if (level == platform::LogLevel::kError) _report.errors.emplace_back(line);
       }),
-      _album(options.screenshots.empty() ? nullptr : std::make_unique<Album>(options.screenshots)),
+      _album(options.screenshots.empty() && options.drawInterval == 0
+                 ? nullptr
+                 : std::make_unique<Album>(options.screenshots, options.drawInterval)),
+      _stopwatch(options.timing),
       _runtime({.dataDir = options.dataDir, .settings = options.settings, .clock = _clock}, options.seed),
       _bot({.seed = options.seed}) {
   _runtime.SetScreenPixels(options.size.width, options.size.height);
@@ -58,6 +61,7 @@ Playthrough::Playthrough(const PlaythroughOptions& options)
     if (!std::exchange(_listening, true)) Listen();
   });
   scenes::StartGame(_runtime);
+  _launchMs = _stopwatch.Milliseconds();
 }
 
 Playthrough::~Playthrough() = default;
@@ -70,6 +74,8 @@ void Playthrough::Listen() {
   });
   EventManager::StartListening(events::kHouseLoadEnd, _runtime, [this] { _loadedHouse = true; });
   EventManager::StartListening(events::kCityChanged, _runtime, [this] { _loadedScene = true; });
+  EventManager::StartListening(events::kRestartGame, _runtime,
+                               [this] { _report.peakMegabytesAtRestarts.push_back(PeakMemoryMegabytes()); });
   EventManager::StartListening(events::kPhaseEnded, _runtime, [this](const EventData& phase) {
     _lastProgressFrame = _runtime.Frame();
     _report.phases.emplace_back(PhaseKeyName(phase.As<BuildPhase>()->KeyPhase()));
@@ -103,6 +109,10 @@ bool Playthrough::PlayUntil(const std::function<bool()>& condition) {
   return true;
 }
 
+bool Playthrough::PlayFor(double seconds) {
+  return PlayUntil([end = GameTime() + seconds] { return GameTime() >= end; });
+}
+
 void Playthrough::RunMonkey(double seconds) {
   Monkey monkey(_bot.GetTaste().seed);
   for (const double end = GameTime() + seconds; GameTime() < end;) {
@@ -112,16 +122,17 @@ void Playthrough::RunMonkey(double seconds) {
 }
 
 void Playthrough::Step() {
-  double drawSeconds = 0;
-  const double start = _stopwatch.Seconds();
+  double drawMs = 0;
+  const double start = _stopwatch.Milliseconds();
   _clock->Advance(kFrameSeconds);
   _runtime.Step(_hand.TakeEvents(), [&] {
     if (!_album) return;
-    const double drawStart = _stopwatch.Seconds();
+    const double drawStart = _stopwatch.Milliseconds();
     _album->Consider(_bot, _report);
-    drawSeconds = _stopwatch.Seconds() - drawStart;
+    drawMs = _stopwatch.Milliseconds() - drawStart;
   });
-  Measure((_stopwatch.Seconds() - start - drawSeconds) * 1000);
+  Measure(_stopwatch.Milliseconds() - start - drawMs);
+  Stepped();
 }
 
 void Playthrough::Measure(double milliseconds) {
@@ -130,12 +141,16 @@ void Playthrough::Measure(double milliseconds) {
   const bool loadedHouse = std::exchange(_loadedHouse, false);
   if (_report.launchMs == 0) {
     // A real launch also waits for the display in each of its frames.
-    _launchSeconds += std::max(milliseconds / 1000, kFrameSeconds);
-    if (GameManager::Instance() && GameManager::Instance()->CurrentLevel()) _report.launchMs = _launchSeconds * 1000;
+    _launchMs += std::max(milliseconds, kFrameSeconds * 1000);
+    if (GameManager::Instance() && GameManager::Instance()->CurrentLevel()) _report.launchMs = _launchMs;
     return;
   }
   if (loadedHouse) _report.houseLoadMsMax = std::max(_report.houseLoadMsMax, milliseconds);
-  if (!loadedHouse && !loadedScene) _report.stepMs.Add(milliseconds);
+  if (!loadedHouse && !loadedScene) {
+    _report.stepMs.Add(milliseconds);
+    double& worst = _report.stepMsMaxByChore[_bot.ChoreName()];
+    worst = std::max(worst, milliseconds);
+  }
   _report.coins = CurrencyService::Instance()->Balance();
 }
 

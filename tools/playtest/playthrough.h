@@ -11,8 +11,10 @@
 #include "platform/settings.h"
 #include "platform/window.h"
 #include "engine/core/runtime.h"
+#include "engine/core/signal.h"
 #include "playtest/bot.h"
 #include "playtest/report.h"
+#include "playtest/stopwatch.h"
 
 namespace playtest {
 
@@ -24,7 +26,9 @@ struct PlaythroughOptions {
   std::string remote;  ///< A flat JSON object of remote keys to lay over the default document; may be empty.
   std::uint64_t seed = 1;
   platform::WindowSize size;
-  std::string screenshots;  ///< A folder for pictures; nothing is drawn when it is empty.
+  std::string screenshots;  ///< A folder for pictures; may be empty.
+  int drawInterval = 0;     ///< Draws and times one frame in this many. With 0 and no pictures nothing is drawn.
+  Stopwatch::Kind timing = Stopwatch::Kind::kWallTime;  ///< Of all but the drawing.
 };
 
 /// One launch of the real game on a virtual clock, with the bot at the pointer.
@@ -33,10 +37,15 @@ class Playthrough {
   explicit Playthrough(const PlaythroughOptions& options);
   ~Playthrough();
 
+  /// After every frame, when it has been saved.
+  engine::Signal<> Stepped;
+
   // These answer false when the game has stalled; `Diagnosis` then tells where.
   /// Finishes `count` more plots and claims their rewards.
   [[nodiscard]] bool FinishPlots(int count);
   [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition);
+  /// Lets the bot play for that long in game time.
+  [[nodiscard]] bool PlayFor(double seconds);
 
   /// Taps and drags at random for that long in game time.
   void RunMonkey(double seconds);
@@ -57,13 +66,13 @@ class Playthrough {
   platform::LogListener _logListener;
   std::unique_ptr<Album> _album;
   std::shared_ptr<platform::VirtualClock> _clock = std::make_shared<platform::VirtualClock>();
-  platform::SystemClock _stopwatch;
+  Stopwatch _stopwatch;
   engine::Runtime _runtime;
   Hand _hand;
   Bot _bot;
   std::deque<std::string> _lastEvents;
   std::int64_t _lastProgressFrame = 0;
-  double _launchSeconds = 0;
+  double _launchMs = 0;
   bool _listening = false;
   bool _loadedHouse = false;  ///< In this frame.
   bool _loadedScene = false;

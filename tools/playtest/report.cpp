@@ -17,17 +17,17 @@ double Rounded(double value) {
   return std::round(value * 1000) / 1000;
 }
 
-double PeakMemoryMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
 platform::Json Spread(const Timings& timings) {
   return {{"p50", Rounded(timings.Percentile(0.5))}, {"p99", Rounded(timings.Percentile(0.99))}};
 }
 
 }  // namespace
+
+double PeakMemoryMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
 
 void Timings::Add(double milliseconds) {
   const auto bucket =
@@ -57,11 +57,13 @@ std::string Report::ToJson() const {
   report["launch_ms"] = Rounded(launchMs);
   report["house_load_ms_max"] = Rounded(houseLoadMsMax);
   report["peak_rss_mb"] = Rounded(PeakMemoryMegabytes());
+  report["peak_rss_mb_at_restarts"] = peakMegabytesAtRestarts;
   if (!drawMs.Empty()) {
     report["triangles_max"] = trianglesMax;
     report["draw_calls_max"] = drawCallsMax;
     report["draw_ms"] = Spread(drawMs);
   }
+  for (const auto& [chore, worst] : stepMsMaxByChore) report["step_ms_max_by_chore"][chore] = Rounded(worst);
   return platform::DumpJson(report, 2) + "\n";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct Report {
   std::vector<std::string> errors;
   std::int64_t frames = 0;
   Timings stepMs;  ///< Without drawing, and without the frames that load a scene, a city or a house.
+  std::map<std::string, double> stepMsMaxByChore;
+  std::vector<double> peakMegabytesAtRestarts;
   double launchMs = 0;
   double houseLoadMsMax = 0;
   int trianglesMax = 0;
@@ -38,5 +41,8 @@ struct Report {
 
   std::string ToJson() const;
 };
+
+/// The most memory that this process has held so far.
+double PeakMemoryMegabytes();
 
 }  // namespace playtest

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 
 #include "engine/ui/button.h"
@@ -10,6 +11,7 @@
 #include "game/ui/choice/button_select.h"
 #include "game/ui/choice/popup_panel.h"
 #include "game/ui/choice/select_menu.h"
+#include "game/ui/hud/land_ui.h"
 #include "game/ui/panels/ui.h"
 #include "game/ui/popups/coin_popups.h"
 #include "game/ui/popups/motivation_popups.h"
@@ -76,6 +78,12 @@ void FindUnfinishedCity(Hand& hand) {
   hand.TapWidget((finished ? switcher->_next : switcher->_previous)->GetObject());
 }
 
+/// False when no finished house is being looked at.
+bool StopViewingHouse(Hand& hand) {
+  return std::ranges::any_of(WorldRoot().FindAllInChildren<LandUI>(),
+                             [&](const Ref<LandUI>& plot) { return hand.TapWidget(plot->_buttonBack->GetObject()); });
+}
+
 }  // namespace
 
 Play PlayOfPanel(int panelId) {
@@ -95,7 +103,7 @@ Play PlayOfPanel(int panelId) {
 
 void PlayMap(Turn& turn) {
   const auto starter = Shown<LandStarter>();
-  if (!starter || !turn.taste.startsPlots) return;
+  if (!starter || !turn.taste.startsPlots || StopViewingHouse(turn.hand)) return;
   if (starter->_button->Interactable()) {
     turn.hand.TapWidget(starter->_button->GetObject());
   } else {
