@@ -30,20 +30,27 @@ Json RewardOf(const HousePlan& house) {
   return {{"LevelID", house.id}, {"Coins", house.reward}, {"CoinsPhases", house.reward}};
 }
 
-Json FreeMechanic(const PieceOffer& offer) {
+Json FreeItems(const PieceOffer& offer) {
   Json items = Json::array();
   for (const Ref<ItemSelect>& look : offer.looks) {
     items.push_back({{"Type", PhaseOfferAccessType::FREE}, {"ItemId", look->ItemID()}});
   }
-  return {{"Id", PhaseKeyName(offer.phase)}, {"Items", items}};
+  return items;
 }
 
-Json OffersOf(const HousePlan& house) {
+void AddOffers(Json& values, const HousePlan& house) {
   Json mechanics = Json::array();
   for (const HousePiecePtr& piece : house.pieces) {
-    for (const PieceOffer& offer : piece->Offers()) mechanics.push_back(FreeMechanic(offer));
+    for (const PieceOffer& offer : piece->Offers()) {
+      if (offer.selection.empty()) {
+        mechanics.push_back({{"Id", PhaseKeyName(offer.phase)}, {"Items", FreeItems(offer)}});
+      } else {
+        values[PhaseOfferPlacement::kRemoteKey].push_back(
+            {{"ID", offer.selection}, {"LandID", house.id}, {"Entries", FreeItems(offer)}});
+      }
+    }
   }
-  return {{"LandId", house.id}, {"Mechanics", mechanics}};
+  values[MetaObjects::kRemoteKey].push_back({{"LandId", house.id}, {"Mechanics", mechanics}});
 }
 
 }  // namespace
@@ -53,7 +60,7 @@ std::vector<CityPlan> LoadCityContent() {
   std::vector<CityPlan> cities = LoadCities([&values](const std::string& resource) {
     const HousePlan house = HousePlan::Load(resource);
     values[CurrencyManager::LEVEL_COMPLETION_REWARDS].push_back(RewardOf(house));
-    values[MetaObjects::kRemoteKey].push_back(OffersOf(house));
+    AddOffers(values, house);
     return PlotOf(house);
   });
   DefaultResponse::AddValues(values);

@@ -23,6 +23,7 @@ class HouseSite;
 struct PieceOffer {
   game::TypePhaseKey phase;
   std::vector<engine::Ref<game::ItemSelect>> looks;
+  std::string selection = {};  ///< For a phase with several choices: the selection id, which then stands for the phase.
 };
 
 /// One entry of a house's "phases": a part of the house and the work that makes it. Its constructor takes the entry and

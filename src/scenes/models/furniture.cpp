@@ -220,4 +220,37 @@ MeshPtr FloorLampModel(int look) {
   return Piece("Floor lamp", {AddClassicLamp, AddTripodLamp, AddGlobeLamp}, look);
 }
 
+MeshPtr RugModel(int look) {
+  return CachedModel("Rug", look, [look](MeshBuilder& m) {
+    constexpr Color kDyes[] = {kPlum, kBlue, kAccent};
+    constexpr float kRings[] = {0.5F, 0.44F, 0.4F, 0.27F, 0.23F};
+    for (int ring = 0; ring < 5; ++ring) {
+      const Place place{.at = kUp * (0.01F + 0.003F * ring), .scale = {kRugSize.x, 1, kRugSize.z}};
+      m.Disc(kRings[ring], ring % 2 == 0 ? Pick(kDyes, look) : kCream, place, 24);
+    }
+  });
+}
+
+MeshPtr HousePlantModel() {
+  return CachedModel("House plant", [](MeshBuilder& m) {
+    m.Frustum(0.15F, 0.21F, 0.34F, kWhite, {}, 8).ShadeFoot();
+    m.Disc(0.17F, kDarkWood, {.at = kUp * 0.345F}, 8);
+    m.Blob(0.3F, kDeepGreen, {.at = {0, 0.58F, 0.17F}, .turn = {32, 0, 0}, .scale = {0.4F, 1, 0.18F}}).Around(5);
+    m.Blob(0.38F, kLeaf, {.at = {0, 0.72F, -0.08F}, .turn = {-12, 0, 0}, .scale = {0.32F, 1, 0.15F}}).Around(3);
+  });
+}
+
+MeshPtr PictureModel(int look) {
+  return CachedModel("Picture", look, [look](MeshBuilder& m) {
+    constexpr Color kFrames[] = {kWhite, kDarkWood, kBrass};
+    constexpr Color kSkies[] = {kSky, kPink, kCream};
+    constexpr Color kHills[] = {kDeepGreen, kPlum, kTeal};
+    m.Block(kPictureSize, Pick(kFrames, look));
+    m.Quad({0.58F, 0.44F}, Pick(kSkies, look), {.at = {0, 0.28F, -0.034F}});
+    m.Disc(0.07F, kAccent, {.at = {0.15F, 0.38F, -0.038F}, .turn = {-90, 0, 0}}, 8);
+    m.Extrude({{-0.29F, 0}, {-0.29F, 0.12F}, {-0.1F, 0.3F}, {0.08F, 0.12F}, {0.18F, 0.19F}, {0.29F, 0.1F}, {0.29F, 0}},
+              0.01F, Pick(kHills, look), {.at = {0, 0.06F, -0.038F}});
+  });
+}
+
 }  // namespace scenes

@@ -21,4 +21,13 @@ engine::MeshPtr ShelfModel(int look);
 /// 0.75 x 1.7 x 0.75: a classic shade; a tripod; three globes.
 engine::MeshPtr FloorLampModel(int look);
 
+inline constexpr engine::Vec3 kRugSize{2.8F, 0.02F, 2.1F};
+/// Oval, in rings of two colours.
+engine::MeshPtr RugModel(int look);
+inline constexpr engine::Vec3 kHousePlantSize{0.6F, 1.1F, 0.6F};
+engine::MeshPtr HousePlantModel();
+inline constexpr engine::Vec3 kPictureSize{0.7F, 0.56F, 0.06F};
+/// A framed landscape.
+engine::MeshPtr PictureModel(int look);
+
 }  // namespace scenes

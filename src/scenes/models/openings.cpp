@@ -1,5 +1,8 @@
 #include "scenes/models/openings.h"
 
+#include <cmath>
+#include <vector>
+
 #include "scenes/models/model_cache.h"
 #include "scenes/models/palette.h"
 
@@ -85,8 +88,37 @@ void AddAwningFrame(MeshBuilder& m, Vec2 hole) {
   }
 }
 
+void AddFanlightFrame(MeshBuilder& m, Vec2 hole) {
+  AddCasing(m, hole, kBlue);
+  AddSill(m, hole, kWhite);
+  AddBars(m, hole, hole.x > 1 ? 3 : 2, 1, kWhite);
+  const auto addArch = [&](Vec2 radii, float depth, Color color) {
+    std::vector<Vec2> outline;
+    for (int step = 0; step <= 8; ++step)
+      outline.push_back(radii * Vec2(std::cos(step * kPi / 8), std::sin(step * kPi / 8)));
+    m.Extrude(outline, depth, color, {.at = {0, hole.y + 0.04F, kWallFace - 0.04F}});
+  };
+  addArch({hole.x / 2 + 0.04F, 0.4F}, 0.08F, kBlue);
+  addArch({hole.x / 2 - 0.08F, 0.3F}, 0.1F, kGlass);
+  addArch({hole.x / 7, 0.12F}, 0.13F, kWhite);
+  const Vec3 hub{0, hole.y + 0.06F, kWallFace - 0.085F};
+  m.Beam(hub, hub + Vec3(hole.x * 0.2F, 0.25F, 0), Vec2(0.03F), kWhite).MirrorX();
+}
+
+void AddCurtainedFrame(MeshBuilder& m, Vec2 hole) {
+  AddCasing(m, hole, kCream);
+  AddSill(m, hole, kCream);
+  AddBars(m, hole, 2, 1, kCream);
+  const Place inHole{.scale = {hole, 1}};
+  m.Extrude({{0.5F, 0}, {0.33F, 0}, {0.38F, 0.35F}, {0.2F, 0.62F}, {0.1F, 1}, {0.5F, 1}}, 0.07F, kCoral, inHole)
+      .MirrorX();
+  m.Span({hole.x * 0.36F, hole.y * 0.32F, -0.038F}, {hole.x / 2, hole.y * 0.38F, 0.038F}, kYellow).MirrorX();
+  m.BevelBox({hole.x + 0.3F, 0.14F, 0.2F}, 0.03F, kCream, {.at = {0, hole.y + 0.1F, kWallFace - 0.05F}});
+}
+
 void AddFrame(MeshBuilder& m, Vec2 hole, int style) {
-  constexpr void (*kFrames[])(MeshBuilder&, Vec2) = {AddShutteredFrame, AddFlowerBoxFrame, AddAwningFrame};
+  constexpr void (*kFrames[])(MeshBuilder&, Vec2) = {AddShutteredFrame, AddFlowerBoxFrame, AddAwningFrame,
+                                                     AddFanlightFrame, AddCurtainedFrame};
   Pick(kFrames, style)(m, hole);
 }
 
@@ -147,6 +179,26 @@ void AddPlankDoor(MeshBuilder& m) {
   m.Box({0.22F, 0.22F, 0.18F}, kYellow, {.at = {0, 1.65F, 0}, .turn = {0, 0, 45}});
 }
 
+void AddPortholeDoor(MeshBuilder& m) {
+  AddCasing(m, kDoorSize, kWhite);
+  AddLeaf(m, kBlue.Shaded(0.8F));
+  AddPanel(m, {0.19F, 0.62F}, {0.28F, 0.62F}, kBlue).MirrorX();
+  const Place porthole{.at = {0, 1.52F, kLeafFace - 0.01F}, .turn = {-90, 0, 0}};
+  m.Disc(0.24F, kGlass, porthole).MirrorZ();
+  m.Torus(0.24F, 0.04F, kBrass, porthole);
+  m.Block({0.8F, 0.14F, 0.12F}, kBrass, {.at = {0, 0.1F, 0}});
+}
+
+void AddSunnyDoor(MeshBuilder& m) {
+  AddCasing(m, kDoorSize, kSlate);
+  AddLeaf(m, kYellow);
+  m.Box({0.5F, 0.24F, 0.12F}, kWhite, {.at = {-0.05F, 0.6F, 0}}).Repeat(4, {0, 0.38F, 0});
+  m.Box({0.42F, 0.16F, 0.14F}, kGlass, {.at = {-0.05F, 0.6F, 0}}).Repeat(4, {0, 0.38F, 0});
+  const Vec3 lantern{0.72F, 1.6F, kWallFace - 0.09F};
+  m.Frustum(0.07F, 0.11F, 0.22F, kCream, {.at = lantern}, 4).Flat().MirrorX();
+  m.Cone(0.15F, 0.12F, kInk, {.at = lantern + kUp * 0.22F}, 4).Flat().MirrorX();
+}
+
 }  // namespace
 
 MeshPtr WindowModel(int style) {
@@ -163,7 +215,8 @@ MeshPtr WindowFrameModel(int style) {
 
 MeshPtr DoorModel(int style) {
   return CachedModel("Door", style, [style](MeshBuilder& m) {
-    constexpr void (*kDoors[])(MeshBuilder&) = {AddPanelledDoor, AddGlazedDoor, AddPlankDoor};
+    constexpr void (*kDoors[])(MeshBuilder&) = {AddPanelledDoor, AddGlazedDoor, AddPlankDoor, AddPortholeDoor,
+                                                AddSunnyDoor};
     Pick(kDoors, style)(m);
     m.Sphere(0.06F, kBrass, {.at = {0.33F, 0.97F, -0.12F}}, 6).MirrorZ();
     m.BevelBox({kDoorSize.x + 0.35F, 0.38F, 0.75F}, 0.04F, kStone, {.at = {0, -0.11F, kWallFace - 0.225F}});

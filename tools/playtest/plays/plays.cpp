@@ -6,6 +6,7 @@
 #include "game/building/house/dog_house.h"
 #include "playtest/plays/bench_play.h"
 #include "playtest/plays/demolition_play.h"
+#include "playtest/plays/joinery_play.h"
 #include "playtest/plays/mortar_play.h"
 #include "playtest/plays/roof_play.h"
 #include "playtest/plays/tile_play.h"
@@ -37,6 +38,14 @@ constexpr std::array kPhasePlays{
     Match<TileArea, PlayTiles>,      Match<MortarTool, PlayMortarTool>,       Match<HouseRoofHandler, PlayRoofSheets>,
     Match<DogHouse, PlayRoofSheets>, Match<PainterRoof, PlayRoofPaint>,       Match<TileGrass, PlayLawn>,
     Match<TileTree, PlayTree>,       Match<FenceManager, PlayFence>,
+    Match<WindowBoltsStage, PlayBolts>,
+    Match<WindowDust, PlayDust>,
+    Match<Interior, PlayInterior>,
+    Match<TileArea, PlayTiles>,
+    Match<MortarTool, PlayMortarTool>,
+    Match<HouseRoofHandler, PlayRoofSheets>,
+    Match<DogHouse, PlayRoofSheets>,
+    Match<PainterRoof, PlayRoofPaint>,
 };
 
 }  // namespace

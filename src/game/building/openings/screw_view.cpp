@@ -8,7 +8,6 @@ namespace game {
 using namespace engine;
 
 constexpr Vec3 kHalfTurn{180, 0, 0};
-constexpr float kTravel = 0.1F;
 constexpr float kHighlightWidth = 0.007F;
 
 void ScrewView::Init(float duration) {

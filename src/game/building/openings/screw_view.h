@@ -15,6 +15,7 @@ namespace game {
 class ScrewView : public engine::Component {
  public:
   static constexpr engine::ShaderProperty OutlineExtrusion = engine::kOutlineExtrusion;
+  static constexpr float kTravel = 0.1F;
 
   // Set by the scene.
   float _defaultDuration = 0.8F;

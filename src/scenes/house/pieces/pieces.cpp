@@ -15,7 +15,9 @@
 #include "scenes/house/pieces/final_view_piece.h"
 #include "scenes/house/pieces/garden_piece.h"
 #include "scenes/house/pieces/lawn_piece.h"
+#include "scenes/house/pieces/interior_piece.h"
 #include "scenes/house/pieces/mortar_piece.h"
+#include "scenes/house/pieces/opening_pieces.h"
 #include "scenes/house/pieces/roof_looks.h"
 #include "scenes/house/pieces/roof_paint_piece.h"
 #include "scenes/house/pieces/roof_pieces.h"
@@ -24,6 +26,7 @@
 #include "scenes/house/pieces/trees_piece.h"
 #include "scenes/house/pieces/upper_floor_pieces.h"
 #include "scenes/house/pieces/wall_pieces.h"
+#include "scenes/house/pieces/window_work_pieces.h"
 
 namespace scenes {
 
@@ -60,6 +63,12 @@ constexpr auto kKinds = std::to_array<PieceKind>({
     {"roof_paint", Make<RoofPaintPiece>, "roof_covering"},
 
     {"bench", Make<BenchPiece>},
+    {"windows", Make<WindowsPiece>, "walls"},
+    {"doors", Make<DoorsPiece>, "walls"},
+    {"window_bolts", Make<WindowBoltsPiece>, "windows"},
+    {"window_dust", Make<WindowDustPiece>, "windows"},
+    {"interior", Make<InteriorPiece>, "walls"},
+
     {"dog_house", Make<DogHousePiece>},
     {"lawn", Make<LawnPiece>},
     {"trees", Make<TreesPiece>},
@@ -105,6 +114,8 @@ void AddAllLooks(LookCatalog& catalog) {
   AddBrickLooks(catalog);
   AddRoofLooks(catalog);
   AddTreeLooks(catalog);
+  AddOpeningLooks(catalog);
+  AddFurnitureLooks(catalog);
 }
 
 }  // namespace scenes

@@ -120,6 +120,13 @@ CustomGameCursor& AddRoofCursor(HouseSite& site, Object& parent, const CursorPla
   return cursor;
 }
 
+Object& ShowDrill(Object& drill) {
+  auto& skins = drill.Add<SkinSwitcher>();
+  skins._typeSwitch = TypeSwitcherTool::SCREW_DRIVER;
+  for (const int skin : {0, 1}) skins._skinsContainer.emplace_back(AddModel(drill, "Skin", DrillModel(skin)));
+  return AddModel(drill, "Bit", DrillBitModel());
+}
+
 void AddDrill(Object& cursor, float size) {
   Object& tool = ToolOf(cursor);
   tool.Add<Drill>();
@@ -130,10 +137,7 @@ void AddDrill(Object& cursor, float size) {
   Object& drill = tool.AddChild("Drill", kUp * 0.05F);
   drill.SetLocalRotation(FromEuler({22, 0, 0}) * FromEuler({55, -90, 0}));
   drill.SetLocalScale(Vec3(size));
-  auto& skins = drill.Add<SkinSwitcher>();
-  skins._typeSwitch = TypeSwitcherTool::SCREW_DRIVER;
-  for (const int skin : {0, 1}) skins._skinsContainer.emplace_back(AddModel(drill, "Skin", DrillModel(skin)));
-  auto& spin = AddModel(drill, "Bit", DrillBitModel()).Add<AnimationRotate>();
+  auto& spin = ShowDrill(drill).Add<AnimationRotate>();
   spin._pivotRotate = kForward;
   spin._speedRotate = 20;
 }

@@ -12,6 +12,9 @@ namespace scenes {
 /// Along the ridge, so that both sides of the roof show.
 Shot RoofShot(const RoofLayout& roof);
 
+/// Shows the drill in its chosen skin below an object, and gives its bit.
+engine::Object& ShowDrill(engine::Object& drill);
+
 /// A cursor that carries a `game::ToolRoof` over the colliders of the roof's layer. Its trigger is a post of radius
 /// `reach`, so it touches whatever is above or below it.
 game::CustomGameCursor& AddRoofCursor(HouseSite& site, engine::Object& parent, const CursorPlan& plan, const Shot& shot,

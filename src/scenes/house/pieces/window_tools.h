@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace game {
+class DirtCleaner;
+class WindowBoltsStage;
+}  // namespace game
+
+// Each is added to an object that stands where its window does.
+namespace scenes {
+
+/// Waits before the bolt that is next, and whirrs on it while it turns.
+void AddBoltDrill(game::WindowBoltsStage& stage);
+/// Stays under the finger during a stroke, and otherwise circles before the pane.
+void AddSponge(engine::Object& window, game::DirtCleaner& cleaner);
+/// The dust's settling, and the gleam of the clean pane, which outlasts the phase.
+void AddDustEffects(engine::Object& window, game::DirtCleaner& cleaner);
+
+}  // namespace scenes
