@@ -1,0 +1,239 @@
+#include "scenes/farming/farm_kit.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_brain.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/label.h"
+#include "game/building/utilities/point_curiosity.h"
+#include "game/core/audio/sound_system.h"
+#include "game/core/camera/camera_adaptive_fov.h"
+#include "game/farming/player/farming_navigate.h"
+#include "game/farming/player/navigate_object.h"
+#include "game/farming/player/player_movement.h"
+#include "game/farming/steps/exit.h"
+#include "game/farming/steps/processing_machine.h"
+#include "game/farming/steps/table.h"
+#include "scenes/farming/farm_plan.h"
+#include "scenes/house/phase_rig.h"
+#include "scenes/models/model_cache.h"
+#include "scenes/models/palette.h"
+#include "scenes/ui/farming_ui.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace game;
+using namespace palette;
+
+namespace {
+
+constexpr float kZoneRadius = 1.15F;
+constexpr float kPalletHeight = 0.14F;
+constexpr float kTableHeight = 0.85F;
+/// From a product on the pile, the character can reach it.
+constexpr float kPickUpReach = 0.85F;
+
+class BirdSong : public Component {
+  void OnStart() override { SoundSystem::Play(SoundEvents::BACKGROUND, GetObject().Add<AudioSource>()); }
+};
+
+void ModelPallet(MeshBuilder& m) {
+  m.Block({0.14F, 0.09F, 1.3F}, kDarkWood, {.at = {-0.55F, 0, 0}}).Repeat(3, kRight * 0.55F);
+  m.Block({1.4F, 0.05F, 0.24F}, kTimber, {.at = {0, 0.09F, -0.51F}}).Repeat(4, kForward * 0.34F);
+}
+
+void ModelTable(MeshBuilder& m) {
+  m.Block({0.16F, kTableHeight - 0.1F, 0.16F}, kDarkWood, {.at = {0.75F, 0, 0.5F}}).MirrorX().MirrorZ();
+  m.Box({1.5F, 0.12F, 0.08F}, kDarkWood, {.at = {0, 0.3F, 0.5F}}).MirrorZ();
+  m.BevelBox({1.9F, 0.14F, 1.35F}, 0.04F, kTimber, {.at = {0, kTableHeight - 0.09F, 0}});
+  m.Box({1.3F, 0.03F, 1.38F}, kTeal, {.at = {0, kTableHeight - 0.015F, 0}});
+  m.Box({1.3F, 0.3F, 0.03F}, kTeal, {.at = {0, kTableHeight - 0.15F, 0.69F}}).MirrorZ();
+}
+
+/// Makes an object spring up when it is first shown.
+void SpringUp(Object& object) {
+  object.Add<Animator>().AddState("Spring", AnimationClip(0.45F).Scale("", {{0, Vec3(0.1F)}, {1, kOne, Ease::kOutBack}}));
+}
+
+/// Layers of three items on a surface.
+std::vector<Ref<Object>> AddStack(Object& parent, float surface, Vec3 item, int count) {
+  constexpr int kAbreast = 3;
+  constexpr float kGap = 0.04F;
+  std::vector<Ref<Object>> slots;
+  for (int i = 0; i < count; ++i) {
+    const int layer = i / kAbreast;
+    const Vec3 at{0.05F * Scatter(i), surface + item.y * (layer + 0.5F), (item.z + kGap) * (1 - i % kAbreast)};
+    slots.emplace_back(parent.AddChild("Slot", at));
+  }
+  return slots;
+}
+
+/// A thick floor, and walls along the fence.
+void AddBounds(Object& root) {
+  constexpr float kThickness = 4;
+  Object& bounds = root.AddChild("Bounds", farm::kYard.Center());
+  const Vec3 yard = farm::kYard.Size();
+  const Vec3 outer = yard + Vec3(2 * kThickness, kThickness, 2 * kThickness);
+  bounds.Add<BoxCollider>(outer, -kUp * (kThickness / 2));
+  for (const float side : {-0.5F, 0.5F}) {
+    bounds.Add<BoxCollider>(Vec3(kThickness, 2 * kThickness, outer.z), kRight * (side * (yard.x + kThickness)));
+    bounds.Add<BoxCollider>(Vec3(outer.x, 2 * kThickness, kThickness), kForward * (side * (yard.z + kThickness)));
+  }
+}
+
+/// Looks down the yard from behind the character, and trails it.
+Object& AddFollowingCamera(Object& root, MaterialFarming& director) {
+  constexpr Vec3 kEye{0, 10.6F, -10.6F}, kAim{0, 0.8F, 1};
+  auto& point = root.AddChild("Camera point", farm::kStart).Add<PointCuriosity>();
+  point._camFollow = point.GetObject().AddChild("Eye", kEye);
+  point._camLook = point.GetObject().AddChild("Aim", kAim);
+  point._lerp = 0.3F;
+  point._smoothFollowType = true;
+  point._applayDeadZone = false;
+  director._curiosity = point;
+  director._camera = root.AddChild("Following camera").Add<VirtualCamera>();
+  director._camera->_lens.fieldOfView = CameraAdaptiveFOV::FOV();
+
+  Object& camera = root.AddChild("Camera");
+  camera.Add<Camera>();
+  camera.Add<CameraBrain>();
+  return camera;
+}
+
+/// A step of the class `T` that is switched off until its turn.
+template <class T>
+T& AddZoneStep(Object& root, std::string name, Vec3 at) {
+  Object& place = root.AddChild(std::move(name), at);
+  place.SetActive(false);
+  DressAsZone(place, kZoneRadius);
+  place.Add<ResourcesNavigate>();
+  return place.Add<T>();
+}
+
+void ShowZone(Object& place, float radius) {
+  Object& zone = place.AddChild("Zone", kUp * 0.06F);
+  AddRing(zone, kZero, radius);
+  const MeshPtr glow = CachedModel("Zone", [](MeshBuilder& m) { m.Disc(1, kWhite, {}, 20); });
+  Object& floor = zone.AddChild("Glow");
+  floor.SetLocalScale(Vec3(radius));
+  ShowMesh(floor, glow, UnlitMaterial(kWhite.WithAlpha(0.35F)));
+  zone.Add<Animator>().AddState("Pulse", AnimationClip(1.4F).Looping().Scale("", {{0, kOne}, {0.5F, {1.06F, 1, 1.06F}}, {1, kOne}}));
+}
+
+}  // namespace
+
+void DressAsZone(Object& place, float radius) {
+  // The character's own girth makes up the rest: it sets the trigger off with both feet inside the ring.
+  constexpr float kMargin = 0.45F;
+  ShowZone(place, radius);
+  place.Add<CapsuleCollider>(radius - kMargin, 4 * radius).AsTrigger();
+}
+
+void AddObstacle(Object& parent, float radius) {
+  constexpr float kHeight = 8;
+  parent.AddChild("Obstacle").Add<CapsuleCollider>(radius, kHeight);
+}
+
+FarmKit::FarmKit(Object& root, Trade trade) : _root(root), _trade(std::move(trade)) {
+  root.AddChild("Birds").Add<BirdSong>();
+  AddBounds(root);
+  PlayerMovement& movement = AddFarmer(root, farm::kStart, {_trade.count, _trade.raw->bounds.Size(), _trade.product->bounds.Size()});
+  _farmer = movement.GetObject();
+  _arrow = GiveArrow(*_farmer);
+  _director = root.AddChild("Director").Add<MaterialFarming>();
+  _director->_player = _farmer;
+  movement._camera = AddFollowingCamera(root, *_director);
+  movement._joystick = AddFarmingUi(root);
+}
+
+ObjectTemplate FarmKit::RawItem() const {
+  return {"Raw item", [mesh = _trade.raw](Object& item) { ShowMesh(item, mesh); }};
+}
+
+void FarmKit::Name(FarmingPhase& step, FarmingTypePhase id) const {
+  step._eventAnalitycsID = id;
+  step._farmingType = static_cast<FarmingType>(_trade.resource);
+}
+
+void FarmKit::AddStep(FarmingPhase& step, FarmingTypePhase id) {
+  Name(step, id);
+  _director->_farmingPhases.emplace_back(step);
+}
+
+void FarmKit::PointAt(NavigateObject& target) {
+  _arrow->_navigateTo.emplace_back(target);
+}
+
+ProcessingMachine& FarmKit::AddWorks() {
+  const Vec3 raw = _trade.raw->bounds.Size(), product = _trade.product->bounds.Size();
+  const auto onBelt = [](float x, Vec3 item) { return Vec3(x, farm::kBeltHeight + item.y / 2, 0); };
+  constexpr float kBeltEnd = farm::kBeltReach - 0.6F;
+
+  auto& input = AddZoneStep<DropPlace>(_root, "Input", farm::kInputZone);
+  const Vec3 intake = farm::kMachine + onBelt(-kBeltEnd, raw) - farm::kInputZone;
+  for (int i = 0; i < _trade.count; ++i) input._startLogPoints.emplace_back(input.GetObject().AddChild("Slot", intake));
+  AddStep(input);
+  PointAt(input.GetObject().Get<NavigateObject>());
+
+  Object& works = _root.AddChild("Machine", farm::kMachine);
+  auto& machine = works.Add<ProcessingMachine>();
+  machine._dropPlace = input;
+  machine._finishLogPoint = works.AddChild("Mouth", onBelt(-0.2F, raw));
+  machine._boardStartPoint = works.AddChild("Outlet", onBelt(0.2F, product));
+  machine._boardFinishPoint = works.AddChild("End of the belt", onBelt(kBeltEnd, product));
+  machine._resourcesPrefab = {"Product", [mesh = _trade.product](Object& item) {
+                                ShowMesh(item, mesh)->_tint = Vary(Color().Shaded(0.95F), item.Parent()->ChildCount());
+                                item.Add<SphereCollider>(kPickUpReach).AsTrigger();
+                                item.Add<Board>();
+                              }};
+  AddStep(machine, FarmingTypePhase::PROCESS);
+  PointAt(works.AddChild("Target", farm::kPile - farm::kMachine).Add<DropLogsNavigate>());
+
+  AddModel(_root, "Pallet", CachedModel("Pallet", ModelPallet), farm::kPile);
+  Object& pile = _root.AddChild("Pile", farm::kPile);
+  ShowZone(pile, kZoneRadius);
+  machine._collect = pile.Add<Collect>();
+  machine._collect->_boardPosition = AddStack(pile, kPalletHeight, product, _trade.count);
+  AddStep(*machine._collect);
+  PointAt(pile.Add<CollectBoardsNavigate>());
+  const Ref<Object> inputZone = input.GetObject().FindChild("Zone");
+  machine.OnDropComplete.Add(*inputZone, [inputZone] { inputZone->SetActive(false); });
+
+  AddTable();
+  AddExit();
+  return machine;
+}
+
+void FarmKit::AddTable() {
+  Object& place = _root.AddChild("Table", farm::kTable);
+  auto& table = place.Add<Table>();
+  table._resourcesID = _trade.resource;
+  table._resourcesPoints = AddStack(place, kTableHeight, _trade.product->bounds.Size(), _trade.count);
+  table._table = place.AddChild("Stand");
+  SpringUp(AddModel(*table._table, "Model", CachedModel("Delivery table", ModelTable)));
+  AddObstacle(*table._table, 1);
+  table._textBoards = AddPlaceTag(table._table->AddChild("Count", {0, 0, -1.3F}), IconOf(_trade.resource));
+
+  Object& zone = place.AddChild("Stock", farm::kTableZone - farm::kTable);
+  DressAsZone(zone, kZoneRadius);
+  table._stock = zone.Add<TriggerHandler>();
+  table.OnCollectFinish.Add(zone, [&zone] { zone.FindChild("Zone")->SetActive(false); });
+  AddStep(table, FarmingTypePhase::STOCK);
+  PointAt(zone.Add<DropBoardsNavigate>());
+}
+
+void FarmKit::AddExit() {
+  auto& exit = AddZoneStep<Exit>(_root, "Exit", farm::kExit);
+  exit._farming = static_cast<FarmingTypeEventID>(_trade.resource);
+  AddPlaceTag(exit.GetObject().AddChild("Sign", {0, 0, -kZoneRadius - 0.6F}), "house", "Back to work");
+  AddStep(exit, FarmingTypePhase::EXIT);
+  PointAt(exit.GetObject().Get<NavigateObject>());
+}
+
+}  // namespace scenes

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/mesh.h"
+#include "engine/scene/object_template.h"
+#include "game/farming/farming_types.h"
+#include "game/farming/inventory/resources.h"
+#include "scenes/farming/farmer.h"
+
+namespace game {
+class FarmingPhase;
+class MaterialFarming;
+class NavigateObject;
+class ProcessingMachine;
+}  // namespace game
+
+namespace scenes {
+
+/// What a farming scene makes.
+struct Trade {
+  game::ResourcesID resource;
+  int count;  ///< Raw items gathered, and so products made.
+  engine::MeshPtr raw;
+  engine::MeshPtr product;  ///< Both meshes are centred on their origins and lie along x.
+};
+
+/// Puts up what both farming scenes have: the interface, the camera, the character and the chain of steps. A scene adds
+/// its way of gathering first, and then the rest of the chain.
+class FarmKit {
+ public:
+  FarmKit(engine::Object& root, Trade trade);
+
+  engine::Object& Farmer() const { return *_farmer; }
+  engine::ObjectTemplate RawItem() const;
+
+  /// Appends a step to the chain.
+  void AddStep(game::FarmingPhase& step, game::FarmingTypePhase id = game::FarmingTypePhase::EMPTY);
+  /// Appends a place to the arrow's list.
+  void PointAt(game::NavigateObject& target);
+  /// Says what a step that is not in the chain reports.
+  void Name(game::FarmingPhase& step, game::FarmingTypePhase id) const;
+
+  /// The input, the machine, the pile, the table and the exit. Gives the machine, which has no model yet.
+  game::ProcessingMachine& AddWorks();
+
+ private:
+  void AddTable();
+  void AddExit();
+
+  engine::Object& _root;
+  Trade _trade;
+  engine::Ref<engine::Object> _farmer;
+  engine::Ref<game::FarmingNavigate> _arrow;
+  engine::Ref<game::MaterialFarming> _director;
+};
+
+/// Shows a zone to stand in around an object, and gives the object the trigger that the character enters with it.
+void DressAsZone(engine::Object& place, float radius);
+/// A round obstacle, which the character slides past.
+void AddObstacle(engine::Object& parent, float radius);
+
+}  // namespace scenes
