@@ -27,6 +27,7 @@
 #include "game/publisher/game/tracking_consent.h"
 #include "game/ui/screens/loading_bar.h"
 #include "scenes/ad_services.h"
+#include "scenes/farming/clay_looks.h"
 #include "scenes/game_config.h"
 #include "scenes/main_camera.h"
 #include "scenes/sound_services.h"
@@ -72,7 +73,7 @@ void AddServices(LoadingSceneManager& launch) {
 
   AddSoundServices(AddServiceObject(launch, "Sound"));
   AddService<VibroEmiter>(launch).GetObject().Add<DontDestroy>();
-  AddService<FarmingBlocksManager>(launch);
+  FillFarmingBlocks(AddService<FarmingBlocksManager>(launch));
   AddAdServices(AddServiceObject(launch, "Ads"));
   DressAsMainCamera(AddServiceObject(launch, "Main camera"));
 

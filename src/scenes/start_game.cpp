@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "engine/scene/scenes.h"
 #include "scenes/city/city_content.h"
+#include "scenes/farming/farming_scenes.h"
 #include "scenes/game_scene.h"
 #include "scenes/loading_scene.h"
 
@@ -13,6 +14,7 @@ void StartGame(engine::Runtime& runtime) {
   auto& scenes = runtime.GetSlot<engine::Scenes>();
   scenes.Register(kLoadingScene, BuildLoadingScene);
   RegisterGameScene(LoadCityContent());
+  RegisterFarmingScenes();
   scenes.Load(kLoadingScene);
 }
 

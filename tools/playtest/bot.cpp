@@ -10,6 +10,7 @@
 #include "game/core/flow/level.h"
 #include "game/core/looks/land.h"
 #include "game/ui/panels/ui.h"
+#include "playtest/plays/farming_play.h"
 #include "playtest/plays/plays.h"
 
 namespace playtest {
@@ -35,7 +36,7 @@ Chore CurrentChore() {
     return {fmt::format("panel-{}", panel), PlayOfPanel(panel)};
   }
   const std::string& scene = Slot<Scenes>().Current().name;
-  if (scene != GameManager::GAME_SCENE) return {scene};
+  if (scene != GameManager::GAME_SCENE) return FarmingChore(scene);
   if (const auto phase = RunningPhase()) return PhaseChore(*phase);
   return {"map", PlayMap};
 }

@@ -81,7 +81,7 @@ void Hand::Drag(Vec2 delta) {
 void Hand::PushJoystick(Vec2 direction) {
   const auto joystick = WorldRoot().FindInChildren<Joystick>();
   if (!joystick) return;
-  Hold(_down ? _grip + AtMost(direction, 1) * joystick->Reach() : DragRoom().Center());
+  Hold(_down ? _grip + AtMost(direction, 1) * joystick->Reach() : joystick->_base->ScreenRect().Center());
 }
 
 void Hand::Steer(const game::BaseGameCursor& cursor, Vec3 target) {

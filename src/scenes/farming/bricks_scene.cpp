@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -26,7 +27,7 @@ using namespace palette;
 
 namespace {
 
-constexpr Vec3 kPit{-2.2F, 0, -2.6F};
+constexpr Vec3 kPit{-2.3F, 0, -3.6F};
 constexpr float kPitZone = 1.95F;
 constexpr float kClaySpread = 1.2F;
 constexpr Color kEarth = Color::Hex(0xEBC995);
@@ -79,7 +80,8 @@ void ModelKiln(MeshBuilder& m) {
 }
 
 void ModelFlames(MeshBuilder& m) {
-  m.Extrude({{-0.38F, 0}, {0.38F, 0}, {0.36F, 0.5F}, {0.18F, 0.34F}, {0, 0.78F}, {-0.17F, 0.36F}, {-0.34F, 0.55F}}, 0.02F, kOrange);
+  m.Extrude({{-0.38F, 0}, {0.38F, 0}, {0.36F, 0.5F}, {0.18F, 0.34F}, {0, 0.78F}, {-0.17F, 0.36F}, {-0.34F, 0.55F}},
+            0.02F, kOrange);
   m.Extrude({{-0.2F, 0}, {0.2F, 0}, {0.17F, 0.2F}, {0, 0.46F}, {-0.17F, 0.2F}}, 0.04F, kYellow);
 }
 
@@ -98,7 +100,9 @@ MeshPtr DryingRackModel() {
 
 MeshPtr PotModel(int look) {
   return CachedModel("Pot", look, [look](MeshBuilder& m) {
-    m.Lathe({{0.2F, 0}, {0.38F, 0.35F}, {0.2F, 0.65F}, {0.27F, 0.75F}, {0.18F, 0.75F}, {0, 0.4F}}, Pick({kClay, kTeal, kBrick}, look), {}, 8).ShadeFoot();
+    m.Lathe({{0.2F, 0}, {0.38F, 0.35F}, {0.2F, 0.65F}, {0.27F, 0.75F}, {0.18F, 0.75F}, {0, 0.4F}},
+            Pick({kClay, kTeal, kBrick}, look), {}, 8)
+        .ShadeFoot();
   });
 }
 
@@ -109,7 +113,8 @@ MeshPtr BluffModel(int look) {
     constexpr float kBand = 0.7F;
     for (int band = 0; band < kBands; ++band) {
       const float radius = 3 - 0.28F * band;
-      m.Frustum(radius, radius - 0.16F, kBand, Pick({kClay, kSand, Lerp(kClay, kCoral, 0.5F), kEarth}, band), {.at = kUp * (kBand * band)}, kSides);
+      m.Frustum(radius, radius - 0.16F, kBand, Pick({kClay, kSand, Lerp(kClay, kCoral, 0.5F), kEarth}, band),
+                {.at = kUp * (kBand * band)}, kSides);
     }
     m.Frustum(2.2F, 1.9F, 0.3F, Color::Hex(0xB2CF68), {.at = kUp * (kBand * kBands)}, kSides);
     m.All().Jitter(0.1F, look);
@@ -129,7 +134,8 @@ Scenery ClayField() {
   }
   int look = 0;
   for (const float x : {-17.0F, -12.5F, -8.0F, -3.6F, 0.8F, 5.0F, 9.4F, 14.0F, 18.0F}) {
-    land.Put(BluffModel(look++ % 3), {x, land.Between(14, 15.5F)}, 2.6F, land.Between(0, 360), land.Between(0.9F, 1.3F));
+    land.Put(BluffModel(look++ % 3), {x, land.Between(14, 15.5F)}, 2.6F, land.Between(0, 360),
+             land.Between(0.9F, 1.3F));
   }
   land.Put(DryingRackModel(), {-3.9F, 9.4F}, 1.4F, -8);
   land.Put(DryingRackModel(), {3.9F, 9.5F}, 1.4F, 8);
@@ -181,8 +187,15 @@ void DressAsKiln(ProcessingMachine& machine) {
 
   auto& smoke = kiln.AddChild("Smoke", kChimneyTop).Add<ParticleSystem>();
   smoke._playOnEnable = true;
-  smoke._settings = {.material = UnlitMaterial(kWhite.WithAlpha(0.8F)), .rate = 2.5F, .spread = 14, .speed = 0.9F,
-                     .lifetime = 2.6F, .size = 0.45F, .growth = 2.6F, .gravity = 0, .spin = 40};
+  smoke._settings = {.material = UnlitMaterial(kWhite.WithAlpha(0.8F)),
+                     .rate = 2.5F,
+                     .spread = 14,
+                     .speed = 0.9F,
+                     .lifetime = 2.6F,
+                     .size = 0.45F,
+                     .growth = 2.6F,
+                     .gravity = 0,
+                     .spin = 40};
   machine._dropPlace->OnLogDrop.Add(smoke, [&smoke] { smoke.Emit(3); });
 }
 
@@ -191,7 +204,8 @@ void DressAsKiln(ProcessingMachine& machine) {
 void BuildBricksScene(Object& root) {
   const auto blocks = FarmingBlocksManager::Instance();
   ShowScenery(root, ClayField());
-  FarmKit kit(root, {ResourcesID::BRICKS, Clay::DEFAULT_BRICKS_BRING_SPEED, blocks->ClayBlockMesh(), blocks->BrickPrefabMesh()});
+  FarmKit kit(root, {ResourcesID::BRICKS, Clay::DEFAULT_BRICKS_BRING_SPEED, blocks->ClayBlockMesh(),
+                     blocks->BrickPrefabMesh()});
   GiveShovel(kit.Farmer());
   auto& look = root.AddChild("Wall's look").Add<InitBricks>();
   look._clay = AddPit(root, kit);

@@ -20,7 +20,8 @@ MeshPtr PitModel(Color clay) {
   m.Blob(0.6F, clay.Shaded(1.05F), {.at = kUp * 0.3F, .scale = {1, 0.85F, 1}}, true).Jitter(0.05F);
   for (int lump = 0; lump < kLumps; ++lump) {
     const Vec3 at = AngleAxis(360.0F * lump / kLumps, kUp) * Vec3(0.72F + 0.15F * Scatter(lump), 0.2F, 0);
-    m.Blob(0.3F + 0.06F * Scatter(lump + kLumps), Vary(clay, lump), {.at = at, .scale = {1, 0.75F, 1}}).Jitter(0.04F, lump);
+    m.Blob(0.3F + 0.06F * Scatter(lump + kLumps), Vary(clay, lump), {.at = at, .scale = {1, 0.75F, 1}})
+        .Jitter(0.04F, lump);
   }
   return m.Build("Clay pit");
 }
@@ -30,7 +31,7 @@ MeshPtr ClayBlockModel(Color clay) {
 }
 
 MeshPtr FiredBrickModel(Color color) {
-  return MeshBuilder().BevelBox({0.8F, 0.26F, 0.36F}, 0.035F, color).Build("Fired brick");
+  return MeshBuilder().BevelBox({0.8F, 0.26F, 0.36F}, 0.045F, color).Build("Fired brick");
 }
 
 }  // namespace

@@ -58,13 +58,19 @@ void ModelTable(MeshBuilder& m) {
 
 /// Makes an object spring up when it is first shown.
 void SpringUp(Object& object) {
-  object.Add<Animator>().AddState("Spring", AnimationClip(0.45F).Scale("", {{0, Vec3(0.1F)}, {1, kOne, Ease::kOutBack}}));
+  object.Add<Animator>().AddState("Spring",
+                                  AnimationClip(0.45F).Scale("", {{0, Vec3(0.1F)}, {1, kOne, Ease::kOutBack}}));
+}
+
+template <class... Args>
+void HideOn(Signal<Args...>& done, Object& object) {
+  done.Add(object, [&object] { object.SetActive(false); });
 }
 
 /// Layers of three items on a surface.
 std::vector<Ref<Object>> AddStack(Object& parent, float surface, Vec3 item, int count) {
   constexpr int kAbreast = 3;
-  constexpr float kGap = 0.04F;
+  constexpr float kGap = 0.08F;
   std::vector<Ref<Object>> slots;
   for (int i = 0; i < count; ++i) {
     const int layer = i / kAbreast;
@@ -111,27 +117,28 @@ template <class T>
 T& AddZoneStep(Object& root, std::string name, Vec3 at) {
   Object& place = root.AddChild(std::move(name), at);
   place.SetActive(false);
-  DressAsZone(place, kZoneRadius);
-  place.Add<ResourcesNavigate>();
+  AddReach(place, kZoneRadius);
+  HideOn(place.Add<ResourcesNavigate>().OnCompleteNavigate, AddZone(place, kZoneRadius));
   return place.Add<T>();
 }
 
-void ShowZone(Object& place, float radius) {
+}  // namespace
+
+Object& AddZone(Object& place, float radius) {
   Object& zone = place.AddChild("Zone", kUp * 0.06F);
   AddRing(zone, kZero, radius);
   const MeshPtr glow = CachedModel("Zone", [](MeshBuilder& m) { m.Disc(1, kWhite, {}, 20); });
   Object& floor = zone.AddChild("Glow");
   floor.SetLocalScale(Vec3(radius));
   ShowMesh(floor, glow, UnlitMaterial(kWhite.WithAlpha(0.35F)));
-  zone.Add<Animator>().AddState("Pulse", AnimationClip(1.4F).Looping().Scale("", {{0, kOne}, {0.5F, {1.06F, 1, 1.06F}}, {1, kOne}}));
+  zone.Add<Animator>().AddState(
+      "Pulse", AnimationClip(1.4F).Looping().Scale("", {{0, kOne}, {0.5F, {1.06F, 1, 1.06F}}, {1, kOne}}));
+  return zone;
 }
 
-}  // namespace
-
-void DressAsZone(Object& place, float radius) {
+void AddReach(Object& place, float radius) {
   // The character's own girth makes up the rest: it sets the trigger off with both feet inside the ring.
   constexpr float kMargin = 0.45F;
-  ShowZone(place, radius);
   place.Add<CapsuleCollider>(radius - kMargin, 4 * radius).AsTrigger();
 }
 
@@ -143,7 +150,8 @@ void AddObstacle(Object& parent, float radius) {
 FarmKit::FarmKit(Object& root, Trade trade) : _root(root), _trade(std::move(trade)) {
   root.AddChild("Birds").Add<BirdSong>();
   AddBounds(root);
-  PlayerMovement& movement = AddFarmer(root, farm::kStart, {_trade.count, _trade.raw->bounds.Size(), _trade.product->bounds.Size()});
+  PlayerMovement& movement =
+      AddFarmer(root, farm::kStart, {_trade.count, _trade.raw->bounds.Size(), _trade.product->bounds.Size()});
   _farmer = movement.GetObject();
   _arrow = GiveArrow(*_farmer);
   _director = root.AddChild("Director").Add<MaterialFarming>();
@@ -197,13 +205,12 @@ ProcessingMachine& FarmKit::AddWorks() {
 
   AddModel(_root, "Pallet", CachedModel("Pallet", ModelPallet), farm::kPile);
   Object& pile = _root.AddChild("Pile", farm::kPile);
-  ShowZone(pile, kZoneRadius);
   machine._collect = pile.Add<Collect>();
   machine._collect->_boardPosition = AddStack(pile, kPalletHeight, product, _trade.count);
   AddStep(*machine._collect);
-  PointAt(pile.Add<CollectBoardsNavigate>());
-  const Ref<Object> inputZone = input.GetObject().FindChild("Zone");
-  machine.OnDropComplete.Add(*inputZone, [inputZone] { inputZone->SetActive(false); });
+  auto& pickUp = pile.Add<CollectBoardsNavigate>();
+  HideOn(pickUp.OnCompleteNavigate, AddZone(pile, kZoneRadius));
+  PointAt(pickUp);
 
   AddTable();
   AddExit();
@@ -218,12 +225,12 @@ void FarmKit::AddTable() {
   table._table = place.AddChild("Stand");
   SpringUp(AddModel(*table._table, "Model", CachedModel("Delivery table", ModelTable)));
   AddObstacle(*table._table, 1);
-  table._textBoards = AddPlaceTag(table._table->AddChild("Count", {0, 0, -1.3F}), IconOf(_trade.resource));
+  table._textBoards = AddPlaceTag(table._table->AddChild("Count", {-0.3F, 2.6F, 0.4F}), IconOf(_trade.resource));
 
   Object& zone = place.AddChild("Stock", farm::kTableZone - farm::kTable);
-  DressAsZone(zone, kZoneRadius);
+  AddReach(zone, kZoneRadius);
   table._stock = zone.Add<TriggerHandler>();
-  table.OnCollectFinish.Add(zone, [&zone] { zone.FindChild("Zone")->SetActive(false); });
+  HideOn(table.OnCollectFinish, AddZone(zone, kZoneRadius));
   AddStep(table, FarmingTypePhase::STOCK);
   PointAt(zone.Add<DropBoardsNavigate>());
 }

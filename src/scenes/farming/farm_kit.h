@@ -55,8 +55,10 @@ class FarmKit {
   engine::Ref<game::MaterialFarming> _director;
 };
 
-/// Shows a zone to stand in around an object, and gives the object the trigger that the character enters with it.
-void DressAsZone(engine::Object& place, float radius);
+/// A child that shows a zone to stand in.
+engine::Object& AddZone(engine::Object& place, float radius);
+/// The trigger that the character sets off by stepping into a zone of that radius.
+void AddReach(engine::Object& place, float radius);
 /// A round obstacle, which the character slides past.
 void AddObstacle(engine::Object& parent, float radius);
 

@@ -37,7 +37,8 @@ void AddFence(Landscape& land, Vec2 from, Vec2 to) {
   };
   MeshBuilder& fence = land.Solid(from);
   for (int i = 0; i <= bays; ++i) {
-    fence.Lathe({{0.13F, 0}, {0.13F, 0.85F}, {0, 0.95F}}, land.Varied(kDarkWood, 0.08F), {.at = post(i, -0.05F)}, 5).Flat();
+    fence.Lathe({{0.13F, 0}, {0.13F, 0.85F}, {0, 0.95F}}, land.Varied(kDarkWood, 0.08F), {.at = post(i, -0.05F)}, 5)
+        .Flat();
     if (i == bays) break;
     for (const float y : {0.3F, 0.62F}) {
       fence.Beam(post(i, y + land.Between(-0.04F, 0.04F)), post(i + 1, y), {0.07F, 0.13F}, land.Varied(kTimber, 0.08F));
@@ -77,7 +78,8 @@ void AddTrail(Landscape& land, const std::vector<Vec2>& points, Color earth) {
       AddPatch(land, point + Vec2(land.Between(-0.15F, 0.15F), 0), Vec2(land.Between(1, 1.25F)), earth);
       if (i % 2 != 0) continue;
       const Vec3 pebble{point.x + land.Between(-0.9F, 0.9F), 0, point.y};
-      land.Ground(point).Blob(land.Between(0.06F, 0.13F), land.Varied(kStone, 0.1F), {.at = pebble, .scale = {1.3F, 0.6F, 1}});
+      land.Ground(point).Blob(land.Between(0.06F, 0.13F), land.Varied(kStone, 0.1F),
+                              {.at = pebble, .scale = {1.3F, 0.6F, 1}});
     }
   }
 }
@@ -98,7 +100,8 @@ void AddPatch(Landscape& land, Vec2 centre, Vec2 radii, Color color, int layer) 
     const Vec2 point = centre + spoke * (1 + 0.09F * Undulation(centre + spoke, 1));
     return Vec3(point.x, y, point.y);
   };
-  for (int i = 0; i < kCorners; ++i) land.Ground(centre).Face({{centre.x, y, centre.y}, corner(i), corner(i + 1)}, color);
+  for (int i = 0; i < kCorners; ++i)
+    land.Ground(centre).Face({{centre.x, y, centre.y}, corner(i), corner(i + 1)}, color);
   land.Take({centre - radii * 0.8F, centre + radii * 0.8F});
 }
 
@@ -114,9 +117,9 @@ void AddFarmYard(Landscape& land, Color earth) {
   land.Solid(far).Add(CachedModel("Belt", ModelBelt), {.at = kMachine});
 
   AddPatch(land, OnMap(kMachine), {5.6F, 4}, earth);
-  AddPatch(land, OnMap(kTable + kTableZone) / 2.0F, {2, 2.8F}, earth);
+  AddPatch(land, OnMap(kTable + kTableZone) / 2.0F, {2.7F, 1.9F}, earth);
   AddPatch(land, OnMap(kExit), {2, 1.9F}, earth);
-  AddTrail(land, {OnMap(kPile), {4, 1.5F}, OnMap(kTableZone), {1.6F, -6.5F}, OnMap(kExit), {0, -15}, {-2.5F, -24}}, earth);
+  AddTrail(land, {OnMap(kPile), {3.7F, 1}, OnMap(kTableZone), {1, -7.2F}, OnMap(kExit), {0, -15}, {-2.5F, -24}}, earth);
 }
 
 void StrewAroundFarm(Landscape& land, int count, MeshPtr (*model)(int), float radius, float scale) {

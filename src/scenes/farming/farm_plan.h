@@ -12,11 +12,11 @@ using engine::Vec3;
 inline constexpr engine::Bounds kYard{{-6.4F, 0, -12}, {6.4F, 0, 6.7F}};
 inline constexpr float kGateWidth = 3.2F;
 
-inline constexpr Vec3 kStart{0, 0, -8.5F};
+inline constexpr Vec3 kStart{0.9F, 0, -7.4F};
 inline constexpr Vec3 kInputZone{-2.5F, 0, 5.3F};
 inline constexpr Vec3 kPile{3, 0, 5.4F};
-inline constexpr Vec3 kTableZone{3.9F, 0, -2.9F};
-inline constexpr Vec3 kTable{3.9F, 0, -5};
+inline constexpr Vec3 kTableZone{3.05F, 0, -4.2F};
+inline constexpr Vec3 kTable{5.3F, 0, -4.6F};
 inline constexpr Vec3 kExit{0, 0, -10.4F};
 
 /// The middle of the machine, whose belt runs along x just behind the far edge of the yard.

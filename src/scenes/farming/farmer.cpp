@@ -58,7 +58,8 @@ void ModelTorso(MeshBuilder& m) {
   m.BevelBox({0.6F, 0.42F, 0.44F}, 0.12F, kRed, {.at = {0, 0.45F, 0}}).Smooth();
   m.BevelBox({0.64F, 0.42F, 0.48F}, 0.12F, kDenim, {.at = {0, 0.13F, 0}}).Smooth();
   m.Box({0.36F, 0.22F, 0.05F}, kDenim, {.at = {0, 0.38F, 0.215F}});
-  m.Tube({{0.15F, 0.44F, 0.22F}, {0.17F, 0.65F, 0.12F}, {0.17F, 0.65F, -0.12F}, {0.15F, 0.3F, -0.22F}}, 0.04F, kDenim, 4)
+  m.Tube({{0.15F, 0.44F, 0.22F}, {0.17F, 0.65F, 0.12F}, {0.17F, 0.65F, -0.12F}, {0.15F, 0.3F, -0.22F}}, 0.04F, kDenim,
+         4)
       .MirrorX();
   m.Blob(0.045F, kBrass, {.at = {0.14F, 0.45F, 0.25F}}).MirrorX();
 }
@@ -76,9 +77,11 @@ void ModelHead(MeshBuilder& m) {
 
   // The hard hat is pushed back, so that the face shows from above.
   MeshBuilder hat;
-  hat.Lathe({{0, 0}, {0.43F, 0}, {0.43F, 0.04F}, {0.37F, 0.06F}, {0.33F, 0.2F}, {0.2F, 0.31F}, {0, 0.34F}}, kYellow, {}, 12)
+  hat.Lathe({{0, 0}, {0.43F, 0}, {0.43F, 0.04F}, {0.37F, 0.06F}, {0.33F, 0.2F}, {0.2F, 0.31F}, {0, 0.34F}}, kYellow, {},
+            12)
       .Gradient(kAccent, kYellow);
-  hat.Tube({{0, 0.1F, 0.34F}, {0, 0.29F, 0.2F}, {0, 0.34F, 0}, {0, 0.29F, -0.2F}, {0, 0.1F, -0.34F}}, 0.05F, kAccent, 4);
+  hat.Tube({{0, 0.1F, 0.34F}, {0, 0.29F, 0.2F}, {0, 0.34F, 0}, {0, 0.29F, -0.2F}, {0, 0.1F, -0.34F}}, 0.05F, kAccent,
+           4);
   m.Add(hat, {.at = {0, 0.45F, -0.07F}, .turn = {-24, 0, 0}});
 }
 
@@ -103,7 +106,8 @@ void ModelPack(MeshBuilder& m) {
 }
 
 void ModelArrow(MeshBuilder& m) {
-  const std::vector<Vec2> outline{{0, 0.55F}, {0.42F, 0}, {0.17F, 0}, {0.17F, -0.4F}, {-0.17F, -0.4F}, {-0.17F, 0}, {-0.42F, 0}};
+  const std::vector<Vec2> outline{{0, 0.55F},      {0.42F, 0},  {0.17F, 0}, {0.17F, -0.4F},
+                                  {-0.17F, -0.4F}, {-0.17F, 0}, {-0.42F, 0}};
   m.Extrude(outline, 0.14F, kAccent, {.turn = {90, 0, 0}}).Gradient(kOrange, kAccent);
   m.Extrude(outline, 0.06F, kWhite, {.at = {0, -0.04F, 0}, .turn = {90, 0, 0}, .scale = {1.3F, 1.22F, 1}});
 }
@@ -238,13 +242,14 @@ void GiveAxe(Object& farmer) {
   AddModel(*farmer.FindChild(kTool), "Axe", AxeModel(), {0, -0.04F, -0.12F}, {70, 0, 0});
   farmer.Add<FellingTree>()._backpack = farmer.Get<Backpack>();
   const auto chips = AddChips(farmer, {0, 1, 1.1F}, kPaleWood);
-  AddWork(farmer.Get<Animator>(), std::string(FellingTree::kChop),
-          WorkClip(0.85F, {{0, 6, -65, 45}, {0.45F, -14, -160, 20}, {kBlow, 16, -68, 60, Ease::kInQuad}, {1, 6, -65, 45}})
-              .Event(kBlow, [chips](Object& self) {
-                chips->Play();
-                ShakeTree(self);
-                self.Get<FellingTree>().AxBlow();
-              }));
+  AddWork(
+      farmer.Get<Animator>(), std::string(FellingTree::kChop),
+      WorkClip(0.85F, {{0, 6, -65, 45}, {0.45F, -14, -160, 20}, {kBlow, 16, -68, 60, Ease::kInQuad}, {1, 6, -65, 45}})
+          .Event(kBlow, [chips](Object& self) {
+            chips->Play();
+            ShakeTree(self);
+            self.Get<FellingTree>().AxBlow();
+          }));
 }
 
 void GiveShovel(Object& farmer) {
@@ -254,10 +259,12 @@ void GiveShovel(Object& farmer) {
   shovel._backpack = farmer.Get<Backpack>();
   shovel._shovel = AddModel(*farmer.FindChild(kTool), "Shovel", ShovelModel(), {0, -0.58F, 0.69F}, {-50, 0, 0});
   shovel._shovel->SetActive(false);
-  shovel._backpackShovel = AddModel(*farmer.FindChild(kPack), "Shovel", ShovelModel(), {0.55F, 1.1F, 0.24F}, {0, 0, 150});
+  shovel._backpackShovel =
+      AddModel(*farmer.FindChild(kPack), "Shovel", ShovelModel(), {0.55F, 1.1F, 0.24F}, {0, 0, 150});
   for (const auto& model : {shovel._shovel, shovel._backpackShovel}) model->SetLocalScale(Vec3(kScale));
 
-  const auto clods = AddChips(farmer, {0, 0.3F, 1}, FarmingBlocksManager::Instance()->ClayBlockMesh()->vertices[0].color);
+  const auto clods =
+      AddChips(farmer, {0, 0.3F, 1}, FarmingBlocksManager::Instance()->ClayBlockMesh()->vertices[0].color);
   const std::string start(FellingClay::kStartDig), dig(FellingClay::kDig);
   auto& animator = farmer.Get<Animator>();
   animator
@@ -265,7 +272,7 @@ void GiveShovel(Object& farmer) {
                            .Event(0.5F, &FellingClay::ActivateShovel))
       .AddTransition({.from = kIdle, .to = start, .when = Condition::Trigger(start)});
   AddWork(animator, dig,
-          WorkClip(1.8F, {kReady,
+          WorkClip(2.1F, {kReady,
                           {0.28F, -6, -100, 125},
                           {kThrust, 20, -55, 50, Ease::kInQuad},
                           {0.62F, 14, -45, 15},
@@ -284,7 +291,7 @@ FarmingNavigate& GiveArrow(Object& farmer) {
   Object& pivot = farmer.AddChild("Arrow");
   auto& arrow = pivot.Add<FarmingNavigate>();
   arrow._container = pivot.AddChild("Container");
-  Object& pointer = arrow._container->AddChild("Pointer", {0, 2.7F, 0.6F});
+  Object& pointer = arrow._container->AddChild("Pointer", {0, 3.5F, 0});
   ShowMesh(pointer, CachedModel("Navigation arrow", ModelArrow), UnlitMaterial())->_castsShadow = false;
   pointer.Add<Animator>().AddState("Nudge", AnimationClip(0.9F).Looping().Move("", Swing(kZero, kForward * 0.25F)));
   return arrow;

@@ -51,7 +51,9 @@ MeshPtr CarriedLogModel() {
 }
 
 MeshPtr BoardModel() {
-  return CachedModel("Board", [](MeshBuilder& m) { m.BevelBox({1.2F, 0.16F, 0.34F}, 0.03F, kPaleWood); });
+  return CachedModel("Board", [](MeshBuilder& m) {
+    m.BevelBox({1.2F, 0.16F, 0.34F}, 0.03F, kPaleWood).Gradient(kDarkWood, Color::Hex(0xFFD98F));
+  });
 }
 
 /// Rises from its stump.
@@ -76,7 +78,8 @@ void ModelBlade(MeshBuilder& m) {
   std::vector<Vec2> outline;
   for (int tooth = 0; tooth < kTeeth; ++tooth) {
     const float angle = 2 * kPi * tooth / kTeeth;
-    for (const float radius : {kRadius, kRadius + 0.17F}) outline.push_back(Vec2(std::cos(angle), std::sin(angle)) * radius);
+    for (const float radius : {kRadius, kRadius + 0.17F})
+      outline.push_back(Vec2(std::cos(angle), std::sin(angle)) * radius);
   }
   m.Extrude(outline, 0.05F, Lerp(kSteel, kWhite, 0.4F), {.turn = {0, 90, 0}});
   m.Rod(kRight * -0.07F, kRight * 0.07F, 0.2F, kRed, 8);
@@ -106,12 +109,16 @@ void ModelShed(MeshBuilder& m) {
   const Vec2 slope = Vec2(kHalf + 0.6F, -kRise * (kHalf + 0.6F) / kHalf) / static_cast<float>(kShingleRows);
   for (int row = 0; row < kShingleRows; ++row) {
     const Vec2 top = Vec2(0, kEaves + kRise + 0.1F) + slope * static_cast<float>(row);
-    m.Beam({top, 0}, {top + slope * 1.1F + Vec2(0, 0.09F), 0}, {2 * kDepth + 0.8F, 0.12F}, Vary(kRed, row, 0.05F)).MirrorX();
+    m.Beam({top, 0}, {top + slope * 1.1F + Vec2(0, 0.09F), 0}, {2 * kDepth + 0.8F, 0.12F}, Vary(kRed, row, 0.05F))
+        .MirrorX();
   }
   m.Box({0.3F, 0.2F, 2 * kDepth + 0.9F}, kCream, {.at = kUp * (kEaves + kRise + 0.15F)});
   const float front = -kDepth - 0.2F;
   m.Box({1.05F, 1, 0.1F}, kWhite, {.at = {1.75F, 1.6F, front}}).MirrorX();
-  m.Box({0.38F, 0.35F, 0.1F}, kGlass, {.at = {1.53F, 1.39F, front - 0.02F}}).Repeat(2, kRight * 0.44F).Repeat(2, kUp * 0.42F).MirrorX();
+  m.Box({0.38F, 0.35F, 0.1F}, kGlass, {.at = {1.53F, 1.39F, front - 0.02F}})
+      .Repeat(2, kRight * 0.44F)
+      .Repeat(2, kUp * 0.42F)
+      .MirrorX();
   m.Block({1.7F, 2.1F, 0.1F}, kDarkWood, {.at = {0, 0, front}});
   m.Rod({0, kEaves + 0.65F, -kDepth - 0.06F}, {0, kEaves + 0.65F, 0}, 0.4F, kWhite, 10);
   m.Rod({0, kEaves + 0.65F, -kDepth - 0.09F}, {0, kEaves + 0.65F, 0}, 0.3F, kGlass, 10);
@@ -120,7 +127,8 @@ void ModelShed(MeshBuilder& m) {
 MeshPtr LogPileModel() {
   return CachedModel("Log pile", [](MeshBuilder& m) {
     for (int layer = 0; layer < 3; ++layer) {
-      m.Add(LogModel(), {.at = {0.2F * layer - 0.6F, 0.2F + 0.34F * layer, 0}, .turn = {0, 90, 0}}).Repeat(4 - layer, kRight * 0.4F);
+      m.Add(LogModel(), {.at = {0.2F * layer - 0.6F, 0.2F + 0.34F * layer, 0}, .turn = {0, 90, 0}})
+          .Repeat(4 - layer, kRight * 0.4F);
     }
   });
 }
@@ -138,8 +146,11 @@ Scenery Forest() {
   Landscape land({FarmHills, Color::Hex(0x86C566), Color::Hex(0xB0DA74), Color::Hex(0x66B060)});
   AddFarmYard(land, kEarth);
   for (const TreePlace& tree : kTrees) AddPatch(land, {tree.at.x, tree.at.z}, Vec2(0.95F), Lerp(kEarth, kSoil, 0.4F));
-  AddBand(land.LongGround(), Brook, {{-1.9F, -0.04F, kSand}, {-1.5F, 0.06F, kSand}, {0, -0.02F, kSand}, {1.5F, 0.06F, kSand}, {1.9F, -0.04F, kSand}});
-  AddBand(land.Water(), Brook, {{-1.3F, 0.06F, Lerp(kWater, kMint, 0.4F)}, {0, 0.06F, kWater}, {1.3F, 0.06F, Lerp(kWater, kMint, 0.4F)}});
+  AddBand(
+      land.LongGround(), Brook,
+      {{-1.9F, -0.04F, kSand}, {-1.5F, 0.06F, kSand}, {0, -0.02F, kSand}, {1.5F, 0.06F, kSand}, {1.9F, -0.04F, kSand}});
+  AddBand(land.Water(), Brook,
+          {{-1.3F, 0.06F, Lerp(kWater, kMint, 0.4F)}, {0, 0.06F, kWater}, {1.3F, 0.06F, Lerp(kWater, kMint, 0.4F)}});
   land.Take({{-kLandReach, Brook(0) - 2}, {kLandReach, Brook(0) + 2}});
   land.Put(CachedModel("Sawmill", ModelShed), {kShed.x, kShed.z}, kShedHalfWidth);
   land.Put(LogPileModel(), {-4.7F, 8.3F}, 1, 8, 1.2F);
@@ -192,9 +203,11 @@ void AddGrove(Object& root, FarmKit& kit) {
 
 void DressAsSawmill(ProcessingMachine& machine) {
   Object& mill = machine.GetObject();
-  AddModel(mill, "Blade", CachedModel("Saw blade", ModelBlade), kUp * (farm::kBeltHeight + 0.1F), {0, 90, 0}).Add<Saw>();
+  AddModel(mill, "Blade", CachedModel("Saw blade", ModelBlade), kUp * (farm::kBeltHeight + 0.1F), {0, 90, 0})
+      .Add<Saw>();
   const Vec3 wheelAt = Vec3(kShedHalfWidth + 1.5F, 1.25F, Brook(kShedHalfWidth) - 1.1F) - farm::kMachine;
-  auto& wheel = AddModel(mill, "Water wheel", CachedModel("Water wheel", ModelWaterWheel), wheelAt).Add<AnimationRotate>();
+  auto& wheel =
+      AddModel(mill, "Water wheel", CachedModel("Water wheel", ModelWaterWheel), wheelAt).Add<AnimationRotate>();
   wheel._pivotRotate = kForward;
   wheel._speedRotate = 0.5F;
 

@@ -27,7 +27,8 @@ void AddResourceCounter(Object& safeArea) {
   row.SetName("Resources");
   row.SetLocalScale(Vec3(kScale));
   counter._container = row;
-  for (const ResourcesID resource : kAllResources) counter._currentResources.emplace_back(AddCounter(row, IconOf(resource)));
+  for (const ResourcesID resource : kAllResources)
+    counter._currentResources.emplace_back(AddCounter(row, IconOf(resource)));
 }
 
 Object& AddResourcesScreen(Object& screen) {

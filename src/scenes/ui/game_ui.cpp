@@ -6,6 +6,7 @@
 #include "scenes/house/look_catalog.h"
 #include "scenes/ui/choice.h"
 #include "scenes/ui/coin_counter.h"
+#include "scenes/ui/farming_ui.h"
 #include "scenes/ui/house_progress_bar.h"
 #include "scenes/ui/hud.h"
 #include "scenes/ui/map_overlays.h"
@@ -41,6 +42,7 @@ void AddOverlays(Object& canvas) {
 
   Object& hud = AddSafeArea(canvas, "HUD");
   AddCoinCounter(hud);
+  AddResourceCounter(hud);
   AddCitySwitcher(hud);
   AddStartButton(hud);
   AddHouseProgressBar(hud);
@@ -52,6 +54,7 @@ void AddPopups(Object& canvas, UI& ui) {
   ui._canvasPanels.emplace_back(AddSelectMenu(canvas, Looks().Storage()));
   ui._canvasPanels.emplace_back(AddChoicePopup(canvas));
   for (const Ref<Object>& popup : AddLevelPopups(canvas)) ui._canvasPanels.push_back(popup);
+  ui._canvasPanels.emplace_back(AddResourcesScreen(canvas));
   ui._canvasPanels.emplace_back(AddRatingPopup(canvas));
   ui._canvasPanels.emplace_back(AddSettingsPanel(canvas, settingsButton));
   ui._canvasPanels.emplace_back(AddNoInternetMenu(canvas));

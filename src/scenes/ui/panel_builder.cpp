@@ -4,7 +4,7 @@ namespace scenes {
 
 using namespace engine;
 
-void AddEmblem(Object& card, std::string icon) {
+Image& AddEmblem(Object& card, std::string icon) {
   constexpr float kSize = 300;
   constexpr float kRise = 150;
   WidgetOf(card).SetAnchoredPosition({0, -kRise / 2});
@@ -14,7 +14,9 @@ void AddEmblem(Object& card, std::string icon) {
   ring.borderWidth = 14;
   ring.bottomShade = 0.94F;
   Object& medallion = Pin(AddBox(card, Vec2(kSize), palette::kSky, ring), anchor::kTop, {0, kRise}).GetObject();
-  PopIn(AddIcon(medallion, std::move(icon), kSize * 0.64F).GetObject());
+  Image& picture = AddIcon(medallion, std::move(icon), kSize * 0.64F);
+  PopIn(picture.GetObject());
+  return picture;
 }
 
 }  // namespace scenes

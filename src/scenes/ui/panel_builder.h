@@ -19,6 +19,6 @@ T& AddManagedPanel(engine::Object& screen, int id, std::string name) {
 }
 
 /// A popup's picture, in a medallion that rises over the top edge of its card. Add it first.
-void AddEmblem(engine::Object& card, std::string icon);
+engine::Image& AddEmblem(engine::Object& card, std::string icon);
 
 }  // namespace scenes

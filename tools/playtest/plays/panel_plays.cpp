@@ -18,6 +18,7 @@
 #include "game/ui/popups/win_menu.h"
 #include "game/ui/rating/rate_us_popup.h"
 #include "game/ui/settings/game_settings_popup.h"
+#include "playtest/plays/farming_play.h"
 #include "playtest/plays/plays.h"
 
 namespace playtest {
@@ -95,6 +96,7 @@ Play PlayOfPanel(int panelId) {
     case panels::kMoneyLack: return DeclineCoins;
     case panels::kMotivation:
     case panels::kDemolitionMotivation: return Close<MessagePopup>;
+    case panels::kResources: return SetOutToFarm;
     case panels::kRateUs: return Close<RateUsPopup>;
     case panels::kSettings: return Close<GameSettingsPopup>;
     default: return {};

@@ -75,6 +75,8 @@ void WallStage::InitAllBricks() {
     ChooseLook();
     return;
   }
+  // This wall has no look yet, and will most likely wear the first one's.
+  if (const auto worn = LoadLook(GetObject(), LookSaveId(kFirstWall))) CopyLook(worn, *_puttyBrickMesh);
   if (const auto blocks = FarmingBlocksManager::Instance()) blocks->SetBlockMesh(_puttyBrickMesh->SharedMesh());
   _itemInventory->Init(*this);
 }

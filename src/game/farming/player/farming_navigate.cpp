@@ -11,7 +11,8 @@ using namespace engine;
 
 void FarmingNavigate::OnEnable() {
   _player = GetObject().FindInParents<PlayerMovement>();
-  for (const auto& target : _navigateTo) target->OnCompleteNavigate.Add(*this, &FarmingNavigate::OnChanceNavigateObject);
+  for (const auto& target : _navigateTo)
+    target->OnCompleteNavigate.Add(*this, &FarmingNavigate::OnChanceNavigateObject);
 }
 
 void FarmingNavigate::OnDisable() {

@@ -22,7 +22,8 @@ void FarmingPhase::Init(Completion callback) {
 }
 
 void FarmingPhase::EndPhase() {
-  if (InventoryManager::Instance()->EnableFarmingInters()) EventManager::EmitEvent(events::kPreInitNextBuildPhase, *this);
+  if (InventoryManager::Instance()->EnableFarmingInters())
+    EventManager::EmitEvent(events::kPreInitNextBuildPhase, *this);
   const std::string level = std::to_string(Saves::CurrentLevel().Value());
   EventsAnalytics::Instance()->FarmingFinished(_eventAnalitycsID, _farmingType, level);
 }

@@ -85,6 +85,13 @@ void AddBrickLooks(LookCatalog& catalog) {
   }
 }
 
+std::vector<MeshPtr> BrickModels() {
+  std::vector<MeshPtr> models;
+  models.reserve(kBrickLooks.size());
+  for (const BrickLook& look : kBrickLooks) models.push_back(BrickModel(look));
+  return models;
+}
+
 MeshPtr PlainBrickModel() {
   return BrickModel({.name = "plain"});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/render/mesh.h"
 #include "scenes/house/house_shape.h"
@@ -20,6 +21,8 @@ inline constexpr engine::Color kSetMortar = engine::Color::Hex(0xD8CFBD);
 
 /// The bricks and the trowel's skins.
 void AddBrickLooks(LookCatalog& catalog);
+/// The brick of every look: the very meshes that walls wear.
+std::vector<engine::MeshPtr> BrickModels();
 /// A white brick.
 engine::MeshPtr PlainBrickModel();
 

@@ -1,0 +1,188 @@
+#include <cmath>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/camera/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "game/building/walls/wall_stage.h"
+#include "game/core/camera/camera_manager.h"
+#include "game/core/looks/land.h"
+#include "game/farming/inventory/inventory_manager.h"
+#include "game/farming/inventory/inventory_ui.h"
+#include "game/farming/inventory/resources_screen.h"
+#include "game/farming/player/backpack.h"
+#include "game/farming/steps/collect.h"
+#include "scenes/farming/farm_plan.h"
+#include "scenes/house/look_catalog.h"
+#include "support/playthrough_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+using enum ResourcesID;
+
+constexpr int kCost = 20;
+
+/// What one trip brings at 10 an item.
+int YieldOf(ResourcesID resource) {
+  return resource == WOOD ? 90 : 60;
+}
+
+int Held(ResourcesID resource) {
+  return InventoryManager::Instance()->GetCurrentResourcesFromID(resource).Amount;
+}
+
+template <class T>
+T& Shown() {
+  return *WorldRoot().FindInChildren<T>();
+}
+
+Vec3 FarmerPosition() {
+  return Shown<Backpack>().GetObject().Position();
+}
+
+class Farming : public PlaythroughFixture {
+ protected:
+  /// A new game with 3 of each resource, in which `phase` costs more than that of one of them.
+  void LaunchShortOf(ResourcesID resource, const std::string& phase = "wall_1", bool map = true) {
+    Launch(fmt::format(R"({{"map_enabled": {}, "farming_settings": {{}},
+      "mechanic_resources_onstart": [{{"ID": 0, "Amount": 3}}, {{"ID": 1, "Amount": 3}}],
+      "mechanic_resources": [{{"PhaseID": "{}", "Resources": [{{"ID": 0, "Amount": 0}}, {{"ID": {}, "Amount": {}}}]}}]}})",
+                       map, phase, static_cast<int>(resource), kCost));
+  }
+
+  testing::AssertionResult PlayTo(const std::string& chore) {
+    return PlayUntil([&] { return _game->GetBot().ChoreName().find(chore) != std::string::npos; });
+  }
+
+  /// Takes the joystick from the bot.
+  void Walk(Vec2 direction, double seconds) {
+    for (const double end = GameTime() + seconds; GameTime() < end; _game->Step())
+      _game->GetHand().PushJoystick(direction);
+  }
+};
+
+class RoundTrip : public Farming, public testing::WithParamInterface<std::tuple<ResourcesID, bool>> {};
+
+TEST_P(RoundTrip, EndsInThePhaseThatWasShortWithItsCostCovered) {
+  const auto [resource, map] = GetParam();
+  const std::string phase = resource == WOOD ? "ROOF_BEAM" : "WALL_2";
+  LaunchShortOf(resource, resource == WOOD ? "roof_beam" : "wall_2", map);
+  ASSERT_TRUE(PlayTo("panel-15"));
+  EXPECT_EQ(Shown<LoadMaterialMining>()._requireResourcesText->_text, "3/20");
+
+  ASSERT_TRUE(PlayTo(resource == WOOD ? "FarmingWood" : "FarmingBricks"));
+  const double start = GameTime();
+  ASSERT_TRUE(PlayTo("LAND_1"));
+  EXPECT_THAT(GameTime() - start, testing::AllOf(testing::Gt(30), testing::Lt(60)));
+  EXPECT_EQ(PhaseKeyName(playtest::RunningPhase()->KeyPhase()), phase);
+  EXPECT_EQ(Camera::Main(), CameraManager::Instance()->Camera());
+  EXPECT_EQ(Held(resource), 3 + YieldOf(resource));
+
+  ASSERT_TRUE(FinishPlots());
+  EXPECT_EQ(_game->GetReport().farmingTrips, 1);
+  EXPECT_EQ(Shown<InventoryUI>()._currentResources[static_cast<int>(resource)]->_text,
+            std::to_string(3 + YieldOf(resource) - kCost));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoundTrip, testing::Combine(testing::Values(WOOD, BRICKS), testing::Bool()),
+                         [](const auto& trip) {
+                           return std::string(ResourceName(std::get<0>(trip.param))) +
+                                  (std::get<1>(trip.param) ? "_map" : "_no_map");
+                         });
+
+class EveryFarm : public Farming, public testing::WithParamInterface<ResourcesID> {
+ protected:
+  void SetUp() override {
+    LaunchShortOf(GetParam());
+    ASSERT_TRUE(PlayTo("Farming"));
+  }
+};
+
+TEST_P(EveryFarm, LeavingAZoneHalfWayLosesNothing) {
+  const auto load = [] { return Shown<Backpack>().Count(); };
+  const auto strayOnceTheLoadChanges = [&](Vec2 away) {
+    const int before = load();
+    ASSERT_TRUE(PlayUntil([&] { return load() != before; }));
+    Walk(away, 1.5);
+    const int outside = load();
+    ASSERT_GT(outside, 0);
+    Walk({0, 0}, 3);
+    EXPECT_EQ(load(), outside);
+  };
+  strayOnceTheLoadChanges({0, -1});
+  ASSERT_TRUE(PlayTo("Input"));
+  ASSERT_TRUE(PlayFor(0.1));
+  strayOnceTheLoadChanges({1, -1});
+  ASSERT_TRUE(PlayTo("Table"));
+  strayOnceTheLoadChanges({0, 1});
+  EXPECT_EQ(Held(GetParam()), 3);
+  ASSERT_TRUE(OpenSettings());
+  ASSERT_TRUE(PlayTo("Exit"));
+  EXPECT_EQ(Held(GetParam()), 3 + YieldOf(GetParam()));
+}
+
+TEST_P(EveryFarm, TheFarmerStaysInTheYardAndCanAlwaysGoOn) {
+  constexpr int kHeadings = 14;
+  for (const char* step : {"Farming", "Input", "Table"}) {
+    ASSERT_TRUE(PlayTo(step));
+    for (int heading = 0; heading < kHeadings; ++heading) {
+      Walk({std::sin(2.4F * heading), std::cos(2.4F * heading)}, 6);
+      const Vec3 at = FarmerPosition();
+      ASSERT_LT(glm::distance(at, glm::clamp(at, scenes::farm::kYard.min, scenes::farm::kYard.max)), 0.02F) << step;
+      if (Held(GetParam()) > 3) break;
+    }
+  }
+  ASSERT_TRUE(PlayTo("LAND_1"));
+  EXPECT_EQ(Held(GetParam()), 3 + YieldOf(GetParam()));
+}
+
+TEST_P(EveryFarm, AKillKeepsWhatWasCreditedAndNothingElse) {
+  ASSERT_TRUE(PlayTo("Table"));
+  Launch();
+  ASSERT_TRUE(PlayTo("panel-15"));
+  EXPECT_EQ(Held(GetParam()), 3);
+
+  ASSERT_TRUE(PlayTo("Exit"));
+  Launch();
+  ASSERT_TRUE(FinishPlots());
+  EXPECT_EQ(_game->GetReport().farmingTrips, 0);
+  EXPECT_EQ(Held(GetParam()), 3 + YieldOf(GetParam()) - kCost);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryFarm, testing::Values(WOOD, BRICKS),
+                         [](const auto& farm) { return std::string(ResourceName(farm.param)); });
+
+TEST_F(Farming, TheBricksHaveTheColourChosenForTheWalls) {
+  for (const int seed : {1, 2}) {
+    Reinstall();
+    _options.seed = seed;
+    LaunchShortOf(BRICKS, "wall_2");
+    ASSERT_TRUE(PlayTo("panel-15"));
+    const MeshPtr wall = scenes::MeshOf(LoadLook(playtest::RunningPhase()->GetObject(), WallStage::LookSaveId(1)));
+    ASSERT_TRUE(PlayTo("Table"));
+    EXPECT_EQ(Shown<Board>().GetObject().Get<MeshRenderer>().SharedMesh()->vertices[0].color, wall->vertices[0].color);
+  }
+}
+
+TEST_F(Farming, TheFirstHouseNeedsNoTripAndTheFirstCityBringsBothScenes) {
+  Launch();
+  std::set<std::string> scenes;
+  Slot<Scenes>().Loaded.Add([&](const SceneInfo& scene) { scenes.insert(scene.name); });
+  ASSERT_TRUE(FinishPlots());
+  EXPECT_EQ(_game->GetReport().farmingTrips, 0);
+  ASSERT_TRUE(FinishPlots(3));
+  EXPECT_THAT(scenes, testing::IsSupersetOf({"FarmingWood", "FarmingBricks"}));
+  EXPECT_LE(_game->GetReport().farmingTrips, 4);
+}
+
+}  // namespace
+}  // namespace test
