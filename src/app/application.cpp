@@ -18,6 +18,7 @@
 #include "platform/link_opener.h"
 #include "platform/platform.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/console/console_pass.h"
 #include "engine/ui/draw/ui_pass.h"
 #include "scenes/start_game.h"
 #include "app/stop_signals.h"
@@ -65,6 +66,7 @@ Application::Application(const CommandLine& commandLine)
   platform::LogInfo(fmt::format("Quietcraft 3D {}, data in {}", platform::Version(), _dataFolder.Path()));
   _runtime.GetSlot<engine::AudioMixer>().Attach(_speakers);
   _renderer.AddOverlay(engine::MakeUiPass());
+  _renderer.AddOverlay(engine::MakeConsolePass(_window));
   GatherInput();
   scenes::StartGame(_runtime);
 }

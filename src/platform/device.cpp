@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -87,6 +88,10 @@ std::size_t ResidentMemoryBytes() {
   std::size_t residentPages = 0;
   std::istringstream(FirstLine("/proc/self/statm")) >> totalPages >> residentPages;
   return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+void ReturnFreeMemory() {
+  malloc_trim(0);
 }
 
 }  // namespace platform

@@ -49,5 +49,7 @@ class SystemDevice final : public Device {
 
 /// Bytes of memory that the process holds now.
 std::size_t ResidentMemoryBytes();
+/// Hands the memory that the process has freed back to the system.
+void ReturnFreeMemory();
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "game/ads/applovion_events.h"
 #include "game/ads/applovion_manager.h"
 #include "game/ads/interstitials.h"
+#include "scenes/ui/placeholder_ads.h"
 
 namespace scenes {
 
@@ -25,6 +26,7 @@ void AddAdServices(Object& object) {
   object.Add<ApplovionEvents>()._applovionManager = ads;
   object.Add<ChangerTimeoutInterstitial>();
   object.Add<InterstitialShow>();
+  AddPlaceholderAds(object);
 }
 
 }  // namespace scenes

@@ -6,7 +6,8 @@ class Object;
 
 namespace scenes {
 
-/// The ad service with the identifiers of the settings, its placements and its reports. It keeps `object` for the run.
+/// The ad service with the identifiers of the settings, its placements, reports and placeholders. It keeps `object` for
+/// the run.
 void AddAdServices(engine::Object& object);
 
 }  // namespace scenes

@@ -31,6 +31,7 @@
 #include "scenes/game_config.h"
 #include "scenes/main_camera.h"
 #include "scenes/sound_services.h"
+#include "scenes/ui/developer_tools.h"
 #include "scenes/ui/screens.h"
 
 namespace scenes {
@@ -73,8 +74,8 @@ void AddServices(LoadingSceneManager& launch) {
 
   AddSoundServices(AddServiceObject(launch, "Sound"));
   AddService<VibroEmiter>(launch).GetObject().Add<DontDestroy>();
-  FillFarmingBlocks(AddService<FarmingBlocksManager>(launch));
   AddAdServices(AddServiceObject(launch, "Ads"));
+  FillFarmingBlocks(AddService<FarmingBlocksManager>(launch));
   DressAsMainCamera(AddServiceObject(launch, "Main camera"));
 
   AddService<FireBaseManager>(launch).GetObject().Add<DontDestroy>();
@@ -83,6 +84,7 @@ void AddServices(LoadingSceneManager& launch) {
   launch._attManager->_appTrackingTransparencyManager = consent;
   consent.GetObject().Add<ATTApssflayerManager>();
   AddService<InternetReachability>(launch)._urlsCheck = Device().GetSettings().reachabilityUrls;
+  AddDeveloperTools(AddServiceObject(launch, "Developer tools"));
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "engine/core/runtime.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "game/ads/applovion_manager.h"
+#include "game/ads/placeholder_views.h"
 #include "game/building/framework/building_manager.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/flow/land_shadow.h"
@@ -30,7 +33,18 @@ Chore PhaseChore(BuildPhase& top) {
   return chore;
 }
 
+/// With no taste for the reward it skips the ad; otherwise it sits through it.
+Chore AdChore(const PlaceholderRewardedCard& card) {
+  return {"rewarded-ad", [close = card._closeButton](Turn& turn) {
+            if (!turn.taste.doublesRewards) turn.hand.TapWidget(close->GetObject());
+          }};
+}
+
 Chore CurrentChore() {
+  if (const auto ads = ApplovionManager::Instance()) {
+    const auto card = ads->GetObject().FindInChildren<PlaceholderRewardedCard>();
+    if (card->IsShowing()) return AdChore(*card);
+  }
   if (UI::IsPopupOpen()) {
     const int panel = UI::Instance()->CurrentPanelId();
     return {fmt::format("panel-{}", panel), PlayOfPanel(panel)};

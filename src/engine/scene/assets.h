@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/async/task.h"
+#include "engine/core/signal.h"
 
 namespace engine {
 
@@ -13,6 +14,9 @@ namespace engine {
 /// Reached through `Slot<Assets>()`.
 class Assets {
  public:
+  /// Asks every cache of shared values to drop those that nothing else holds.
+  Signal<> DropUnused;
+
   void Register(const std::string& address, std::function<std::any()> make);
 
   /// Takes a frame. Throws when the address is unknown, the asset cannot be made or it is not a `T`.

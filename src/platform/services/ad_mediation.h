@@ -84,6 +84,8 @@ class AdMediation : public Service {
 
   /// The revenue of the unit's current ad, in US dollars.
   virtual double Revenue(const std::string& unit) const = 0;
+  /// For developers: shows the state of the service.
+  virtual void ShowMediationDebugger() = 0;
 
  protected:
   /// The listeners hear it at the start of the next frame.

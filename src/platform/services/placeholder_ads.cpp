@@ -77,6 +77,12 @@ void PlaceholderAds::StartBannerAutoRefresh(const std::string& /*unit*/) {
   _banner.autoRefresh = true;
 }
 
+void PlaceholderAds::ShowMediationDebugger() {
+  LogInfo(fmt::format("Ads: {} mediation, rewarded ad {}, banner {}, no interstitials", kName,
+                      _rewarded == RewardedState::kEmpty ? "not loaded" : "loaded",
+                      BannerShowing() ? "shown" : "hidden"));
+}
+
 void PlaceholderAds::HideRewarded() {
   _rewarded = RewardedState::kEmpty;
   Report(AdFormat::kRewarded, AdOutcome::kHidden, _rewardedUnit);

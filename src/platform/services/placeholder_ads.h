@@ -41,6 +41,8 @@ class PlaceholderAds : public AdMediation {
   void ShowBanner(const std::string& unit) override;
   void StartBannerAutoRefresh(const std::string& unit) override;
   double Revenue(const std::string& /*unit*/) const override { return 0; }
+  /// It has no screen of its own, and writes to the log.
+  void ShowMediationDebugger() override;
 
  private:
   enum class RewardedState : std::uint8_t { kEmpty, kReady, kShowing };

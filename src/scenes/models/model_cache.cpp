@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/runtime.h"
+#include "engine/scene/assets.h"
 
 namespace scenes {
 
@@ -10,7 +11,13 @@ using namespace engine;
 
 namespace {
 
-struct ModelCache {
+struct ModelCache : Entity {
+  ModelCache() { Slot<Assets>().DropUnused.Add(*this, &ModelCache::DropUnused); }
+
+  void DropUnused() {
+    std::erase_if(models, [](const auto& entry) { return entry.second.use_count() <= 1; });
+  }
+
   std::unordered_map<std::string, MeshPtr> models;
 };
 

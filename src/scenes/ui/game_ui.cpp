@@ -1,6 +1,7 @@
 #include "scenes/ui/game_ui.h"
 
 #include "game/building/cursor/joystick_cursor.h"
+#include "game/ui/devtools/recording_aids.h"
 #include "game/ui/hud/level_number_text.h"
 #include "game/ui/panels/ui.h"
 #include "scenes/house/look_catalog.h"
@@ -65,6 +66,7 @@ void AddPopups(Object& canvas, UI& ui) {
 void AddGameUi(Object& root) {
   Object& canvas = AddCanvas(root, "UI");
   auto& ui = canvas.Add<UI>();
+  canvas.Add<UIAlfaToggle>()._canvasGroup = {canvas.Add<Widget>().Stretch()};
   // Each of these lies over the one before.
   AddScreens(canvas, ui);
   AddOverlays(canvas);

@@ -31,6 +31,15 @@ void AddCloud(Object& screen, Vec2 place, float width) {
       {width * -0.17F, width * 0.05F});
 }
 
+void AddStartPrompt(Object& panel) {
+  Label& prompt = AddSceneText(AddSafeArea(panel), "Tap to start");
+  Pin(prompt, anchor::kBottom, {0, theme::kThumbHeight});
+  prompt.GetObject().Add<Entrance>()._duration = 0.6F;
+  ScaleTo(prompt.GetObject(), Vec3(1.06F), 1).SetEase(Ease::kInOutQuad).SetLoops(Tween::kForever, Tween::Loop::kYoyo);
+}
+
+}  // namespace
+
 void AddCountryside(Object& screen) {
   AddCloud(screen, {0.1F, 0.88F}, 330);
   AddCloud(screen, {0.92F, 0.8F}, 240);
@@ -40,15 +49,6 @@ void AddCountryside(Object& screen) {
   for (const float x : {0.11F, 0.27F, 0.87F})
     WidgetOf(AddIcon(screen, "tree", 190)).Pin({x, 0.08F})._pivot = anchor::kBottom;
 }
-
-void AddStartPrompt(Object& panel) {
-  Label& prompt = AddSceneText(AddSafeArea(panel), "Tap to start");
-  Pin(prompt, anchor::kBottom, {0, theme::kThumbHeight});
-  prompt.GetObject().Add<Entrance>()._duration = 0.6F;
-  ScaleTo(prompt.GetObject(), Vec3(1.06F), 1).SetEase(Ease::kInOutQuad).SetLoops(Tween::kForever, Tween::Loop::kYoyo);
-}
-
-}  // namespace
 
 LoadingBar& AddLaunchScreen(Object& root) {
   constexpr float kLogoSize = 440;

@@ -10,6 +10,9 @@ class LoadingBar;
 // it switched off, and gives it for the manager's `_canvasPanels`.
 namespace scenes {
 
+/// Clouds, hills and trees for a screen of sky.
+void AddCountryside(engine::Object& screen);
+
 /// The logo, the title and the bar, on a canvas of their own.
 game::LoadingBar& AddLaunchScreen(engine::Object& root);
 /// What is shown while a house loads, on a canvas of its own.

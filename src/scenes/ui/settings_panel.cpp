@@ -9,6 +9,7 @@
 #include "game/ui/settings/game_settings_popup.h"
 #include "game/ui/settings/setting_switches.h"
 #include "game/ui/settings/vibro_init.h"
+#include "scenes/ui/developer_tools.h"
 #include "scenes/ui/panel_builder.h"
 
 namespace scenes {
@@ -62,7 +63,7 @@ Object& AddSettingsPanel(Object& screen, ButtonSettings& opener) {
   popup._buttonSettings = opener;
   Object& card = DressAsPopup(popup.GetObject());
   AddEmblem(card, "gear");
-  AddTitle(card, "Settings");
+  MakeConsoleButton(AddTitle(card, "Settings").GetObject());
   AddSwitchRow<ButtonSettingMusic>(card, "music", "Music");
   AddSwitchRow<ButtonSettingSound>(card, "sound", "Sound");
   AddSwitchRow<ButtonSettingsVibro>(card, "vibration", "Vibration");

@@ -64,5 +64,7 @@ inline constexpr BoxStyle kRoundBox{.radius = BoxStyle::kRound};
 inline constexpr int kBackdropOrder = -30;
 inline constexpr int kMapOrder = -20;
 inline constexpr int kJoystickOrder = -10;
+inline constexpr int kDeveloperOrder = 400;
+inline constexpr int kAdsOrder = 500;
 
 }  // namespace scenes::theme

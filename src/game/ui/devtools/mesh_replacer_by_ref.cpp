@@ -1,0 +1,26 @@
+#include "game/ui/devtools/mesh_replacer_by_ref.h"
+
+#include <string>
+
+#include "platform/log.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+
+namespace game {
+
+using namespace engine;
+
+void MeshReplacerByRef::Replace() {
+  if (!_hostMeshFilters) _hostMeshFilters = GetObject();
+  for (const auto& holder : _hostMeshFilters->FindAllInChildren<MeshRenderer>(Search::kIncludeInactive)) {
+    const std::string& name = holder->GetObject().Name();
+    if (holder->SharedMesh() == _refmesh) {
+      holder->SetMesh(_newMesh);
+      platform::LogError("replace:   " + name + "    " + (_newMesh ? _newMesh->name : ""));
+    } else {
+      platform::LogError("NOT REPLACE:   " + name);
+    }
+  }
+}
+
+}  // namespace game
