@@ -133,6 +133,14 @@ MeshPtr ShrubModel(GardenStyle style, int look) {
   });
 }
 
+MeshPtr GardenLampModel() {
+  return CachedModel("Garden lamp", [](MeshBuilder& m) {
+    m.Lathe({{0.15F, 0}, {0.06F, 0.3F}, {0.05F, 1.15F}, {0.17F, 1.28F}}, kSlate, {}, 5);
+    m.Sphere(0.24F, kYellow, {.at = kUp * 1.44F}, 7).Gradient(kYellow, kWhite);
+    m.Cone(0.09F, 0.12F, kSlate, {.at = kUp * 1.65F}, 5);
+  });
+}
+
 MeshPtr GardenFeatureModel(GardenStyle style) {
   return CachedModel("Garden feature", static_cast<int>(style), [style](MeshBuilder& m) {
     switch (style) {

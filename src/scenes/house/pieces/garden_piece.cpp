@@ -28,7 +28,6 @@ constexpr float kPostRadius = 0.25F;
 constexpr float kGap = 0.04F;
 /// What the fence leaves of the yard's edge.
 constexpr float kFenceMargin = 0.25F;
-constexpr Vec3 kLampScale{0.95F, 0.6F, 0.95F};
 
 /// Pops out of the ground when its turn comes.
 class Sprout : public Component {
@@ -68,7 +67,7 @@ class GardenPlanner {
     const Bounds gate = Widened(_shape.Path(), kPostRadius + kBorderSize.z / 4);
     const float z = _room.min.z + kPostRadius;
     Put(MailboxModel(_look), {.at = {gate.max.x, 0, z}, .scale = Vec3(1.15F)}, kPostRadius);
-    Put(LampPostModel(), {.at = {gate.min.x, 0, z}, .scale = kLampScale}, kPostRadius);
+    Put(GardenLampModel(), {.at = {gate.min.x, 0, z}}, kPostRadius);
   }
 
   /// The feature gets the roomier side of the path.
