@@ -3,11 +3,14 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <variant>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+
+#include "platform/log.h"
 
 namespace platform {
 namespace {
@@ -30,6 +33,16 @@ void Checkpoint(const std::string& path) {
 std::string ColumnText(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
   return text == nullptr ? "" : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+}
+
+/// Nothing for what the game cannot have written.
+std::optional<PreferenceDatabase::Values::mapped_type> ColumnValue(sqlite3_stmt* row, int column) {
+  const int type = sqlite3_column_type(row, column);
+  if (type == SQLITE_TEXT) return ColumnText(row, column);
+  if (type == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(row, column));
+  if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, column)))
+    return sqlite3_column_int(row, column);
+  return std::nullopt;
 }
 
 int Bind(sqlite3_stmt* statement, int parameter, int value) {
@@ -84,11 +97,10 @@ PreferenceDatabase::Values PreferenceDatabase::ReadAll() {
   while (Step(select)) {
     sqlite3_stmt* row = select.get();
     const std::string key = ColumnText(row, 0);
-    switch (sqlite3_column_type(row, 1)) {
-      case SQLITE_INTEGER: values[key] = sqlite3_column_int(row, 1); break;
-      case SQLITE_FLOAT: values[key] = static_cast<float>(sqlite3_column_double(row, 1)); break;
-      case SQLITE_TEXT: values[key] = ColumnText(row, 1); break;
-      default: break;
+    if (auto value = ColumnValue(row, 1)) {
+      values[key] = std::move(*value);
+    } else {
+      LogWarning(fmt::format("The stored \"{}\" is no int, float or text and is ignored", key));
     }
   }
   return values;

@@ -26,7 +26,12 @@ PreferenceStore::~PreferenceStore() = default;
 template <typename T>
 const T* PreferenceStore::Find(std::string_view key) const {
   const auto found = _values.find(key);
-  return found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+  if (found == _values.end()) return nullptr;
+  const T* value = std::get_if<T>(&found->second);
+  if (value == nullptr && _mistypedKeys.emplace(key).second) {
+    LogWarning(fmt::format("The stored \"{}\" is of the wrong type and is ignored", key));
+  }
+  return value;
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {

@@ -25,7 +25,7 @@ class PreferenceStore {
   explicit PreferenceStore(const std::string& path);
   ~PreferenceStore();
 
-  /// A key that is absent, or holds another type, gives the fallback.
+  /// A key that is absent, or holds another type, gives the fallback. The latter is logged, once for each key.
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -36,6 +36,8 @@ class PreferenceStore {
 
   bool HasKey(std::string_view key) const { return _values.contains(key); }
   std::vector<std::string> Keys() const;
+  /// Whatever its type. Throws `std::out_of_range` for a key that is absent.
+  const Value& At(const std::string& key) const { return _values.at(key); }
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
@@ -50,6 +52,7 @@ class PreferenceStore {
   std::unique_ptr<PreferenceDatabase> _database;
   std::map<std::string, Value, std::less<>> _values;
   std::set<std::string, std::less<>> _changedKeys;
+  mutable std::set<std::string, std::less<>> _mistypedKeys;
   bool _failing = false;
 };
 

@@ -1,6 +1,9 @@
 #include "support/playthrough_fixture.h"
 
-#include "platform/content_node.h"
+#include <variant>
+
+#include <fmt/format.h>
+
 #include "platform/json.h"
 #include "platform/platform.h"
 #include "platform/preference_store.h"
@@ -80,18 +83,25 @@ std::map<std::string, std::string> PlaythroughFixture::StoredFor(const std::stri
   const platform::PreferenceStore& store = Device().Preferences();
   std::map<std::string, std::string> stored;
   for (const std::string& key : store.Keys()) {
-    if (key.starts_with(plotId)) stored[key] = store.GetString(key, std::to_string(store.GetInt(key)));
+    if (key.starts_with(plotId))
+      stored[key] = std::visit([](const auto& value) { return fmt::to_string(value); }, store.At(key));
   }
   return stored;
 }
 
-std::vector<std::string> AllPlotIds() {
-  std::vector<std::string> ids;
+std::vector<ContentNode> AllHouseFiles() {
+  std::vector<ContentNode> houses;
   for (const std::string& city : ContentNode::Load("content/cities/index.json")["cities"].Texts()) {
     for (const std::string& house : ContentNode::Load("content/cities/" + city)["houses"].Texts()) {
-      ids.push_back(ContentNode::Load("content/houses/" + house)["id"].Text());
+      houses.push_back(ContentNode::Load("content/houses/" + house));
     }
   }
+  return houses;
+}
+
+std::vector<std::string> AllPlotIds() {
+  std::vector<std::string> ids;
+  for (const ContentNode& house : AllHouseFiles()) ids.push_back(house["id"].Text());
   return ids;
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/content_node.h"
 #include "playtest/playthrough.h"
 #include "support/temp_dir.h"
 
@@ -44,7 +45,9 @@ class PlaythroughFixture : public testing::Test {
   testing::AssertionResult Outcome(bool wentOn) const;
 };
 
-/// The id of every plot, in play order, read from the content files.
+/// The content file of every house, in play order.
+std::vector<platform::ContentNode> AllHouseFiles();
+/// The id of every plot, in play order.
 std::vector<std::string> AllPlotIds();
 
 }  // namespace test

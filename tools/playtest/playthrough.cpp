@@ -1,10 +1,13 @@
 #include "playtest/playthrough.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include <fmt/core.h>
 
+#include "platform/http.h"
 #include "platform/json.h"
 #include "platform/platform.h"
 #include "engine/scene/scenes.h"
@@ -122,6 +125,10 @@ void Playthrough::RunMonkey(double seconds) {
 }
 
 void Playthrough::Step() {
+  // The launch waits for the services, which answer in real time.
+  if (_report.launchMs == 0 && Device().Http().PendingCount() > 0) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
+  }
   double drawMs = 0;
   const double start = _stopwatch.Milliseconds();
   _clock->Advance(kFrameSeconds);

@@ -11,6 +11,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/settings/saves.h"
 #include "game/publisher/game/quillon_manager.h"
+#include "game/publisher/game/remote_records.h"
 
 namespace game {
 
@@ -81,8 +82,8 @@ void InterstitialShow::InitNewConfig(const VarionConfig& config) {
   if (!config.HasValue(INTER_BAHAVIOUR)) return;
   try {
     const platform::Json sent = platform::ParseJson(config.GetValue(INTER_BAHAVIOUR).StringValue());
-    _interBahaviour = {.OnLevelCompleted = sent.value("OnLevelCompleted", false),
-                       .Ingame = sent.value("Ingame", false)};
+    _interBahaviour = {.OnLevelCompleted = FlagOrFalse(sent, "OnLevelCompleted"),
+                       .Ingame = FlagOrFalse(sent, "Ingame")};
   } catch (const std::exception& error) {
     CustomLogger::Instance()->LogException("The interstitial placements are not usable:", error);
   }

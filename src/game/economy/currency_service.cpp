@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/core/events/event_manager.h"
+#include "game/core/util/counting.h"
 #include "game/publisher/game/quillon_manager.h"
 
 namespace game {
@@ -19,7 +20,7 @@ constexpr float kTestReduceInterval = 1;
 
 int LoadBalance(const VarionConfig* config) {
   const int onStart = config != nullptr ? CurrencyService::GetCoinsOnStart(*config) : kDefaultCoinsOnStart;
-  return Preferences().GetInt(CurrencyService::BALANCE_KEY, onStart);
+  return StoredCount(CurrencyService::BALANCE_KEY, onStart);
 }
 
 int TestAmount() {

@@ -3,6 +3,7 @@
 #include "game/building/cursor/cursor_speed.h"
 #include "game/building/framework/building_manager.h"
 #include "game/building/framework/saver_phase.h"
+#include "game/publisher/game/remote_keys.h"
 
 namespace scenes {
 
@@ -11,8 +12,6 @@ using namespace game;
 using Rule = BuildPhase::TypeCompleteBuildPhase;
 
 namespace {
-
-constexpr const char* kCursorSpeedsKey = "mechanic_cursor_speeds";
 
 Object& AddGroup(Object& root, const char* name, float level) {
   return root.AddChild(name, kUp * level).AddChild("Parts", -kUp * level);
@@ -32,7 +31,7 @@ HouseSite::HouseSite(Object& root, const HouseShape& shape)
       _manager(root.Add<BuildingManager>()),
       _groups{AddGroup(root, "Ground", 0), AddGroup(root, "Front wall", kFloorLevel),
               AddGroup(root, "Upper storey", kStoreyHeight), AddGroup(root, "Roof", 2 * kStoreyHeight)} {
-  _speeds._configParam = kCursorSpeedsKey;
+  _speeds._configParam = remote_keys::kCursorSpeeds;
 }
 
 std::vector<Ref<Object>> HouseSite::Covers() const {

@@ -2,12 +2,14 @@
 #include <numeric>
 
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/flow/land_starter.h"
 #include "game/core/flow/level.h"
 #include "game/core/flow/level_change_manager.h"
 #include "game/core/settings/saves.h"
+#include "game/economy/currency_service.h"
 #include "game/ui/choice/button_select.h"
 #include "game/ui/choice/popup_panel.h"
 #include "game/ui/choice/select_menu.h"
@@ -39,10 +41,16 @@ std::size_t Fancy(const Taste& taste) {
   return std::accumulate(plot.begin(), plot.end(), std::size_t{taste.seed});
 }
 
+bool IsAffordable(const ButtonSelect& button) {
+  const bool priced = button._buyableContainer && button._buyableContainer->IsActiveSelf();
+  return !priced || std::stoi(button._priceText->_text) <= CurrencyService::Instance()->Balance();
+}
+
 void PickFromMenu(Turn& turn) {
   std::vector<Ref<Object>> offered;
   for (const auto& button : SelectMenu::Instance()->Buttons()) {
-    if (button->GetObject().Get<Widget>().IsReachable()) offered.emplace_back(button->GetObject());
+    if (button->GetObject().Get<Widget>().IsReachable() && IsAffordable(*button))
+      offered.emplace_back(button->GetObject());
   }
   if (!offered.empty()) turn.hand.TapWidget(*offered[Fancy(turn.taste) % offered.size()]);
 }

@@ -1,12 +1,11 @@
 #include "game/building/cursor/cursor_speed.h"
 
 #include <array>
-#include <cmath>
-#include <stdexcept>
 
 #include "platform/json.h"
 #include "game/building/cursor/base_game_cursor.h"
 #include "game/core/events/event_manager.h"
+#include "game/publisher/game/remote_records.h"
 #include "game/publisher/game/remote_values.h"
 
 namespace game {
@@ -42,10 +41,7 @@ constexpr auto kFields = std::to_array<SpeedField>({
 
 CursorSpeed ParseSpeeds(const platform::Json& record) {
   CursorSpeed speeds;
-  for (const SpeedField& field : kFields) {
-    speeds.*field.value = record.value(field.name, 0.0F);
-    if (!std::isfinite(speeds.*field.value)) throw std::out_of_range(std::string(field.name) + " is too large");
-  }
+  for (const SpeedField& field : kFields) speeds.*field.value = NumberOrZero(record, field.name);
   return speeds;
 }
 

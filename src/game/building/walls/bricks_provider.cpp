@@ -4,15 +4,14 @@
 #include <limits>
 #include <string_view>
 
+#include "game/publisher/game/remote_keys.h"
 #include "game/publisher/game/remote_values.h"
 
 namespace game {
 
-constexpr std::string_view kHandLaidLinesKey = "mechanic_bricks_lines";
-
 int BricksProvider::GetConfigRow() {
   if (_row == kUnread) {
-    const double lines = RemoteNumber(kHandLaidLinesKey).value_or(1);
+    const double lines = RemoteNumber(remote_keys::kHandLaidLines).value_or(1);
     _row = static_cast<int>(std::clamp<double>(lines, 1, std::numeric_limits<int>::max())) - 1;
   }
   return _row;

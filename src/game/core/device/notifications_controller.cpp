@@ -9,22 +9,20 @@
 #include "platform/json.h"
 #include "platform/log.h"
 #include "game/core/events/event_manager.h"
+#include "game/publisher/game/remote_keys.h"
+#include "game/publisher/game/remote_records.h"
 #include "game/publisher/quillon/varion/varion_config.h"
 
 namespace game {
 namespace {
 
-constexpr std::string_view NOTIFICATION_LIST_TEXT = "notification_list_text";
+constexpr std::string_view NOTIFICATION_LIST_TEXT = remote_keys::kReminders;
 
-std::vector<NotificationConfig> ParseList(std::string_view text) {
-  std::vector<NotificationConfig> list;
-  for (const auto& entry : platform::ParseJson(text).get<std::vector<platform::Json>>()) {
-    list.push_back({.day = entry.value("day", ""),
-                    .time = entry.value("time", ""),
-                    .title = entry.value("title", ""),
-                    .text = entry.value("text", "")});
-  }
-  return list;
+NotificationConfig ReadReminder(const platform::Json& entry) {
+  return {.day = TextOrEmpty(entry, "day"),
+          .time = TextOrEmpty(entry, "time"),
+          .title = TextOrEmpty(entry, "title"),
+          .text = TextOrEmpty(entry, "text")};
 }
 
 }  // namespace
@@ -42,7 +40,7 @@ void NotificationsController::InitNewConfig(const EventData& config) {
   if (remote != nullptr && remote->HasValue(NOTIFICATION_LIST_TEXT)) {
     try {
       const std::string text = remote->GetValue(NOTIFICATION_LIST_TEXT).StringValue();
-      if (!text.empty()) _remoteNotificationConfigs = ParseList(text);
+      if (!text.empty()) _remoteNotificationConfigs = ReadList(platform::ParseJson(text), ReadReminder);
     } catch (const std::exception& error) {
       platform::LogError(fmt::format("\"{}\" cannot be read: {}", NOTIFICATION_LIST_TEXT, error.what()));
     }

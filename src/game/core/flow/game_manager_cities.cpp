@@ -12,6 +12,7 @@
 #include "game/core/flow/lands_data_save.h"
 #include "game/core/flow/level.h"
 #include "game/core/flow/level_configurator.h"
+#include "game/publisher/game/remote_keys.h"
 #include "game/publisher/game/remote_records.h"
 
 namespace game {
@@ -19,8 +20,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-constexpr std::string_view kCityStructure = "city_structure";
 
 Level& CityOf(const ObjectTemplate& city) {
   return city.Prototype().Get<Level>();
@@ -33,7 +32,7 @@ LevelStructure ReadCityEntry(const platform::Json& entry) {
 }  // namespace
 
 void GameManager::SortLevelsByConfig() {
-  const auto structure = ReadRemoteList(kCityStructure, ReadCityEntry);
+  const auto structure = ReadRemoteList(remote_keys::kCityStructure, ReadCityEntry);
   if (structure.empty()) return;
   std::vector<ObjectTemplate> chosen;
   for (const LevelStructure& entry : structure) {

@@ -7,6 +7,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/publisher/game/quillon_manager.h"
 #include "game/publisher/game/remote_records.h"
+#include "game/publisher/quillon/core/json_values.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ constexpr const char* kPhasesMember = "level_structure";
 DataBuildManagerConfig ReadEntry(const Json& json) {
   DataBuildManagerConfig entry{.levelID = TextOrEmpty(json, kPlotMember)};
   if (const Json phases = OptionalMember(json, kPhasesMember); !phases.is_null()) {
-    entry.level_structure = phases.get<std::vector<std::string>>();
+    entry.level_structure = ReadList(phases, ToText);
   }
   return entry;
 }

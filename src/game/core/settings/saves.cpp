@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "game/core/settings/stored_keys.h"
+#include "game/core/util/counting.h"
 
 namespace game {
 
@@ -26,9 +27,9 @@ bool Saves::IsFirstApplicationStart() {
 }
 
 int Saves::CohortDay() {
-  const int year = Preferences().GetInt(stored::kAppFirstStartedYear);
+  const int year = StoredCount(stored::kAppFirstStartedYear);
   const platform::LocalTime newYear{.year = year == 0 ? 1 : year};
-  const auto firstDay = newYear.DayNumber() + Preferences().GetInt(stored::kAppFirstStartedDayOfYear, 1) - 1;
+  const auto firstDay = newYear.DayNumber() + StoredCount(stored::kAppFirstStartedDayOfYear, 1) - 1;
   return static_cast<int>(Device().GetClock().Now().DayNumber() - firstDay);
 }
 

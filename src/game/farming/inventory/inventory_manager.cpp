@@ -9,6 +9,8 @@
 #include "platform/preference_store.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/settings/saves.h"
+#include "game/core/util/counting.h"
+#include "game/publisher/game/remote_records.h"
 #include "game/publisher/game/remote_values.h"
 
 namespace game {
@@ -24,24 +26,18 @@ struct FarmingTrip {
   bool underWay = false;
 };
 
-const Json::array_t& ItemsOf(const Json& list) {
-  return list.get_ref<const Json::array_t&>();
-}
-
 /// 0 for a member that is absent.
 double NumberIn(const Json& record, const char* member, double min, double max) {
-  const double number = record.value(member, 0.0);
+  const double number = NumberOrZero(record, member);
   if (number < min || number > max) throw std::out_of_range(std::string(member) + " is out of range");
   return number;
 }
 
 ResourceList ParseResources(const Json& list) {
-  ResourceList resources;
-  for (const Json& entry : ItemsOf(list)) {
+  return ReadList(list, [](const Json& entry) {
     const auto id = static_cast<std::size_t>(NumberIn(entry, "ID", 0, kAllResources.size() - 1));
-    resources.push_back({kAllResources.at(id), static_cast<int>(NumberIn(entry, "Amount", -kMostHeld, kMostHeld))});
-  }
-  return resources;
+    return BuildingResources{kAllResources.at(id), static_cast<int>(NumberIn(entry, "Amount", -kMostHeld, kMostHeld))};
+  });
 }
 
 std::int64_t TotalOf(const ResourceList& list, ResourcesID id) {
@@ -57,8 +53,7 @@ int Holdable(std::int64_t amount) {
 ResourceList StoredResources() {
   ResourceList stored;
   for (const ResourcesID id : kAllResources) {
-    if (Device().Preferences().HasKey(ResourceName(id)))
-      stored.push_back({id, Device().Preferences().GetInt(ResourceName(id))});
+    if (Device().Preferences().HasKey(ResourceName(id))) stored.push_back({id, StoredCount(ResourceName(id))});
   }
   return stored;
 }
@@ -116,11 +111,9 @@ void InventoryManager::GetStartResources() {
 
 void InventoryManager::GetRequiredResources() {
   ReadRemoteJson(MECHANIC_RESOURCES, [this](const Json& list) {
-    std::vector<game::PhaseResources> costs;
-    for (const Json& entry : ItemsOf(list)) {
-      costs.push_back({entry.value("PhaseID", ""), ParseResources(entry.value("Resources", Json::array()))});
-    }
-    _phaseResources = costs;
+    _phaseResources = ReadList(list, [](const Json& entry) {
+      return game::PhaseResources{TextOrEmpty(entry, "PhaseID"), ParseResources(OptionalMember(entry, "Resources"))};
+    });
   });
 }
 

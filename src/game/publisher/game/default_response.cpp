@@ -10,7 +10,7 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "engine/core/runtime.h"
-#include "game/publisher/quillon/core/json_values.h"
+#include "game/publisher/game/remote_keys.h"
 
 namespace game {
 namespace {
@@ -38,11 +38,9 @@ void MergeFile(const std::string& file, Json& values) {
   }
 }
 
-/// Objects and arrays are left to their readers, which know their shape.
-bool ReadsLike(const Json& value, const Json& usual) {
-  if (usual.is_boolean()) return ToBool(value).has_value();
-  if (usual.is_number()) return ToDouble(value).has_value();
-  return !usual.is_string() || !value.is_structured();
+/// How a service says that it has no value for a key.
+bool IsBlank(const Json& value, const ValueShape& shape) {
+  return value.is_null() || (value == "" && shape.kind != ValueShape::Kind::kText);
 }
 
 Json ToDocument(const Json& values) {
@@ -80,15 +78,21 @@ Json DefaultResponse::Read() {
 
 VarionConfig DefaultResponse::Amend(const VarionConfig& activated) {
   const auto& launch = Slot<LaunchValues>();
-  const VarionConfig config = activated.With(launch.overrides);
-  Json restored = Json::object();
-  for (const auto& [key, usual] : launch.defaults.items()) {
-    if (!config.HasValue(key) || ReadsLike(config.GetValue(key).Value(), usual)) continue;
-    platform::LogWarning(
-        fmt::format("The remote value \"{}\" is not a {}: its default is used", key, usual.type_name()));
-    restored[key] = usual;
+  VarionConfig config = activated.With(launch.overrides);
+  for (const auto& [key, shape] : RemoteKeys()) {
+    if (!config.HasValue(key)) continue;
+    const ParameterVariant sent = config.GetValue(key);
+    const auto fault = shape.FaultIn(sent.Value());
+    if (!fault) continue;
+
+    const auto usual = launch.defaults.find(key);
+    const bool hasDefault = usual != launch.defaults.end();
+    if (hasDefault || !IsBlank(sent.Value(), shape)) {
+      platform::LogWarning(fmt::format("The remote value \"{}\"{}: its default is used", key, *fault));
+    }
+    config = hasDefault ? config.With({{key, *usual}}) : config.Without(key);
   }
-  return config.With(restored);
+  return config;
 }
 
 }  // namespace game

@@ -19,8 +19,8 @@ class DefaultResponse {
   /// Null when there are no values. Throws `ContentError` for a file that is not an object or a key given twice.
   static platform::Json Read();
 
-  /// What the game plays with: `activated` with the overrides laid over it. Where the default that was `Read` is a
-  /// flag, a number or a text and the value cannot be read as one, that is logged and the default takes its place.
+  /// What the game plays with: `activated` with the overrides laid over it. A value that does not have the shape
+  /// that `RemoteKeys` asks for is logged, and the default that was `Read` takes its place; without one the key goes.
   static VarionConfig Amend(const VarionConfig& activated);
 };
 

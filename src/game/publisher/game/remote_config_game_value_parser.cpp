@@ -6,6 +6,7 @@
 #include "game/core/settings/saves.h"
 #include "game/core/settings/stored_keys.h"
 #include "game/publisher/game/events_analytics.h"
+#include "game/publisher/game/remote_keys.h"
 #include "game/publisher/quillon/varion/varion_config.h"
 
 namespace game {
@@ -84,17 +85,17 @@ void Parser::SetMotivationPopupValues(const EventData& config) {
 }
 
 void Parser::SetPopupMotivationTitleValue(const EventData& config) {
-  Copy(config, "popup_motivation_title",
+  Copy(config, remote_keys::kMotivationTitle,
        [](const ParameterVariant& value) { Saves::PopupMotivationTitle().SetValue(value.StringValue()); });
 }
 
 void Parser::SetPopupMotivationTextValue(const EventData& config) {
-  Copy(config, "popup_motivation_text",
+  Copy(config, remote_keys::kMotivationText,
        [](const ParameterVariant& value) { Saves::PopupMotivationText().SetValue(value.StringValue()); });
 }
 
 void Parser::SetProgressBarValues(const EventData& config) {
-  Copy(config, "progress_bar_enable",
+  Copy(config, remote_keys::kProgressBarEnable,
        [](const ParameterVariant& value) { Saves::ProgressBarEnable().SetValue(value.BoolValue()); });
 }
 
@@ -123,12 +124,13 @@ void Parser::SetRateUsEachPhase(const EventData& config) {
 
 void Parser::SetNoInternetEnable(const EventData& config) {
   Preferences().SetInt(kNoInternetEnableKey, 1);
-  Copy(config, "nointernet_enable",
+  Copy(config, remote_keys::kNoInternetEnable,
        [](const ParameterVariant& value) { Preferences().SetInt(kNoInternetEnableKey, AsSwitch(value)); });
 }
 
 void Parser::SetMapEnabled(const EventData& config) {
-  Copy(config, "map_enabled", [](const ParameterVariant& value) { Slot<MapMode>().enabled = value.BoolValue(); });
+  Copy(config, remote_keys::kMapEnabled,
+       [](const ParameterVariant& value) { Slot<MapMode>().enabled = value.BoolValue(); });
 }
 
 void Parser::SetNotEnoughCoinsReward(const EventData& config) {
@@ -141,13 +143,13 @@ void Parser::SetMechanicAutocompletionPercentage(const EventData& config) {
 
 void Parser::SetVibrationValue(const EventData& config) {
   if (!TakesFirstRunDefaults()) return;
-  Copy(config, "vibration_enabled_by_default",
+  Copy(config, remote_keys::kVibrationByDefault,
        [](const ParameterVariant& value) { Saves::VibrationSetting().SetValue(AsSwitch(value)); });
 }
 
 void Parser::SetSoundValue(const EventData& config) {
   if (!TakesFirstRunDefaults()) return;
-  Copy(config, "sound_enabled_by_default", [](const ParameterVariant& value) {
+  Copy(config, remote_keys::kSoundByDefault, [](const ParameterVariant& value) {
     Saves::SoundSetting().SetValue(AsSwitch(value));
     Saves::MusicSetting().SetValue(AsSwitch(value));
   });

@@ -8,14 +8,6 @@ namespace game {
 
 class EventData;
 
-/// Remote keys that are copied into the preference int of the same name.
-namespace remote_keys {
-inline constexpr std::string_view kRateUsShowNativeFrom = "rateus_show_native_from";
-inline constexpr std::string_view kRateUsReward = "rateus_reward";
-inline constexpr std::string_view kRateUsStartPhase = "rateus_start_phase";
-inline constexpr std::string_view kRateUsEachPhase = "rateus_each_phase";
-}  // namespace remote_keys
-
 /// The preference int that "nointernet_enable" is copied into.
 inline constexpr std::string_view kNoInternetEnableKey = "NoInternetEnable";
 

@@ -21,4 +21,12 @@ int IntOrZero(const Json& record, std::string_view name) {
   return Lacks(record, name) ? 0 : IntMember(record, name);
 }
 
+float NumberOrZero(const Json& record, std::string_view name) {
+  return Lacks(record, name) ? 0 : FloatMember(record, name);
+}
+
+bool FlagOrFalse(const Json& record, std::string_view name) {
+  return !Lacks(record, name) && BoolMember(record, name);
+}
+
 }  // namespace game

@@ -16,6 +16,8 @@ namespace game {
 
 std::string TextOrEmpty(const platform::Json& record, std::string_view name);
 int IntOrZero(const platform::Json& record, std::string_view name);
+float NumberOrZero(const platform::Json& record, std::string_view name);
+bool FlagOrFalse(const platform::Json& record, std::string_view name);
 
 /// What `read` makes of each item of an array. Null is an empty list.
 template <class Read>

@@ -24,10 +24,13 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return ToLower(std::string(a)) == ToLower(std::string(b));
 }
 
+/// An item of another kind is not found: the phase that asked would never hear of its pick.
 template <class Predicate>
-Ref<ItemSelect> FindItem(const ItemStorage& storage, Predicate hasId) {
+Ref<ItemSelect> FindItem(const DataSelect& request, const ItemStorage& storage, Predicate hasId) {
   const auto item = std::ranges::find_if(storage.Items, hasId, &ItemSelect::ItemID);
-  return item != storage.Items.end() ? *item : nullptr;
+  if (item == storage.Items.end()) return nullptr;
+  const auto isOfItsKind = [&](const Ref<ItemSelect>& own) { return own->KeyEvent() == (*item)->KeyEvent(); };
+  return request.Items().empty() || std::ranges::any_of(request.Items(), isOfItsKind) ? *item : nullptr;
 }
 
 std::vector<Choice> OwnItems(const DataSelect& request) {
@@ -96,7 +99,7 @@ std::vector<Choice> OfferBook::FromMechanic(const DataSelect& request, const Ite
   std::vector<Choice> choices;
   for (const PhaseOffer& offer : mechanic.Items) {
     if (const auto item =
-            FindItem(storage, [&](const std::string& id) { return SameIgnoringCase(id, offer.ItemId); })) {
+            FindItem(request, storage, [&](const std::string& id) { return SameIgnoringCase(id, offer.ItemId); })) {
       choices.push_back({item, offer.Cost, offer.Type});
     } else {
       CustomLogger::Instance()->LogException("", std::out_of_range("No item is called " + offer.ItemId));
@@ -119,7 +122,7 @@ std::vector<Choice> OfferBook::FromPlacement(const DataSelect& request, const It
   std::vector<Choice> choices;
   for (const PhaseOffer& offer : placement->Entries) {
     LogInfo(offer.ItemId);
-    Ref<ItemSelect> item = FindItem(storage, [&](const std::string& id) { return id == offer.ItemId; });
+    Ref<ItemSelect> item = FindItem(request, storage, [&](const std::string& id) { return id == offer.ItemId; });
     if (!item && choices.size() < request.Items().size()) item = request.Items()[choices.size()];
     if (!item) return {};
     choices.push_back({item, offer.Cost, offer.Type});

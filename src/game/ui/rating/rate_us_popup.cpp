@@ -8,7 +8,7 @@
 #include "game/core/device/in_app_review.h"
 #include "game/core/settings/stored_keys.h"
 #include "game/publisher/game/events_analytics.h"
-#include "game/publisher/game/remote_config_game_value_parser.h"
+#include "game/publisher/game/remote_keys.h"
 #include "game/ui/panels/ui.h"
 #include "game/ui/rating/star.h"
 

@@ -5,7 +5,7 @@
 #include "game/building/framework/build_phase.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/settings/stored_keys.h"
-#include "game/publisher/game/remote_config_game_value_parser.h"
+#include "game/publisher/game/remote_keys.h"
 #include "game/publisher/game/remote_values.h"
 #include "game/ui/panels/ui.h"
 

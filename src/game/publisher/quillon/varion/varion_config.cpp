@@ -44,4 +44,10 @@ VarionConfig VarionConfig::With(const Json& flat) const {
   return VarionConfig(std::move(values));
 }
 
+VarionConfig VarionConfig::Without(std::string_view key) const {
+  Values values = *_parametersMap;
+  values.erase(std::string(key));
+  return VarionConfig(std::move(values));
+}
+
 }  // namespace game

@@ -40,6 +40,7 @@ class VarionConfig {
 
   /// A copy in which the members of a flat JSON object are added or take the place of those of the same key.
   VarionConfig With(const platform::Json& flat) const;
+  VarionConfig Without(std::string_view key) const;
 
  private:
   std::shared_ptr<const Values> _parametersMap;
