@@ -81,10 +81,10 @@ TEST_F(BadInput, UnknownRepeatedAndMisplacedIdsLeaveAHouseThatCanBeFinished) {
   ASSERT_TRUE(Reach(ParseJson(R"({
       "city_structure": [{"CityId": "Atlantis"}, {"CityId": "Maple Grove"}, {"CityId": "Maple Grove"}],
       "levels_structure": [{"levelID": "LAND_99"}, {"levelID": "LAND_2", "level_structure": ["floor", "moat", "foundation", "floor"]},
-                           {"levelID": "LAND_2"}, {"levelID": "LAND_1"}],
+                           {"levelID": "LAND_2"}, {"levelID": "LAND_1", "level_structure": ["foundation"]}],
       "meta_objects": [{"LandId": "LAND_2", "Mechanics": [{"Id": "floor", "Items": [{"ItemId": "brick_red"}, {"ItemId": "gold"}]}]}]})")));
-  ASSERT_TRUE(FinishPlots());
-  EXPECT_THAT(_game->GetReport().plots, ElementsAre("LAND_2"));
+  ASSERT_TRUE(FinishPlots(3));
+  EXPECT_THAT(_game->GetReport().plots, ElementsAre("LAND_2", "LAND_1", "LAND_2"));
 }
 
 TEST_F(BadInput, ASaveWithEveryKeyDamagedStillLeadsToAFinishedHouse) {

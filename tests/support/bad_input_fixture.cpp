@@ -45,6 +45,7 @@ void BadInputFixture::StartOver(const std::string& plotId) {
 
 testing::AssertionResult BadInputFixture::Reach(const Json& remote) {
   End();
+  _remote = remote;
   Launch(platform::DumpJson(remote));
   return PlayUntil([this] { return _game->GetReport().launchMs > 0; });
 }
@@ -60,7 +61,7 @@ void BadInputFixture::ExpectDefaultInPlaceOf(const std::string& key) const {
   const Json usual = DefaultOf(key);
   EXPECT_TRUE(usual.is_null() ? !config.HasValue(key) : config.GetValue(key).Value() == usual) << key;
   // A key that has no default may be sent blank.
-  const Json sent = platform::ParseJson(_options.remote).at(key);
+  const Json& sent = _remote.at(key);
   const bool leftOut = usual.is_null() && (sent.is_null() || sent == "");
   EXPECT_TRUE(leftOut || HasLogged(key)) << key;
 }

@@ -38,6 +38,7 @@ class BadInputFixture : public PlaythroughFixture {
 
  private:
   LogCapture _log;
+  platform::Json _remote;
   std::unique_ptr<TempDir> _midGame;
 };
 

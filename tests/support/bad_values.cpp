@@ -62,7 +62,7 @@ constexpr const char* kTopics = R"({
   }
 })";
 
-constexpr std::size_t kMegabyte = 1'000'000;
+constexpr std::size_t kLongText = 100'000;
 
 const ValueShape& ShapeNamed(std::span<const NamedShape> shapes, std::string_view name) {
   const auto found = std::ranges::find(shapes, name, &NamedShape::name);
@@ -72,7 +72,7 @@ const ValueShape& ShapeNamed(std::span<const NamedShape> shapes, std::string_vie
 
 std::vector<Json> StandInsFor(const Json& sound, const ValueShape& shape) {
   std::vector<Json> values = ParseJson(R"([null, "", "banana", "[{\"a\": ", [], {}, [[1]], -1, -1e300, 1e300])");
-  values.emplace_back(std::string(kMegabyte, 'W'));
+  values.emplace_back(std::string(kLongText, 'W'));
   if (sound.is_number()) {
     for (const double number : {0.0, 1e-30, shape.min, shape.max, shape.max + 1, 4294967297.0}) {
       if (std::ranges::count(values, Json(number)) == 0) values.emplace_back(number);

@@ -151,15 +151,15 @@ TEST_F(Configuration, AStoredDefaultFollowsTheGameAndOverridesLastOneLaunch) {
 TEST_F(Configuration, AValueOfTheWrongKindGivesWayToItsDefault) {
   _peer.On(kConfigPath,
            {.body = DocumentJson({ParameterJson("map_enabled", "banana"), ParameterJson("meta_coins", "FALSE"),
-                                  ParameterJson("bench_nails", Json::array())})
+                                  ParameterJson("rateus_reward", Json::array())})
                         .dump()});
-  DefaultResponse::AddValues({{"bench_nails", 3}, {"unsent", 1}});
+  DefaultResponse::AddValues({{"rateus_reward", 3}, {"unsent", 1}});
   ReachGame();
   EXPECT_TRUE(RemoteConfigGameValueParser::MapEnabled());
-  EXPECT_EQ(RemoteInteger("bench_nails"), 3);
+  EXPECT_EQ(RemoteInteger("rateus_reward"), 3);
   EXPECT_EQ(RemoteFlag("meta_coins"), false);
   EXPECT_FALSE(HasRemoteValue("unsent"));
-  EXPECT_THAT(_log.Warnings(), UnorderedElementsAre(HasSubstr("map_enabled"), HasSubstr("bench_nails")));
+  EXPECT_THAT(_log.Warnings(), UnorderedElementsAre(HasSubstr("map_enabled"), HasSubstr("rateus_reward")));
 }
 
 TEST_F(Configuration, AFailingListenerOrAFailingCoreStillLeadsToTheGame) {
