@@ -45,6 +45,11 @@ T& Shown() {
   return *WorldRoot().FindInChildren<T>();
 }
 
+/// What the counter on the screen says.
+int Counted(ResourcesID resource) {
+  return std::stoi(Shown<InventoryUI>()._currentResources[static_cast<int>(resource)]->_text);
+}
+
 Vec3 FarmerPosition() {
   return Shown<Backpack>().GetObject().Position();
 }
@@ -85,12 +90,11 @@ TEST_P(RoundTrip, EndsInThePhaseThatWasShortWithItsCostCovered) {
   EXPECT_THAT(GameTime() - start, testing::AllOf(testing::Gt(30), testing::Lt(60)));
   EXPECT_EQ(PhaseKeyName(playtest::RunningPhase()->KeyPhase()), phase);
   EXPECT_EQ(Camera::Main(), CameraManager::Instance()->Camera());
-  EXPECT_EQ(Held(resource), 3 + YieldOf(resource));
+  EXPECT_EQ(Counted(resource), 3 + YieldOf(resource));
 
   ASSERT_TRUE(FinishPlots());
   EXPECT_EQ(_game->GetReport().farmingTrips, 1);
-  EXPECT_EQ(Shown<InventoryUI>()._currentResources[static_cast<int>(resource)]->_text,
-            std::to_string(3 + YieldOf(resource) - kCost));
+  EXPECT_EQ(Held(resource), 3 + YieldOf(resource) - kCost);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoundTrip, testing::Combine(testing::Values(WOOD, BRICKS), testing::Bool()),
@@ -127,7 +131,7 @@ TEST_P(EveryFarm, LeavingAZoneHalfWayLosesNothing) {
   EXPECT_EQ(Held(GetParam()), 3);
   ASSERT_TRUE(OpenSettings());
   ASSERT_TRUE(PlayTo("Exit"));
-  EXPECT_EQ(Held(GetParam()), 3 + YieldOf(GetParam()));
+  EXPECT_EQ(Counted(GetParam()), 3 + YieldOf(GetParam()));
 }
 
 TEST_P(EveryFarm, TheFarmerStaysInTheYardAndCanAlwaysGoOn) {

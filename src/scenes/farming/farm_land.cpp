@@ -87,7 +87,7 @@ void AddTrail(Landscape& land, const std::vector<Vec2>& points, Color earth) {
 }  // namespace
 
 float FarmHills(Vec2 point) {
-  return glm::smoothstep(19.0F, 45.0F, glm::length(point)) * (4 + 2 * Undulation(point, 14));
+  return glm::smoothstep(20.0F, 45.0F, point.y) * (4 + 2 * Undulation(point, 14));
 }
 
 void AddPatch(Landscape& land, Vec2 centre, Vec2 radii, Color color, int layer) {
@@ -122,14 +122,15 @@ void AddFarmYard(Landscape& land, Color earth) {
   AddTrail(land, {OnMap(kPile), {3.7F, 1}, OnMap(kTableZone), {1, -7.2F}, OnMap(kExit), {0, -15}, {-2.5F, -24}}, earth);
 }
 
-void StrewAroundFarm(Landscape& land, int count, MeshPtr (*model)(int), float radius, float scale) {
-  const float beside = kFenced.max.x + radius * scale;
-  land.Strew({{kInView.min, {-beside, kInView.max.y}}, count, model, radius, scale});
-  land.Strew({{{beside, kInView.min.y}, kInView.max}, count, model, radius, scale});
+void StrewAroundFarm(Landscape& land, int count, MeshPtr (*model)(int), float radius) {
+  constexpr float kOverhang = 0.8F;
+  const float beside = kFenced.max.x + kOverhang + radius;
+  land.Strew({{kInView.min, {-beside, kInView.max.y}}, count, model, radius});
+  land.Strew({{{beside, kInView.min.y}, kInView.max}, count, model, radius});
   // Most of the time only the first rows show.
-  land.Strew({{{-beside - 2, kFenced.min.y}, {-beside, kFenced.max.y}}, count / 5, model, radius, scale});
-  land.Strew({{{beside, kFenced.min.y}, {beside + 2, kFenced.max.y}}, count / 5, model, radius, scale});
-  land.Strew({{{-beside, kFenced.max.y + 2}, {beside, kInView.max.y}}, count / 2, model, radius, scale});
+  land.Strew({{{-beside - 2, kFenced.min.y}, {-beside, kFenced.max.y}}, count / 5, model, radius});
+  land.Strew({{{beside, kFenced.min.y}, {beside + 2, kFenced.max.y}}, count / 5, model, radius});
+  land.Strew({{{-beside, kFenced.max.y + 2}, {beside, kInView.max.y}}, count / 2, model, radius});
 }
 
 void StrewUndergrowth(Landscape& land) {

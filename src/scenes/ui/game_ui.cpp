@@ -43,7 +43,10 @@ void AddOverlays(Object& canvas) {
 
   Object& hud = AddSafeArea(canvas, "HUD");
   AddCoinCounter(hud);
-  AddResourceCounter(hud);
+  // On the map the second row belongs to the city switcher.
+  Object& whileBuilding = AddBuildingCurtain(hud);
+  whileBuilding.SetActive(false);
+  AddResourceCounter(whileBuilding);
   AddCitySwitcher(hud);
   AddStartButton(hud);
   AddHouseProgressBar(hud);

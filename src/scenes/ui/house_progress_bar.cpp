@@ -93,6 +93,13 @@ SubPhaseHolder& AddRowOfSteps(Object& track) {
 
 }  // namespace
 
+Object& AddBuildingCurtain(Object& parent) {
+  Object& curtain = AddPanel(parent, "While building");
+  EventManager::StartListening(events::kLevelInitialized, curtain, [&curtain] { curtain.SetActive(true); });
+  EventManager::StartListening(events::kLevelCompleted, curtain, [&curtain] { curtain.SetActive(false); });
+  return curtain;
+}
+
 void AddHouseProgressBar(Object& safeArea) {
   // The coin counter is wider than the settings button: this leaves it room on a phone, and is the middle of a monitor.
   constexpr Vec2 kAnchor{0.47F, 1};
@@ -100,9 +107,7 @@ void AddHouseProgressBar(Object& safeArea) {
   Object& holder = Pin(AddWidget(safeArea, "House progress"), kAnchor, kOffset);
 
   // The model never hides its bar again, so this curtain keeps it off the map.
-  Object& curtain = AddWidget(holder, "While building");
-  EventManager::StartListening(events::kLevelInitialized, curtain, [&curtain] { curtain.SetActive(true); });
-  EventManager::StartListening(events::kLevelCompleted, curtain, [&curtain] { curtain.SetActive(false); });
+  Object& curtain = AddBuildingCurtain(holder);
 
   auto& model = holder.Add<ProgressBarModel>();
   model._progressBarView = AddBar(curtain);
