@@ -1,7 +1,5 @@
 #include "scenes/main_camera.h"
 
-#include <cmath>
-
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
 #include "game/core/camera/camera_adaptive_fov.h"
@@ -14,18 +12,13 @@ using namespace game;
 
 namespace {
 
-constexpr float kFramedHeightOverWidth = 16.0F / 9;
 constexpr float kPhaseFieldOfView = 50;
 
 }  // namespace
 
-float FitFieldOfView(float degrees, float heightOverWidth) {
-  if (heightOverWidth <= kFramedHeightOverWidth) return degrees;
-  return glm::degrees(2 * std::atan(std::tan(glm::radians(degrees) / 2) * heightOverWidth / kFramedHeightOverWidth));
-}
-
 void DressAsMainCamera(Object& object) {
-  object.Add<CameraAdaptiveFOV>()._curve = [](float shape) { return FitFieldOfView(kPhaseFieldOfView, shape); };
+  // Flat, since a window changes its shape at any time: the camera widens its view as it must, frame by frame.
+  object.Add<CameraAdaptiveFOV>()._curve = [](float /*heightOverWidth*/) { return kPhaseFieldOfView; };
   auto& manager = object.Add<CameraManager>();
   Object& camera = object.AddChild("Main camera");
   manager._camera = camera.Add<Camera>();

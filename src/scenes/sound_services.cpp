@@ -18,12 +18,12 @@ namespace {
 
 AudioClipConfig ReadClip(const platform::ContentNode& node) {
   const float spread = node["pitch_spread"].Number();
-  return {.audioClip = std::make_shared<AudioClip>(AudioClip{
+  return {._audioClip = std::make_shared<AudioClip>(AudioClip{
               .path = platform::ResourcePath("sounds/" + node["file"].Text()), .length = node["seconds"].Number()}),
-          .volume = node["volume"].Number(),
-          .pitchMin = 1 - spread,
-          .pitchMax = 1 + spread,
-          .loop = node["loop"].Flag()};
+          ._volume = node["volume"].Number(),
+          ._pitchMin = 1 - spread,
+          ._pitchMax = 1 + spread,
+          ._loop = node["loop"].Flag()};
 }
 
 }  // namespace
@@ -34,8 +34,8 @@ SoundConfig LoadSoundConfig() {
   for (std::size_t event = 0; event < kSoundEventNames.size(); ++event) {
     const platform::ContentNode clips = index[kSoundEventNames.at(event)];
     if (!clips.Exists()) clips.Fail("has no recipe in content/sounds");
-    config.sounds.push_back({.typeEvent = static_cast<SoundEvents>(event)});
-    for (const auto& clip : clips.Items()) config.sounds.back().audioConfigs.push_back(ReadClip(clip));
+    config._sounds.push_back({.typeEvent = static_cast<SoundEvents>(event)});
+    for (const auto& clip : clips.Items()) config._sounds.back().audioConfigs.push_back(ReadClip(clip));
   }
   return config;
 }

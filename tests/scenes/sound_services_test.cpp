@@ -24,9 +24,9 @@ int Bend(const platform::Wave& wave, std::size_t at) {
 }
 
 void ExpectClean(const AudioClipConfig& config) {
-  SCOPED_TRACE(config.audioClip->path);
-  const auto wave = platform::Wave::Load(config.audioClip->path);
-  EXPECT_FLOAT_EQ(wave.Seconds(), config.audioClip->length);
+  SCOPED_TRACE(config.AudioClip()->path);
+  const auto wave = platform::Wave::Load(config.AudioClip()->path);
+  EXPECT_FLOAT_EQ(wave.Seconds(), config.AudioClip()->length);
 
   const auto [lowest, highest] = std::ranges::minmax(wave.samples);
   const double peak = std::max<int>(highest, -lowest) / kFullScale;
@@ -35,7 +35,7 @@ void ExpectClean(const AudioClipConfig& config) {
   const double sum = std::accumulate(wave.samples.begin(), wave.samples.end(), 0.0);
   EXPECT_NEAR(sum / static_cast<double>(wave.samples.size()) / kFullScale, 0, 1e-3);
 
-  if (config.loop) {
+  if (config.Loop()) {
     constexpr std::size_t kNeighbours = 200;
     int usual = 0;
     for (std::size_t i = 4; i < kNeighbours; ++i) {
@@ -49,7 +49,7 @@ void ExpectClean(const AudioClipConfig& config) {
 }
 
 TEST(BakedSounds, EveryEventHasAudibleClipsThatNeitherClipNorClick) {
-  for (const auto& sound : scenes::LoadSoundConfig().sounds) {
+  for (const auto& sound : scenes::LoadSoundConfig()._sounds) {
     EXPECT_FALSE(sound.audioConfigs.empty());
     std::ranges::for_each(sound.audioConfigs, ExpectClean);
   }
@@ -58,8 +58,8 @@ TEST(BakedSounds, EveryEventHasAudibleClipsThatNeitherClipNorClick) {
 TEST(BakedSounds, OnlyTheSoundsThatSomethingStopsAreLoops) {
   using enum SoundEvents;
   std::vector<SoundEvents> loops;
-  for (const auto& sound : scenes::LoadSoundConfig().sounds) {
-    if (sound.audioConfigs.front().loop) loops.push_back(sound.typeEvent);
+  for (const auto& sound : scenes::LoadSoundConfig()._sounds) {
+    if (sound.audioConfigs.front().Loop()) loops.push_back(sound.typeEvent);
   }
   EXPECT_EQ(loops, std::vector({MUSIC, WATER_FLOATING, CEMENT_FLOATING, MIXER, PAINTING, LAWN_MOWER, BACKGROUND,
                                 BOLT_TIGHTENING}));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/input.h"
+#include "engine/core/runtime.h"
 #include "engine/scene/enabled_list.h"
 #include "engine/scene/object.h"
 
@@ -11,6 +12,13 @@ namespace engine {
 namespace {
 
 constexpr float kLeastDepth = 1e-4F;  ///< A point level with the camera lands far off the screen, not at infinity.
+constexpr float kFramedAspect = 9.0F / 16;
+
+/// Half the height that a lens shows at a distance of 1, on the screen as it is now.
+float HalfHeightInView(const Lens& lens) {
+  const float widening = std::max(1.0F, kFramedAspect / Runtime::Current().ScreenAspect());
+  return std::tan(glm::radians(lens.fieldOfView) / 2) * widening;
+}
 
 }  // namespace
 
@@ -21,7 +29,9 @@ Ref<Camera> Camera::Main() {
 }
 
 Viewpoint Camera::View() const {
-  return {GetObject().Position(), GetObject().Rotation(), _lens};
+  Lens lens = _lens;
+  lens.fieldOfView = glm::degrees(2 * std::atan(HalfHeightInView(_lens)));
+  return {GetObject().Position(), GetObject().Rotation(), lens};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
@@ -51,7 +61,7 @@ void Camera::OnDisable() {
 }
 
 float Camera::FocalLength() const {
-  return kScreenHeight / 2 / std::tan(glm::radians(_lens.fieldOfView) / 2);
+  return kScreenHeight / 2 / HalfHeightInView(_lens);
 }
 
 }  // namespace engine

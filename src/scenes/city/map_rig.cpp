@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "game/building/cursor/custom_game_cursor.h"
 #include "game/core/camera/camera_general_view_drag.h"
 #include "scenes/city/scenery.h"
-#include "scenes/main_camera.h"
 
 namespace scenes {
 
@@ -28,15 +28,16 @@ constexpr float kFollowDamping = 0.09F;
 /// How far the view may be dragged past the first and last plot, and off the line of the plots.
 constexpr Vec3 kPanMargin{5, 0, 5};
 
-Lens MapLens(float fieldOfView) {
-  return {.fieldOfView = FitFieldOfView(fieldOfView, kScreenHeight / ScreenSize().x), .nearClip = kNearClip};
-}
-
-/// Against the finger and as fast, so that the street stays under it.
-float DragSensitivity(const Lens& lens) {
-  const float heightInView = 2 * glm::length(kCameraOffset) * std::tan(glm::radians(lens.fieldOfView) / 2);
-  return -heightInView / kScreenHeight / (kPhysicsStep * kFramesPerSecond);
-}
+/// Moves the map's cursor against the finger and as fast, so that the street stays under it in a window of any shape.
+class DragSpeed : public Component {
+  void OnUpdate() override {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const float fieldOfView = glm::radians(camera->View().lens.fieldOfView);
+    const float heightInView = 2 * glm::length(kCameraOffset) * std::tan(fieldOfView / 2);
+    GetObject().Get<CustomGameCursor>()._sence = -heightInView / kScreenHeight / (kPhysicsStep * kFramesPerSecond);
+  }
+};
 
 }  // namespace
 
@@ -45,13 +46,13 @@ void AddMapRig(Object& root) {
   auto& rig = object.Add<CameraGeneralViewDrag>();
   const Bounds limits{PlotCentre(0) - kPanMargin, PlotCentre(kPlotsPerCity - 1) + kPanMargin};
   rig._panLimits = limits;
-  rig._zoomedOutLensSettings = MapLens(kStreetFieldOfView);
-  rig._zoomedInLensSettings = MapLens(kHouseFieldOfView);
+  rig._zoomedOutLensSettings = {.fieldOfView = kStreetFieldOfView, .nearClip = kNearClip};
+  rig._zoomedInLensSettings = {.fieldOfView = kHouseFieldOfView, .nearClip = kNearClip};
   rig._zoomDuration = kZoomTime;
 
   Object& cursor = object.AddChild("Cursor");
   rig._cursor = cursor.Add<CustomGameCursor>();
-  rig._cursor->_sence = DragSensitivity(rig._zoomedOutLensSettings);
+  cursor.Add<DragSpeed>();
   // The camera's offset from here is the point that it looks at.
   rig._cursor->_startPosition = kCameraOffset;
   rig._cursor->_anchorBoundsMouseController = object.AddChild("Middle of the street", limits.Center());

@@ -11,7 +11,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/label.h"
 #include "game/building/utilities/point_curiosity.h"
-#include "game/core/audio/sound_system.h"
+#include "game/core/audio/bird_song.h"
 #include "game/core/camera/camera_adaptive_fov.h"
 #include "game/farming/player/farming_navigate.h"
 #include "game/farming/player/navigate_object.h"
@@ -38,10 +38,6 @@ constexpr float kPalletHeight = 0.14F;
 constexpr float kTableHeight = 0.85F;
 /// From a product on the pile, the character can reach it.
 constexpr float kPickUpReach = 0.85F;
-
-class BirdSong : public Component {
-  void OnStart() override { SoundSystem::Play(SoundEvents::BACKGROUND, GetObject().Add<AudioSource>()); }
-};
 
 void ModelPallet(MeshBuilder& m) {
   m.Block({0.14F, 0.09F, 1.3F}, kDarkWood, {.at = {-0.55F, 0, 0}}).Repeat(3, kRight * 0.55F);

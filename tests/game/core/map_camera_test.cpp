@@ -1,4 +1,5 @@
-#include <cmath>
+#include <algorithm>
+#include <utility>
 
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
@@ -10,7 +11,6 @@
 #include "game/core/flow/level.h"
 #include "game/ui/hud/land_ui.h"
 #include "scenes/city/scenery.h"
-#include "scenes/main_camera.h"
 #include "support/city_fixture.h"
 
 namespace test {
@@ -84,6 +84,15 @@ TEST_F(MapCameraTest, AFinishedHouseCanBeLookedAtAndLeftAgain) {
   EXPECT_FALSE(IsCentred(0));
 }
 
+TEST_F(MapCameraTest, TheMapKeysAnswerOnlyToADeveloper) {
+  for (const bool developer : {false, true}) {
+    if (developer) Device().ShowDeveloperTools();
+    PressKey('E');
+    StepSeconds(1);
+    EXPECT_TRUE(IsCentred(developer ? 2 : 0));
+  }
+}
+
 TEST_F(MapCameraTest, TheCameraStandsAsideForAFarmingScene) {
   LoadScene("Farm");
   Step(2);
@@ -93,16 +102,27 @@ TEST_F(MapCameraTest, TheCameraStandsAsideForAFarmingScene) {
   EXPECT_TRUE(IsCentred(0));
 }
 
-TEST_F(MapCameraTest, APhaseIsSeenAtLeastAsWideOnEveryScreenAsOnNineBySixteen) {
-  const auto halfWidth = [](float heightOverWidth) {
-    return std::tan(glm::radians(scenes::FitFieldOfView(50, heightOverWidth)) / 2) / heightOverWidth;
-  };
-  EXPECT_NEAR(halfWidth(20.0F / 9), halfWidth(16.0F / 9), 1e-4);
-  EXPECT_EQ(scenes::FitFieldOfView(50, 9.0F / 16), 50);
+TEST_F(MapCameraTest, TheStreetFollowsTheFingerInAResizedWindow) {
+  _runtime->SetScreenPixels(400, 1000);
+  Step();
+  const Vec2 before = OnScreen(0);
+  Drag({-300, 0}, 20);
+  EXPECT_NEAR(OnScreen(0).x - before.x, -300, 30);
+}
 
+TEST_F(MapCameraTest, APhaseStaysWhollyInViewWhenTheWindowIsResized) {
   Click(StartButton());
   StepSeconds(2);
   EXPECT_NEAR(FieldOfView(), 50, 1e-3);
+  const Vec3 corner = Camera::Main()->ScreenToWorldPoint({ScreenSize(), 10});
+  for (const auto [width, height] : {std::pair(400, 1000), std::pair(1920, 1080), std::pair(540, 960)}) {
+    _runtime->SetScreenPixels(width, height);
+    Step();
+    const Vec2 touched = Vec2(Camera::Main()->WorldToScreenPoint(corner)) / ScreenSize() * 2.0F - 1.0F;
+    const Vec4 drawn = Camera::Main()->View().ViewProjection(_runtime->ScreenAspect()) * Vec4(corner, 1);
+    EXPECT_NEAR(std::max(touched.x, touched.y), 1, 1e-3) << width;
+    EXPECT_NEAR(glm::distance(Vec2(drawn) / drawn.w, touched), 0, 1e-3) << width;
+  }
 }
 
 }  // namespace

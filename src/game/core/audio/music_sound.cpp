@@ -1,6 +1,5 @@
 #include "game/core/audio/music_sound.h"
 
-#include "engine/audio/audio_mixer.h"
 #include "game/core/audio/sound_system.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/settings/saves.h"
@@ -10,8 +9,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-constexpr float kMusicVolume = 0.15F;
 
 bool IsMusicOn() {
   return Saves::MusicSetting().Value() != 0;
@@ -28,7 +25,7 @@ void MusicSound::OnEnable() {
 }
 
 void MusicSound::OnStart() {
-  _musicSource->SetVolume(IsMusicOn() ? kMusicVolume : 0);
+  _musicSource->SetVolume(IsMusicOn() ? _musicVolume : 0);
 }
 
 void MusicSound::OnDisable() {
@@ -39,7 +36,7 @@ void MusicSound::OnDisable() {
 
 void MusicSound::PlayMusic() {
   if (!_musicSource->IsPlaying()) SoundSystem::Play(SoundEvents::MUSIC, _musicSource);
-  _musicSource->SetVolume(kMusicVolume);
+  _musicSource->SetVolume(_musicVolume);
 }
 
 void MusicSound::StopMusic() {
@@ -58,7 +55,7 @@ void MusicSound::FollowSettings() {
 
 void AudioMixerManager::OnCreate() {
   Saves::SoundSetting().OnChanged.Add(*this, [](int setting) {
-    Slot<AudioMixer>().SetParameter(AudioMixer::kVolumeMaster, setting > 0 ? 0 : AudioMixer::kSilence);
+    Slot<AudioMixer>().SetParameter(VOLUME_MASTER, setting > 0 ? 0 : AudioMixer::kSilence);
   });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 
@@ -15,6 +18,8 @@ class MusicSound : public engine::Component {
   void StopMusic();
 
  private:
+  static constexpr float _musicVolume = 0.15F;
+
   void OnEnable() override;
   void OnStart() override;
   void OnDisable() override;
@@ -23,6 +28,8 @@ class MusicSound : public engine::Component {
 
 /// Mutes the whole mix when sound is switched off, and opens it again when it is switched on.
 class AudioMixerManager : public engine::Component {
+  static constexpr std::string_view VOLUME_MASTER = engine::AudioMixer::kVolumeMaster;
+
   void OnCreate() override;
 };
 

@@ -20,9 +20,9 @@ namespace {
 struct SoundChance : RandomStream {};
 
 void Tune(AudioSource& source, const AudioClipConfig& config, float addPitch = 0) {
-  source.SetPitch(Slot<SoundChance>().Range(config.pitchMin, config.pitchMax) + addPitch);
-  source.SetVolume(config.volume);
-  source.SetLoop(config.loop);
+  source.SetPitch(Slot<SoundChance>().Range(config.PitchMin(), config.PitchMax()) + addPitch);
+  source.SetVolume(config.Volume());
+  source.SetLoop(config.Loop());
 }
 
 Task WatchEnd(Ref<AudioSource> source, Callback<> onEnd) {
@@ -68,7 +68,7 @@ void SoundSystem::PlayOneShot(SoundEvents event, Source source, float delay) {
   }
   const AudioClipConfig& config = system->GetAudioClipConfig(event);
   Tune(*source, config);
-  system->StartAsync(system->PlayOneShotAfter(config.delay + delay, event, config.audioClip, source));
+  system->StartAsync(system->PlayOneShotAfter(config.Delay() + delay, event, config.AudioClip(), source));
 }
 
 void SoundSystem::TryPlayOneShot(SoundEvents event, Source source, float delay) {
@@ -97,22 +97,22 @@ void SoundSystem::Pause(Source source) {
 }
 
 const AudioClipConfig& SoundSystem::GetAudioClipConfig(SoundEvents event) const {
-  const auto entry = std::ranges::find(_soundConfig.sounds, event, &SoundConfig::DataSound::typeEvent);
-  if (entry == _soundConfig.sounds.end() || entry->audioConfigs.empty()) {
+  const auto entry = std::ranges::find(_soundConfig.Sounds(), event, &SoundConfig::DataSound::Key);
+  if (entry == _soundConfig.Sounds().end() || entry->Value().empty()) {
     throw std::out_of_range("No clip for the sound " +
                             std::string(kSoundEventNames.at(static_cast<std::size_t>(event))));
   }
-  const int index = Slot<SoundChance>().Integer(0, static_cast<int>(entry->audioConfigs.size()));
-  return entry->audioConfigs[static_cast<std::size_t>(index)];
+  const int index = Slot<SoundChance>().Integer(0, static_cast<int>(entry->Value().size()));
+  return entry->Value()[static_cast<std::size_t>(index)];
 }
 
 bool SoundSystem::IsAudioPlayAllowed(SoundEvents event) {
-  std::erase_if(_soundEventsData, [now = RealTime()](const SoundEventsData& shot) { return shot.endTime < now; });
-  return std::ranges::count(_soundEventsData, event, &SoundEventsData::event) < _soundEventLimit;
+  std::erase_if(_soundEventsData, [now = RealTime()](const SoundEventsData& shot) { return shot.DateTime < now; });
+  return std::ranges::count(_soundEventsData, event, &SoundEventsData::SoundEvents) < _soundEventLimit;
 }
 
 bool SoundSystem::AllSoundsFill() const {
-  return std::ranges::none_of(_soundConfig.sounds, [](const auto& entry) { return entry.audioConfigs.empty(); });
+  return std::ranges::none_of(_soundConfig.Sounds(), [](const auto& entry) { return entry.Value().empty(); });
 }
 
 void SoundSystem::CheckSoundSetting() const {
@@ -134,14 +134,14 @@ bool SoundSystem::Interrupt(Source source) {
 
 void SoundSystem::StartPlay(const AudioClipConfig& config, Source source, Callback<> onEnd, float delay,
                             float addPitch) {
-  const Routine routine = StartAsync(PlayAfter(config.delay + delay, config, source, std::move(onEnd), addPitch));
-  if (config.loop) Keep(_waitingLoops, {source, routine});
+  const Routine routine = StartAsync(PlayAfter(config.Delay() + delay, config, source, std::move(onEnd), addPitch));
+  if (config.Loop()) Keep(_waitingLoops, {source, routine});
 }
 
 Task SoundSystem::PlayAfter(float wait, AudioClipConfig config, Source source, Callback<> onEnd, float addPitch) {
   co_await Delay(wait);
   if (!source) co_return;
-  source->SetClip(config.audioClip);
+  source->SetClip(config.AudioClip());
   Tune(*source, config, addPitch);
   source->Play();
   if (onEnd) Keep(_corCheckPlaing, {source, StartAsync(WatchEnd(source, std::move(onEnd)))});

@@ -49,8 +49,8 @@ class SoundSystem : public engine::Component {
 
  private:
   struct SoundEventsData {
-    SoundEvents event;
-    double endTime;
+    game::SoundEvents SoundEvents;
+    double DateTime;  ///< When the clip ends, in real time.
   };
 
   struct SourceRoutine {

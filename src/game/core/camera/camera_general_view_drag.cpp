@@ -4,8 +4,10 @@
 #include <iterator>
 #include <string_view>
 
+#include "platform/platform.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/input.h"
+#include "engine/core/runtime.h"
 #include "game/building/cursor/custom_game_cursor.h"
 #include "game/core/camera/camera_manager.h"
 #include "game/core/events/event_manager.h"
@@ -27,7 +29,7 @@ void CameraGeneralViewDrag::OnCreate() {
 }
 
 void CameraGeneralViewDrag::OnUpdate() {
-  ReadDeveloperKeys();
+  if (Device().DeveloperToolsVisible()) ReadDeveloperKeys();
   KeepWithinLimits();
 }
 

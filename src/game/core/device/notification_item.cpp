@@ -38,17 +38,18 @@ int LeadingPart(std::string_view time) {
 
 std::string NotificationItem::Localize(std::string text) {
   for (const auto& [code, emoji] : Constants::Emoji::EmojiConvertionPairs) {
-    for (auto at = text.find(code); at != std::string::npos; at = text.find(code, at))
+    for (auto at = text.find(code); at != std::string::npos; at = text.find(code, at)) {
       text.replace(at, code.size(), emoji);
+    }
   }
   return text;
 }
 
 platform::LocalTime NotificationItem::GetFireTime() const {
   const platform::LocalTime today = engine::Device().GetClock().Now().Midnight();
-  platform::LocalTime time = today.AddDays((WeekdayOf(_config.day) - today.Weekday() + kDaysInWeek) % kDaysInWeek);
-  time.hour = GetHours(_config.time);
-  time.minute = GetMinutes(_config.time);
+  platform::LocalTime time = today.AddDays((WeekdayOf(_day) - today.Weekday() + kDaysInWeek) % kDaysInWeek);
+  time.hour = GetHours(_time);
+  time.minute = GetMinutes(_time);
   return time;
 }
 

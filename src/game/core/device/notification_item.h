@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/clock.h"
 
@@ -19,10 +18,11 @@ struct NotificationConfig {
 /// A weekly reminder.
 class NotificationItem {
  public:
-  explicit NotificationItem(NotificationConfig config) : _config(std::move(config)) {}
+  explicit NotificationItem(const NotificationConfig& config)
+      : _title(config.title), _text(config.text), _day(config.day), _time(config.time) {}
 
-  std::string Title() const { return Localize(_config.title); }
-  std::string Text() const { return Localize(_config.text); }
+  std::string Title() const { return Localize(_title); }
+  std::string Text() const { return Localize(_text); }
   platform::LocalTime FireTime() const { return GetFireTime(); }
 
   /// Turns short codes such as ":brick:" into emoji.
@@ -34,7 +34,10 @@ class NotificationItem {
   static int GetMinutes(std::string_view time);
 
  private:
-  NotificationConfig _config;
+  std::string _title;
+  std::string _text;
+  std::string _day;
+  std::string _time;
 };
 
 }  // namespace game

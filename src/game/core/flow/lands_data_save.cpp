@@ -22,8 +22,8 @@ constexpr const char* kIdMember = "Id";
 constexpr const char* kCompleteMember = "Complete";
 
 struct PlotRecord {
-  std::vector<DataLand> data;
-  bool didLoad = false;
+  std::vector<DataLand> _data;
+  bool _didLoad = false;
 };
 
 DataLand ReadEntry(const Json& entry) {
@@ -32,7 +32,7 @@ DataLand ReadEntry(const Json& entry) {
 
 DataLand& EntryOf(std::string_view landID) {
   LandsDataSave::LoadFromStore();
-  std::vector<DataLand>& data = Slot<PlotRecord>().data;
+  std::vector<DataLand>& data = Slot<PlotRecord>()._data;
   const auto found = std::ranges::find(data, landID, &DataLand::Id);
   return found != data.end() ? *found : data.emplace_back(DataLand{std::string(landID)});
 }
@@ -45,14 +45,14 @@ DataLand LandsDataSave::Load(std::string_view landID) {
 
 const std::vector<DataLand>& LandsDataSave::Load() {
   LoadFromStore();
-  return Slot<PlotRecord>().data;
+  return Slot<PlotRecord>()._data;
 }
 
 void LandsDataSave::LoadFromStore() {
   PlotRecord& record = Slot<PlotRecord>();
-  if (std::exchange(record.didLoad, true) || !Preferences().HasKey(Key)) return;
+  if (std::exchange(record._didLoad, true) || !Preferences().HasKey(Key)) return;
   try {
-    record.data = ReadList(platform::ParseJson(Preferences().GetString(Key)), ReadEntry);
+    record._data = ReadList(platform::ParseJson(Preferences().GetString(Key)), ReadEntry);
   } catch (const std::exception& error) {
     CustomLogger::Instance()->LogException("The record of finished plots is damaged:", error);
   }
@@ -70,7 +70,7 @@ void LandsDataSave::SaveToStore() {
 }
 
 void LandsDataSave::DeleteSave() {
-  Slot<PlotRecord>() = {.didLoad = true};
+  Slot<PlotRecord>() = {._didLoad = true};
   Preferences().DeleteKey(Key);
   Serializer::Delete(Key);
 }

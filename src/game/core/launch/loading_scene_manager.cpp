@@ -36,6 +36,14 @@ Task Attempt(Task step) {
 
 }  // namespace
 
+const std::string& LoadingSceneManager::AppId() {
+  return Device().GetSettings().applicationId;
+}
+
+const std::string& LoadingSceneManager::Key() {
+  return Device().GetSettings().attributionKey;
+}
+
 void LoadingSceneManager::OnStart() {
   StartAsync(Launch());
 }
@@ -64,9 +72,8 @@ Task LoadingSceneManager::EnableServices() {
 Task LoadingSceneManager::StartAnalytics() {
   Slot<LumetraAnalyticsModule>().Initialize();
   _quillonManager->InitLumetra();
-  const platform::Settings& settings = Device().GetSettings();
   auto& attribution = Slot<AppsFlyerAnalyticsModule>();
-  attribution.Initialize(settings.applicationId, settings.attributionKey, std::nullopt, kConsentTimeout);
+  attribution.Initialize(AppId(), Key(), std::nullopt, kConsentTimeout);
   Analytics::Initialize();
   co_await attribution.FillAttribution(kAttributionTimeout);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,10 @@ class LoadingSceneManager : public engine::Component {
   int _delayFramesBetweenInitializeComponents = 0;
   engine::Ref<QuillonManager> _quillonManager;
   engine::Ref<ATTManager> _attManager;  ///< Asks for consent by itself; the launch does not wait for it.
+
+  /// What the attribution service knows the game by. Both are settings.
+  static const std::string& AppId();
+  static const std::string& Key();
 
  private:
   void OnStart() override;

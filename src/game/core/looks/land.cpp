@@ -1,11 +1,12 @@
 #include "game/core/looks/land.h"
 
+#include <exception>
+
 #include "platform/json.h"
-#include "platform/platform.h"
-#include "platform/preference_store.h"
 #include "game/building/framework/building_manager.h"
 #include "game/core/events/custom_logger.h"
 #include "game/core/flow/game_config.h"
+#include "game/core/settings/stored_keys.h"
 
 namespace game {
 
@@ -20,12 +21,12 @@ bool Land::Complete() const {
 }
 
 void Land::SavePref(const std::string& idSave, const ObjectTemplate& look) const {
-  Device().Preferences().SetString(_id + idSave, look.Name());
+  Preferences().SetString(_id + idSave, look.Name());
 }
 
 ObjectTemplate Land::TryLoadPref(const std::string& idSave) const {
-  if (!Device().Preferences().HasKey(_id + idSave) || !GameConfig::Instance()) return {};
-  const std::string name = Device().Preferences().GetString(_id + idSave);
+  if (!Preferences().HasKey(_id + idSave) || !GameConfig::Instance()) return {};
+  const std::string name = Preferences().GetString(_id + idSave);
   for (const ObjectTemplate& look : GameConfig::Instance()->PrefObjectsSaver()) {
     if (look.Name() == name) return look;
   }
@@ -33,13 +34,13 @@ ObjectTemplate Land::TryLoadPref(const std::string& idSave) const {
 }
 
 void Land::SaveColorRoof(Color color) const {
-  Device().Preferences().SetString(KeyColor(), ColorToJson(color));
+  Preferences().SetString(KeyColor(), ColorToJson(color));
 }
 
 Color Land::LoadColorRoof() const {
-  if (!Device().Preferences().HasKey(KeyColor())) return {};
+  if (!Preferences().HasKey(KeyColor())) return {};
   try {
-    return ColorFromJson(Device().Preferences().GetString(KeyColor()));
+    return ColorFromJson(Preferences().GetString(KeyColor()));
   } catch (const std::exception& error) {
     CustomLogger::Instance()->LogException("", error);
     return {};

@@ -1,10 +1,9 @@
 #include "game/core/looks/look_appliers.h"
 
-#include "platform/platform.h"
-#include "platform/preference_store.h"
 #include "game/core/audio/audio_source_component.h"
 #include "game/core/flow/game_config.h"
 #include "game/core/looks/land.h"
+#include "game/core/settings/stored_keys.h"
 
 namespace game {
 
@@ -18,8 +17,8 @@ void CopyLookToAll(const ObjectTemplate& look, const std::vector<Ref<MeshRendere
 }
 
 ObjectTemplate LoadUnscopedLook(const std::string& key) {
-  if (!Device().Preferences().HasKey(key)) return {};
-  const std::string name = Device().Preferences().GetString(key);
+  if (!Preferences().HasKey(key)) return {};
+  const std::string name = Preferences().GetString(key);
   ObjectTemplate last;
   for (const ObjectTemplate& look : GameConfig::Instance()->PrefObjectsSaver()) {
     if (look.Name() == name) last = look;

@@ -12,7 +12,18 @@
 namespace game {
 namespace {
 
-constexpr const char* kArrayMember = "Array";
+/// The stored form of a list.
+struct ArrayWrapper {
+  static constexpr const char* kMember = "Array";
+
+  static ArrayWrapper Parse(std::string_view text) {
+    const platform::Json list = platform::ParseJson(text)[kMember];
+    return {list.is_null() ? std::vector<int>() : list.get<std::vector<int>>()};
+  }
+  std::string Dump() const { return platform::DumpJson({{kMember, Array}}); }
+
+  std::vector<int> Array;
+};
 
 }  // namespace
 
@@ -74,15 +85,14 @@ void PrefsDouble::SetValue(double value) {
 PrefsIntArray::PrefsIntArray(std::string_view key) : Prefs(key) {
   if (!Preferences().HasKey(key)) return;
   try {
-    platform::Json record = platform::ParseJson(Preferences().GetString(key));
-    if (!record[kArrayMember].is_null()) Cache(record[kArrayMember].get<std::vector<int>>());
+    Cache(ArrayWrapper::Parse(Preferences().GetString(key)).Array);
   } catch (const std::exception& error) {
     platform::LogWarning(fmt::format("The stored \"{}\" is ignored: {}", key, error.what()));
   }
 }
 
 void PrefsIntArray::SetValue(const std::vector<int>& value) {
-  Preferences().SetString(Key(), platform::DumpJson({{kArrayMember, value}}));
+  Preferences().SetString(Key(), ArrayWrapper{value}.Dump());
   CacheAndNotify(value);
 }
 

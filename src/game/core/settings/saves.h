@@ -108,6 +108,13 @@ class Saves {
   };
 
   static Table& GetTable();
+
+  // The steps of the reset: each `Load` sets values aside, and each `Save` writes them into the emptied store.
+  static void LoadPersistentValues();
+  static void SavePersistentValues();
+  static void LoadCoinInfo();
+  static void SaveCoinInfo();
+  static void SaveCurrency();
 };
 
 }  // namespace game

@@ -1,26 +1,25 @@
 #include "game/core/settings/serializer.h"
 
-#include <cstring>
+#include <exception>
 #include <string>
 
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
-#include "engine/core/failure.h"
 #include "engine/core/runtime.h"
 
 namespace game {
 
 using namespace engine;
+using platform::Json;
 
 namespace {
 
+constexpr const char* kTypeMember = "type";
+constexpr const char* kValueMember = "value";
+
 std::string FileOf(std::string_view filename) {
   return std::string(filename) + ".dat";
-}
-
-std::string HeaderOf(const std::type_info& type) {
-  return ShortTypeName(type) + '\n';
 }
 
 }  // namespace
@@ -37,24 +36,19 @@ void Serializer::Delete(std::string_view filename) {
   }
 }
 
-bool Serializer::Read(std::string_view filename, const std::type_info& type, std::span<std::byte> record) {
+void Serializer::Read(std::string_view filename, const std::type_info& type,
+                      const std::function<void(const Json&)>& take) {
   try {
-    if (!IsFileExist(filename)) return false;
-    const std::string bytes = Device().Files().Read(FileOf(filename));
-    const std::string header = HeaderOf(type);
-    if (!bytes.starts_with(header) || bytes.size() != header.size() + record.size()) return false;
-    std::memcpy(record.data(), &bytes[header.size()], record.size());
-    return true;
-  } catch (const platform::FileError& error) {
+    if (!IsFileExist(filename)) return;
+    const Json save = platform::ParseJson(Device().Files().Read(FileOf(filename)));
+    if (save.at(kTypeMember) == type.name()) take(save.at(kValueMember));
+  } catch (const std::exception& error) {
     platform::LogInfo(error.what());
-    return false;
   }
 }
 
-void Serializer::Write(std::string_view filename, const std::type_info& type, std::span<const std::byte> record) {
-  std::string bytes = HeaderOf(type);
-  for (const std::byte byte : record) bytes += static_cast<char>(byte);
-  Device().Files().Write(FileOf(filename), bytes);
+void Serializer::Write(std::string_view filename, const std::type_info& type, const Json& value) {
+  Device().Files().Write(FileOf(filename), platform::DumpJson({{kTypeMember, type.name()}, {kValueMember, value}}));
 }
 
 }  // namespace game

@@ -12,17 +12,17 @@ namespace game {
 using namespace engine;
 
 void CameraShake::OnCreate() {
-  _startAmount = _shakeAmount;
-  _startDuration = _shakeDuration;
+  startAmount = shakeAmount;
+  startDuration = shakeDuration;
 }
 
 void CameraShake::OnUpdate() {
   if (Input().KeyPressed('S') && Device().DeveloperToolsVisible()) ShakeCamera(EventData());
 }
 
-void CameraShake::ShakeCamera(float amount, float duration) {
-  _startAmount = _shakeAmount + amount;
-  _startDuration = _shakeDuration + duration;
+void CameraShake::ShakeCamera(float amount, float addedDuration) {
+  startAmount = shakeAmount + amount;
+  startDuration = shakeDuration + addedDuration;
   KeepShaking();
 }
 
@@ -31,8 +31,8 @@ void CameraShake::ShakeCamera(const EventData& /*data*/) {
 }
 
 void CameraShake::KeepShaking() {
-  _shakeAmount = _startAmount;
-  _shakeDuration = _startDuration;
+  shakeAmount = startAmount;
+  shakeDuration = startDuration;
   if (!IsRunning()) _shake = StartAsync(Shake());
 }
 
@@ -40,12 +40,13 @@ Task CameraShake::Shake() {
   constexpr float kSpent = 0.01F;
   Object& object = GetObject();
   const Quat rest = object.LocalRotation();
-  while (_shakeDuration > kSpent) {
-    const Vec3 swing = Random().InsideUnitSphere() * _shakeAmount;
-    _shakeAmount = _shakeDuration / _startDuration * _startAmount;
-    _shakeDuration = Lerp(_shakeDuration, 0, kFrameTime / _duration);
+  while (shakeDuration > kSpent) {
+    const Vec3 swing = Random().InsideUnitSphere() * shakeAmount;
+    const float shakePercentage = shakeDuration / startDuration;
+    shakeAmount = shakePercentage * startAmount;
+    shakeDuration = Lerp(shakeDuration, 0, kFrameTime / duration);
     const Quat target = rest * FromEuler({swing.x, swing.y, 0});
-    object.SetLocalRotation(_smooth ? Slerp(object.LocalRotation(), target, kFrameTime * _smoothAmount) : target);
+    object.SetLocalRotation(smooth ? Slerp(object.LocalRotation(), target, kFrameTime * smoothAmount) : target);
     co_await EndOfFrame();
   }
   object.SetLocalRotation(rest);

@@ -10,14 +10,14 @@ class EventData;
 class CameraShake : public engine::Component {
  public:
   // Set by the scene.
-  float _duration = 0.15F;      ///< The time constant of the decay.
-  float _shakeAmount = 1;       ///< In degrees.
-  float _shakeDuration = 0.5F;  ///< Decays toward 0; the shake ends near it.
-  bool _smooth = false;
-  float _smoothAmount = 5;
+  float duration = 0.15F;      ///< The time constant of the decay.
+  float shakeAmount = 1;       ///< In degrees.
+  float shakeDuration = 0.5F;  ///< Decays toward 0; the shake ends near it.
+  bool smooth = false;
+  float smoothAmount = 5;
 
   /// Adds to what is left of the running shake.
-  void ShakeCamera(float amount, float duration);
+  void ShakeCamera(float amount, float addedDuration);
   /// Replays the last shake.
   void ShakeCamera(const EventData& data);
   bool IsRunning() const { return _shake.IsRunning(); }
@@ -28,8 +28,8 @@ class CameraShake : public engine::Component {
   void KeepShaking();
   engine::Task Shake();
 
-  float _startAmount = 0;
-  float _startDuration = 0;
+  float startAmount = 0;
+  float startDuration = 0;
   engine::Routine _shake;
 };
 

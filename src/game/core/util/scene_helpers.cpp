@@ -29,8 +29,8 @@ void LookAtMainCamera::OnUpdate() {
 }
 
 MaterialPtr RandomizeMaterial::SetRandomMaterisl() {
-  const int index = Random().Integer(0, static_cast<int>(_materials.size()));
-  MaterialPtr material = _materials.at(static_cast<std::size_t>(index));
+  const int index = Random().Integer(0, static_cast<int>(materials.size()));
+  MaterialPtr material = materials.at(static_cast<std::size_t>(index));
   GetObject().Get<MeshRenderer>().SetMaterial(material);
   return material;
 }

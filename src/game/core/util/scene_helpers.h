@@ -38,7 +38,7 @@ class LookAtMainCamera : public engine::Component {
 class RandomizeMaterial : public engine::Component {
  public:
   // Set by the scene.
-  std::vector<engine::MaterialPtr> _materials;  ///< At least one.
+  std::vector<engine::MaterialPtr> materials;  ///< At least one.
 
   engine::MaterialPtr SetRandomMaterisl();
 

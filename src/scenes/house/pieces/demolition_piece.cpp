@@ -86,8 +86,8 @@ Rig AddRig(HouseSite& site) {
   dolly.SetLocalRotation(kHouseShot.Rotation());
   camera.GetObject().SetParent(dolly);
   auto& shake = camera.GetObject().Add<CameraShake>();
-  shake._shakeAmount = 0;
-  shake._shakeDuration = 0;
+  shake.shakeAmount = 0;
+  shake.shakeDuration = 0;
   return {site, plot, dolly, camera, AddHammer(site.Root())};
 }
 

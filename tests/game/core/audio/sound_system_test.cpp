@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "game/core/audio/audio_source_component.h"
+#include "game/core/audio/bird_song.h"
 #include "game/core/audio/music_sound.h"
 #include "game/core/audio/sound_test_panel.h"
 #include "game/core/audio/vibro_emiter.h"
@@ -33,12 +34,13 @@ class SoundSystemTest : public RuntimeFixture {
     Object& object = Object::Create("Sound");
     _system = object.Add<SoundSystem>();
     _system->_audioSource = object.Add<AudioSource>();
-    _system->_soundConfig.sounds = {
-        {MUSIC, {{.audioClip = ClipOf(5), .volume = 0.15F, .loop = true}}},
-        {BUTTON_CLICK, {{.audioClip = ClipOf(0.1F)}}},
-        {MIXER, {{.audioClip = ClipOf(1), .loop = true}}},
-        {DRILL, {{.audioClip = ClipOf(1), .volume = 0.5F}}},
-        {TILE_PUT, {{.audioClip = ClipOf(1)}, {.audioClip = ClipOf(2)}, {.audioClip = ClipOf(3)}}},
+    _system->_soundConfig._sounds = {
+        {MUSIC, {{._audioClip = ClipOf(5), ._volume = 0.15F, ._loop = true}}},
+        {BACKGROUND, {{._audioClip = ClipOf(5), ._loop = true}}},
+        {BUTTON_CLICK, {{._audioClip = ClipOf(0.1F)}}},
+        {MIXER, {{._audioClip = ClipOf(1), ._loop = true}}},
+        {DRILL, {{._audioClip = ClipOf(1), ._volume = 0.5F}}},
+        {TILE_PUT, {{._audioClip = ClipOf(1)}, {._audioClip = ClipOf(2)}, {._audioClip = ClipOf(3)}}},
     };
     object.Add<AudioMixerManager>();
     _music = NewSource();
@@ -88,14 +90,14 @@ TEST_F(SoundSystemTest, RequestsAreDroppedWithSoundOffOrWithoutASystem) {
 }
 
 TEST_F(SoundSystemTest, AnEventWithoutClipsSwitchesSoundOff) {
-  _system->_soundConfig.sounds.push_back({.typeEvent = WIN});
+  _system->_soundConfig._sounds.push_back({.typeEvent = WIN});
   StartWithSoundOn();
   EXPECT_EQ(Saves::SoundSetting().Value(), 0);
 }
 
 TEST_F(SoundSystemTest, EveryVariantGetsItsTurn) {
   std::map<float, int> picks;
-  for (int i = 0; i < 900; ++i) ++picks[_system->GetAudioClipConfig(TILE_PUT).audioClip->length];
+  for (int i = 0; i < 900; ++i) ++picks[_system->GetAudioClipConfig(TILE_PUT)._audioClip->length];
   for (const float length : {1.0F, 2.0F, 3.0F}) EXPECT_NEAR(picks[length], 300, 60);
 }
 
@@ -215,6 +217,18 @@ TEST_F(SoundSystemTest, MusicStartsOnceBothSwitchesAreOnInEitherOrder) {
     EXPECT_TRUE(_music->IsPlaying());
     EXPECT_EQ(_music->Volume(), 0.15F);
   }
+}
+
+TEST_F(SoundSystemTest, BirdsSingOnceSoundIsOnWhetherBeforeOrAfterTheirSceneBegan) {
+  const auto sings = [](const BirdSong& birds) { return birds.GetObject().Get<AudioSource>().IsPlaying(); };
+  const auto& early = Object::Create("Birds").Add<BirdSong>();
+  Step(3);
+  EXPECT_FALSE(sings(early));
+  StartWithSoundOn();
+  const auto& late = Object::Create("Birds").Add<BirdSong>();
+  StepSeconds(6);
+  EXPECT_TRUE(sings(early));
+  EXPECT_TRUE(sings(late));
 }
 
 TEST_F(SoundSystemTest, TheSwitchesMuteWithoutStoppingTheMusic) {

@@ -1,5 +1,9 @@
 #include "game/core/settings/saves.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
@@ -88,6 +92,7 @@ TEST_F(SavesTest, TheResetKeepsCoinsAndLifetimeCountersAndLeavesTheCaches) {
   Object::Create("Bus").Add<EventManager>();
   Preferences().SetInt(stored::kCurrencyBalance, 120);
   Object::Create("Coins").Add<CurrencyService>();
+  Preferences().SetInt(stored::kMetaCoinsRewardNotEnough, 50);
   Preferences().SetInt(stored::kSessionCounter, 6);
   Preferences().SetString(stored::kCompletedCitiesList, "Garden");
   Preferences().SetInt("LAND_1WALL_0", 1);
@@ -101,6 +106,7 @@ TEST_F(SavesTest, TheResetKeepsCoinsAndLifetimeCountersAndLeavesTheCaches) {
 
   Relaunch();
   EXPECT_EQ(Preferences().GetInt(stored::kCurrencyBalance), 120);
+  EXPECT_EQ(Preferences().GetInt(stored::kMetaCoinsRewardNotEnough), 50);
   EXPECT_EQ(Preferences().GetInt(stored::kSessionCounter), 6);
   EXPECT_EQ(Preferences().GetString(stored::kCompletedCitiesList), "Garden");
   EXPECT_TRUE(Preferences().HasKey(stored::kRateUsUsed));
@@ -119,6 +125,20 @@ TEST_F(SavesTest, ASaveFileGivesBackOnlyWhatWasPutIn) {
   Serializer::Delete("Score");
   Serializer::Delete("Score");
   EXPECT_FALSE(Serializer::IsFileExist("Score"));
+}
+
+TEST_F(SavesTest, ASaveFileHoldsTextsAndListsAndReadsAsNothingOnceDamaged) {
+  using Rooms = std::map<std::string, std::vector<std::string>>;
+  const Rooms rooms{{"Hall", {}}, {"Lounge", {"Sofa", "Lamp"}}};
+  Serializer::Save("Rooms", rooms);
+  Relaunch();
+  EXPECT_THAT(Serializer::Load<Rooms>("Rooms"), Optional(rooms));
+
+  const std::string whole = Device().Files().Read("Rooms.dat");
+  for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string("[]"), std::string()}) {
+    Device().Files().Write("Rooms.dat", damaged);
+    EXPECT_FALSE(Serializer::Load<Rooms>("Rooms")) << damaged;
+  }
 }
 
 TEST_F(SavesTest, BuildingProgressIsKeptPerPlotUnlessItIsFaked) {

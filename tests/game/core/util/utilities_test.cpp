@@ -92,7 +92,7 @@ TEST_F(UtilitiesTest, OverlappingShakesDieDownToTheFirstRestingPose) {
   shake.ShakeCamera(5, 1);
   Step(3);
   shake.ShakeCamera(5, 1);
-  EXPECT_GT(shake._shakeDuration, 1.5F);
+  EXPECT_GT(shake.shakeDuration, 1.5F);
   EXPECT_FALSE(Near(rig.Forward(), rest));
   ASSERT_TRUE(StepUntil([&] { return !shake.IsRunning(); }));
   EXPECT_TRUE(Near(rig.Forward(), rest, 1e-6F));
