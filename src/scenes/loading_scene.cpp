@@ -25,6 +25,7 @@
 #include "game/publisher/game/quillon_manager.h"
 #include "game/publisher/game/remote_config_game_value_parser.h"
 #include "game/publisher/game/tracking_consent.h"
+#include "game/publisher/orvelle/apps_flyer_analytics_module.h"
 #include "game/ui/screens/loading_bar.h"
 #include "scenes/ad_services.h"
 #include "scenes/farming/clay_looks.h"
@@ -62,6 +63,13 @@ T& AddService(LoadingSceneManager& launch) {
   return AddServiceObject(launch, ShortTypeName(typeid(T))).template Add<T>();
 }
 
+void AddConsentServices(LoadingSceneManager& launch) {
+  auto& consent = AddService<AppTrackingTransparencyManager>(launch);
+  consent.GetObject().Add<ATTManager>()._appTrackingTransparencyManager = consent;
+  launch._attManager = consent.GetObject().Add<ATTApssflayerManager>();
+  launch._attManager->_prefAppsflayerObj = {AppsFlyerAnalyticsModule::kReceiverName, [](Object& /*root*/) {}};
+}
+
 /// In the order in which they need one another.
 void AddServices(LoadingSceneManager& launch) {
   AddService<VersionController>(launch);
@@ -79,10 +87,7 @@ void AddServices(LoadingSceneManager& launch) {
   DressAsMainCamera(AddServiceObject(launch, "Main camera"));
 
   AddService<FireBaseManager>(launch).GetObject().Add<DontDestroy>();
-  auto& consent = AddService<AppTrackingTransparencyManager>(launch);
-  launch._attManager = consent.GetObject().Add<ATTManager>();
-  launch._attManager->_appTrackingTransparencyManager = consent;
-  consent.GetObject().Add<ATTApssflayerManager>();
+  AddConsentServices(launch);
   AddService<InternetReachability>(launch)._urlsCheck = Device().GetSettings().reachabilityUrls;
   AddDeveloperTools(AddServiceObject(launch, "Developer tools"));
 }

@@ -82,6 +82,15 @@ TEST_F(LevelEnd, TheRewardIsClaimedPlainlyOrDoubledByAnAd) {
   }
 }
 
+// Every farming trip starts the count of phases again, so a start that is set too high is never reached.
+TEST_F(LevelEnd, ByDefaultTheRatingIsAskedForButNotDuringTheFirstHouse) {
+  Launch();
+  const std::size_t plots = AllPlotIds().size();
+  ASSERT_TRUE(PlayUntil([&] { return IsOnTop(panels::kRateUs) || _game->GetReport().plots.size() == plots; }));
+  EXPECT_TRUE(IsOnTop(panels::kRateUs));
+  EXPECT_TRUE(HasFinishedAHouse());
+}
+
 constexpr const char* kRatingAfterEveryPhase = R"({"rateus_start_phase": 1, "rateus_each_phase": 1})";
 
 TEST_F(LevelEnd, AChoiceMenuWaitsItsTurnBehindTheRatingPopup) {

@@ -17,17 +17,8 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-
-const VarionConfig* ActiveConfig() {
-  const Ref<QuillonManager> bridge = QuillonManager::Instance();
-  return bridge ? bridge->VarionConfig() : nullptr;
-}
-
-}  // namespace
-
 void ChangerTimeoutInterstitial::CheckVarionConfig() {
-  if (const VarionConfig* config = ActiveConfig()) InitNewConfig(*config);
+  if (const VarionConfig* config = QuillonManager::ActiveConfig()) InitNewConfig(*config);
 }
 
 void ChangerTimeoutInterstitial::InitNewConfig(const EventData& config) {
@@ -74,7 +65,7 @@ void InterstitialShow::OnEndLevel() {
 }
 
 void InterstitialShow::CheckVarionConfig() {
-  if (const VarionConfig* config = ActiveConfig()) InitNewConfig(*config);
+  if (const VarionConfig* config = QuillonManager::ActiveConfig()) InitNewConfig(*config);
 }
 
 void InterstitialShow::InitNewConfig(const VarionConfig& config) {

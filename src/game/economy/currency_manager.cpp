@@ -46,7 +46,7 @@ void CurrencyManager::OnCreate() {
 
 std::optional<ParameterVariant> CurrencyManager::SafelyGetVarionValue(std::string_view key) {
   if (!HasRemoteValue(key)) return std::nullopt;
-  return QuillonManager::Instance()->VarionConfig()->GetValue(key);
+  return QuillonManager::ActiveConfig()->GetValue(key);
 }
 
 void CurrencyManager::ParseVarionConfig() {

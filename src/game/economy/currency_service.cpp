@@ -52,9 +52,7 @@ int CurrencyService::GetCoinsOnStart(const VarionConfig& config) {
 }
 
 int CurrencyService::Balance() const {
-  if (_balance) return *_balance;
-  const Ref<QuillonManager> bridge = QuillonManager::Instance();
-  return LoadBalance(bridge ? bridge->VarionConfig() : nullptr);
+  return _balance ? *_balance : LoadBalance(QuillonManager::ActiveConfig());
 }
 
 void CurrencyService::SetBalance(int balance) {

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "engine/scene/scenes.h"
+#include "game/core/events/events.h"
 #include "game/core/util/scene_helpers.h"
 #include "game/ui/devtools/cheat_buttons.h"
 #include "game/ui/devtools/console_buttons.h"
@@ -12,6 +13,7 @@
 #include "game/ui/devtools/panel_widget.h"
 #include "game/ui/devtools/read_outs.h"
 #include "game/ui/devtools/recording_aids.h"
+#include "game/ui/hud/event_buttons.h"
 #include "scenes/ui/sound_test.h"
 #include "scenes/ui/widgets.h"
 
@@ -96,6 +98,10 @@ Cheat& AddCheat(Object& row, const std::string& text) {
   return cheat;
 }
 
+void ResetLogCounts() {
+  if (const auto counts = WorldRoot().FindInChildren<LogNotification>()) counts->ResetLogCount();
+}
+
 void AddCheats(Object& card) {
   using enum ButtonShowAds::TypeADS;
   Object& ads = AddRow(card, kCheatGap);
@@ -107,6 +113,11 @@ void AddCheats(Object& card) {
   AddCheat<ToggleNumberLevelButton>(levels, "Restart\nlevel -1")._countAddNumLevel = -1;
   AddCheat<ToggleNumberLevelButton>(levels, "Restart\nlevel +1");
   AddCheat<ToggleNumberLevelRunPathButton>(levels, "Restart\npath +1");
+
+  Object& play = AddRow(card, kCheatGap);
+  AddCheat<RestartButton>(play, "Restart");
+  AddCheat<EmitEvent>(play, "Next\nphase")._keyEvent = events::kClickNextPhase;
+  AddSmallButton(play, "Reset\ncounts").Clicked.Add(play, ResetLogCounts);
 
   Object& others = AddRow(card, kCheatGap);
   AddCheat<NextPalitraButton>(others, "Next\npalette");

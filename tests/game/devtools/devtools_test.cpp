@@ -103,6 +103,23 @@ TEST_F(DeveloperTools, TheStatisticsShowTheFrameRateTheMemoryAndTheLogCounts) {
   _clock->Advance(0.5 - kFrameTime);
   Step();
   EXPECT_EQ(widget.Get<FPS>()._tmp->_text, "2");
+
+  OpenCard();
+  TapOn(Named("Reset\ncounts"));
+  EXPECT_EQ(widget.Get<LogNotification>()._warning->_text, "0");
+}
+
+TEST_F(DeveloperTools, TheScratchPadIsEmptiedOnceItIsFull) {
+  Label& pad = scenes::AddText(Named("Title").GetObject(), "");
+  pad.GetObject().Add<DebugText>();
+  Step();
+  DebugText::RedrawText("one");
+  EXPECT_EQ(pad._text, "Init\none");
+  for (int line = 0; line < DebugText::maxLenghtString; ++line) DebugText::RedrawText("more");
+  EXPECT_THAT(pad._text, StartsWith("Init"));
+  DebugText::RedrawText("lost");
+  DebugText::RedrawText("two");
+  EXPECT_EQ(pad._text, "\ntwo");
 }
 
 TEST_F(DeveloperTools, CheatButtonsChangeWhatIsStoredAndFreeUnusedModels) {

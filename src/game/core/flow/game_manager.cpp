@@ -77,8 +77,7 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::CheckVarionConfig() {
-  const Ref<QuillonManager> bridge = QuillonManager::Instance();
-  if (bridge && bridge->VarionConfig() != nullptr) InitNewConfig(*bridge->VarionConfig());
+  if (const VarionConfig* config = QuillonManager::ActiveConfig()) InitNewConfig(*config);
 }
 
 void GameManager::InitNewConfig(const VarionConfig& config) {

@@ -39,8 +39,7 @@ void StructureConfigurator::OnDisable() {
 }
 
 void StructureConfigurator::UpdateConfig() {
-  const Ref<QuillonManager> bridge = QuillonManager::Instance();
-  if (!_config && bridge && bridge->VarionConfig() != nullptr) _config = *bridge->VarionConfig();
+  if (const VarionConfig* config = QuillonManager::ActiveConfig(); config != nullptr && !_config) _config = *config;
 }
 
 void StructureConfigurator::OnFetchConfig(const EventData& config) {

@@ -8,7 +8,7 @@
 
 namespace game {
 
-class ATTManager;
+class ATTApssflayerManager;
 class LoadingBar;
 class QuillonManager;
 
@@ -26,7 +26,7 @@ class LoadingSceneManager : public engine::Component {
   float _delayEnableBetweenEachComponenSeconds = 0;
   int _delayFramesBetweenInitializeComponents = 0;
   engine::Ref<QuillonManager> _quillonManager;
-  engine::Ref<ATTManager> _attManager;  ///< Asks for consent by itself; the launch does not wait for it.
+  engine::Ref<ATTApssflayerManager> _attManager;  ///< The launch does not wait for it.
 
   /// What the attribution service knows the game by. Both are settings.
   static const std::string& AppId();

@@ -23,42 +23,45 @@ using namespace engine;
 using namespace analytics_names;
 using Parameters = EventsAnalytics::Parameters;
 
-constexpr auto kKeysTypeEventID = std::to_array<std::string_view>({"",
-                                                                   "floor_house",
-                                                                   "side_walk",
-                                                                   "wall_1",
-                                                                   "wall_2",
-                                                                   "wall_3",
-                                                                   "wall_4",
-                                                                   "tile_tree",
-                                                                   "grass",
-                                                                   "roof_middle",
-                                                                   "roof",
-                                                                   "roof_paint",
-                                                                   "cement",
-                                                                   "water",
-                                                                   "mixer",
-                                                                   "window_select",
-                                                                   "tree",
-                                                                   "fence",
-                                                                   "interior_1",
-                                                                   "interior_2",
-                                                                   "interior_3",
-                                                                   "interior_4",
-                                                                   "foundation",
-                                                                   "dog_house",
-                                                                   "window_bolts_1",
-                                                                   "window_bolts_2",
-                                                                   "destruction_windows_1",
-                                                                   "destruction_windows_2",
-                                                                   "destruction_house_1",
-                                                                   "bench",
-                                                                   "bench_nail",
-                                                                   "window_dust_1",
-                                                                   "window_dust_2"});
-constexpr auto kKeysPhaseInFarming = std::to_array<std::string_view>({"", "chop", "process", "stock", "exit", "clay"});
-/// These phases come again and again in one house.
-constexpr auto kKeysFarmingTypeEventID = std::to_array<std::string_view>({"farming_wood", "farming_bricks"});
+constexpr auto _keysTypeEventID = std::to_array<std::string_view>({
+    "",
+    "floor_house",
+    "side_walk",
+    "wall_1",
+    "wall_2",
+    "wall_3",
+    "wall_4",
+    "tile_tree",
+    "grass",
+    "roof_middle",
+    "roof",
+    "roof_paint",
+    "cement",
+    "water",
+    "mixer",
+    "window_select",
+    "tree",
+    "fence",
+    "interior_1",
+    "interior_2",
+    "interior_3",
+    "interior_4",
+    "foundation",
+    "dog_house",
+    "window_bolts_1",
+    "window_bolts_2",
+    "destruction_windows_1",
+    "destruction_windows_2",
+    "destruction_house_1",
+    "bench",
+    "bench_nail",
+    "window_dust_1",
+    "window_dust_2",
+});
+constexpr auto _keysPhaseInFarming = std::to_array<std::string_view>({"", "chop", "process", "stock", "exit", "clay"});
+constexpr auto _keysFarmingTypeEventID = std::to_array<std::string_view>({"farming_wood", "farming_bricks"});
+/// These come again and again in one house.
+constexpr auto _repeatablePhases = _keysFarmingTypeEventID;
 
 /// Logs an error for an id outside the table.
 template <class Table, class Id>
@@ -189,20 +192,20 @@ void EventsAnalytics::CityNCompleted(int index) {
 }
 
 void EventsAnalytics::PhaseStarted(int numLand, TypeEventID typeEventId) {
-  const auto key = KeyOf(kKeysTypeEventID, typeEventId);
+  const auto key = KeyOf(_keysTypeEventID, typeEventId);
   if (key && !AlreadyLogged(numLand, *key)) SendPhase(PHASE_STARTED, numLand, key);
 }
 
 void EventsAnalytics::PhaseStarted(int numLand, FarmingTypeEventID typeEventId) {
-  SendPhase(PHASE_STARTED, numLand, KeyOf(kKeysFarmingTypeEventID, typeEventId));
+  SendPhase(PHASE_STARTED, numLand, KeyOf(_keysFarmingTypeEventID, typeEventId));
 }
 
 void EventsAnalytics::PhaseFinished(int numLand, TypeEventID typeEventId) {
-  SendPhase(PHASE_FINISHED, numLand, KeyOf(kKeysTypeEventID, typeEventId));
+  SendPhase(PHASE_FINISHED, numLand, KeyOf(_keysTypeEventID, typeEventId));
 }
 
 void EventsAnalytics::PhaseFinished(int numLand, FarmingTypeEventID typeEventId) {
-  SendPhase(PHASE_FINISHED, numLand, KeyOf(kKeysFarmingTypeEventID, typeEventId));
+  SendPhase(PHASE_FINISHED, numLand, KeyOf(_keysFarmingTypeEventID, typeEventId));
 }
 
 void EventsAnalytics::SendPhase(std::string_view id, int numLand, std::optional<std::string_view> phaseId) {
@@ -214,15 +217,15 @@ void EventsAnalytics::PhaseXFinished(int countPhase) {
 }
 
 void EventsAnalytics::FarmingFinished(FarmingTypePhase phaseId, FarmingType type, std::string_view level) {
-  const auto phase = KeyOf(kKeysPhaseInFarming, phaseId);
+  const auto phase = KeyOf(_keysPhaseInFarming, phaseId);
   if (!phase) return;
-  const auto kind = KeyOf(kKeysFarmingTypeEventID, type);
+  const auto kind = KeyOf(_keysFarmingTypeEventID, type);
   if (!kind) return;
   LogEvent(FARMING_FINISHED, Parameters{Text(FARMING_TYPE, *kind), Text(PHASE_ID, *phase), Text(LEVEL, level)});
 }
 
 bool EventsAnalytics::AlreadyLogged(int numLand, std::string_view phaseKey) {
-  if (std::ranges::count(kKeysFarmingTypeEventID, phaseKey) > 0) return false;
+  if (std::ranges::count(_repeatablePhases, phaseKey) > 0) return false;
   if (std::exchange(_lastLandNum, numLand) != numLand) _loggedPhases.clear();
   if (std::ranges::count(_loggedPhases, phaseKey) > 0) return true;
   _loggedPhases.emplace_back(phaseKey);

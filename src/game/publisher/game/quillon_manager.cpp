@@ -11,8 +11,6 @@ namespace game {
 
 using namespace engine;
 
-constexpr int kCacheSeconds = 3600;
-
 Task QuillonManager::Initialize() const {
   return InitQuillonAsync();
 }
@@ -54,6 +52,11 @@ void QuillonManager::Publish(const game::VarionConfig& config) {
   _varionConfig = config;
   EventManager::EmitEvent(events::kVarionFetchedConfig, config);
   _isFetchVarionconfig = true;
+}
+
+const VarionConfig* QuillonManager::ActiveConfig() {
+  const Ref<QuillonManager> bridge = Instance();
+  return bridge ? bridge->VarionConfig() : nullptr;
 }
 
 }  // namespace game

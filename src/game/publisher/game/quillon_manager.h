@@ -16,6 +16,9 @@ namespace game {
 /// false.
 class QuillonManager : public SingletonPersistent<QuillonManager> {
  public:
+  /// How long a fetched configuration is used without asking the service again.
+  static constexpr int kCacheSeconds = 3600;
+
   // Set by the scene.
   std::string _analyticsKeysAndroid;  ///< The bearer token: a secret.
   std::string _analyticsKeysIOS;      ///< Not read on this platform.
@@ -39,6 +42,8 @@ class QuillonManager : public SingletonPersistent<QuillonManager> {
 
   /// Null until a configuration is activated.
   const game::VarionConfig* VarionConfig() const { return _varionConfig ? &*_varionConfig : nullptr; }
+  /// The same, and null without a bridge as well.
+  static const game::VarionConfig* ActiveConfig();
   bool IsFetchVarionconfig() const { return _isFetchVarionconfig; }
 
  private:

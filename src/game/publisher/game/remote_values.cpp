@@ -14,8 +14,7 @@ namespace {
 using platform::Json;
 
 std::optional<ParameterVariant> Find(std::string_view key) {
-  const auto bridge = QuillonManager::Instance();
-  const VarionConfig* config = bridge ? bridge->VarionConfig() : nullptr;
+  const VarionConfig* config = QuillonManager::ActiveConfig();
   if (config == nullptr || !config->HasValue(key)) return std::nullopt;
   return config->GetValue(key);
 }

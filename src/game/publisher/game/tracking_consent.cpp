@@ -88,7 +88,11 @@ void ATTManager::ConsentViewDidAcceptEvent() {
 void ATTManager::OnConsentResult(ConsentStatus status, const std::string& /*place*/) {
   if (status != ConsentStatus::kAuthorized && status != ConsentStatus::kDenied) return;
   const bool permitted = status == ConsentStatus::kAuthorized;
-  ReportAnswer(permitted);
+  if (permitted) {
+    ConsentViewDidAcceptEvent();
+  } else {
+    ReportAnswer(false);
+  }
   if (Device().Social().IsInitialized()) {
     SetSwitches(permitted);
   } else {

@@ -14,14 +14,17 @@ namespace {
 using namespace engine;
 using platform::Json;
 
-template <class Interface>
-std::vector<Ref<Interface>>& Trackers() {
-  return Slot<std::vector<Ref<Interface>>>();
-}
+struct Modules {
+  std::vector<Ref<IUserIdTracker>> UserIdTrackers;
+  std::vector<Ref<IUserPropsTracker>> UserPropsTrackers;
+  std::vector<Ref<IScreensTracker>> ScreensTrackers;
+  std::vector<Ref<IEventsTracker>> EventsTrackers;
+  std::vector<Ref<INotificationsTracker>> NotificationsTrackers;
+};
 
 template <class Interface>
-void Enlist(Ref<Entity> module) {
-  if (const auto tracker = module.As<Interface>()) Trackers<Interface>().push_back(tracker);
+void Enlist(Ref<Entity> module, std::vector<Ref<Interface>>& trackers) {
+  if (const auto tracker = module.As<Interface>()) trackers.push_back(tracker);
 }
 
 }  // namespace
@@ -51,24 +54,25 @@ void Analytics::Initialize() {
 }
 
 void Analytics::RegisterAnalyticsModule(Entity& module) {
-  Enlist<IUserIdTracker>(module);
-  Enlist<IUserPropsTracker>(module);
-  Enlist<IScreensTracker>(module);
-  Enlist<IEventsTracker>(module);
-  Enlist<INotificationsTracker>(module);
+  auto& modules = Slot<Modules>();
+  Enlist(module, modules.UserIdTrackers);
+  Enlist(module, modules.UserPropsTrackers);
+  Enlist(module, modules.ScreensTrackers);
+  Enlist(module, modules.EventsTrackers);
+  Enlist(module, modules.NotificationsTrackers);
 }
 
 void Analytics::TrackEvent(const std::string& category, const std::string& action, Json& parameters,
                            const Json& options) {
   parameters[Session::kNumberName] = std::to_string(Session::GetSessionNumber());
   parameters["retention_day"] = std::to_string(Session::GetRetentionDay());
-  for (const auto& tracker : Trackers<IEventsTracker>()) {
+  for (const auto& tracker : Slot<Modules>().EventsTrackers) {
     if (tracker) tracker->TrackEvent(category, action, parameters, options);
   }
 }
 
 void Analytics::SetUserProperty(const std::string& name, const Json& value) {
-  for (const auto& tracker : Trackers<IUserPropsTracker>()) {
+  for (const auto& tracker : Slot<Modules>().UserPropsTrackers) {
     if (tracker) tracker->SetUserProperty(name, value);
   }
 }

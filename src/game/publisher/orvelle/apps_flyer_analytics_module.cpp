@@ -18,8 +18,6 @@ namespace {
 using namespace engine;
 using platform::Json;
 
-constexpr const char* kReceiverName = "AppsFlyerObject";
-
 /// Each user property with the attribution's key that it is taken from.
 constexpr std::array<std::pair<const char*, const char*>, 4> kProperties{{
     {"af_status", "af_status"},

@@ -19,6 +19,9 @@ class AppsFlyerAnalyticsModule : public engine::Entity,
                                  public IScreensTracker,
                                  public IEventsTracker {
  public:
+  /// The object that the service's callbacks address.
+  static constexpr const char* kReceiverName = "AppsFlyerObject";
+
   /// The actions that may be sent, by category. A category without a set permits all of its actions.
   using PermittedEvents = std::map<std::string, std::optional<std::set<std::string>>>;
 

@@ -22,8 +22,8 @@ constexpr std::string_view kCohortDateKey = "COHORT_DATE";
 constexpr const char* kCategory = "session";
 
 struct SessionState {
-  int sessionNumber = 0;
-  int retentionDay = 0;
+  int _sessionNumber = 0;
+  int _retentionDay = 0;
 };
 
 /// A week belongs to the year that holds its Thursday.
@@ -62,25 +62,25 @@ int DaysSinceCohort() {
 void Session::Initialize() {
   auto& state = Slot<SessionState>();
   const int last = Analytics::Storage::GetInt(kSessionNumberKey);
-  state.sessionNumber = std::clamp(last, 0, std::numeric_limits<int>::max() - 1) + 1;
-  Analytics::SetUserProperty(kNumberName, state.sessionNumber);
+  state._sessionNumber = std::clamp(last, 0, std::numeric_limits<int>::max() - 1) + 1;
+  Analytics::SetUserProperty(kNumberName, state._sessionNumber);
 
-  if (state.sessionNumber == 1) {
+  if (state._sessionNumber == 1) {
     ReportCohort(StartCohort());
   } else {
-    state.retentionDay = DaysSinceCohort();
+    state._retentionDay = DaysSinceCohort();
   }
   Json parameters;
   Analytics::TrackEvent(kCategory, "started", parameters, nullptr);
-  Analytics::Storage::SetInt(kSessionNumberKey, state.sessionNumber);
+  Analytics::Storage::SetInt(kSessionNumberKey, state._sessionNumber);
 }
 
 int Session::GetSessionNumber() {
-  return Slot<SessionState>().sessionNumber;
+  return Slot<SessionState>()._sessionNumber;
 }
 
 int Session::GetRetentionDay() {
-  return Slot<SessionState>().retentionDay;
+  return Slot<SessionState>()._retentionDay;
 }
 
 }  // namespace game

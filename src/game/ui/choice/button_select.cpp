@@ -76,8 +76,9 @@ ButtonSelect::TypeStateButtonADS ButtonSelect::StateFor(PhaseOfferAccessType typ
 bool ButtonSelect::Claim() const {
   if (_currentState != DEFAULT && _currentState != BUYABLE) return true;
   if (_currentState == BUYABLE && !CurrencyService::Instance()->TryToReduce(_cost)) return false;
-  if (const Ref<CurrencyManager> rewards = CurrencyManager::Instance())
+  if (const Ref<CurrencyManager> rewards = CurrencyManager::Instance()) {
     rewards->ReportClaimedItem(_currentState == DEFAULT);
+  }
   return true;
 }
 

@@ -20,6 +20,7 @@
 #include "game/core/settings/saves.h"
 #include "game/core/settings/stored_keys.h"
 #include "game/publisher/game/events_analytics.h"
+#include "game/publisher/game/quillon_manager.h"
 #include "game/publisher/quillon/varion/varion.h"
 
 namespace game {
@@ -27,8 +28,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-constexpr int kConfigLifetime = 3600;
 
 /// None, with a warning, while the game is loading or the player is farming.
 Ref<Level> ShownCity() {
@@ -125,7 +124,7 @@ Task DebugOptions::PreviousPhase() {
 }
 
 Task DebugOptions::FetchConfig() {
-  co_await Varion::FetchConfig(kConfigLifetime);
+  co_await Varion::FetchConfig(QuillonManager::kCacheSeconds);
 }
 
 void DebugOptions::DeletePrefs() {

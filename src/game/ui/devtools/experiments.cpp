@@ -93,8 +93,9 @@ void Test6::OnUpdate() {
   neighbours.resize(static_cast<std::size_t>(OverlapSphere(position, radius, neighbours)));
   std::erase(neighbours, own);
   for (const Ref<Collider>& neighbour : neighbours) {
-    if (const auto way = ComputePenetration(*own, position, *neighbour))
+    if (const auto way = ComputePenetration(*own, position, *neighbour)) {
       DrawLine(position, way->direction * way->distance);
+    }
   }
 }
 

@@ -12,7 +12,8 @@ using namespace engine;
 
 void MeshReplacerByRef::Replace() {
   if (!_hostMeshFilters) _hostMeshFilters = GetObject();
-  for (const auto& holder : _hostMeshFilters->FindAllInChildren<MeshRenderer>(Search::kIncludeInactive)) {
+  _filtres = _hostMeshFilters->FindAllInChildren<MeshRenderer>(Search::kIncludeInactive);
+  for (const Ref<MeshRenderer>& holder : _filtres) {
     const std::string& name = holder->GetObject().Name();
     if (holder->SharedMesh() == _refmesh) {
       holder->SetMesh(_newMesh);

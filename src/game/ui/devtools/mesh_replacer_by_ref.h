@@ -1,7 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
+
+namespace engine {
+class MeshRenderer;
+}
 
 namespace game {
 
@@ -15,6 +21,9 @@ class MeshReplacerByRef : public engine::Component {
 
   /// Tells the error log what became of every mesh.
   void Replace();
+
+ private:
+  std::vector<engine::Ref<engine::MeshRenderer>> _filtres;
 };
 
 }  // namespace game

@@ -14,8 +14,9 @@ Sprite IconProvider::IconOf(PhaseType stage) const {
 
 Sprite IconProvider::IconOf(TypePhaseKey step) const {
   auto icon = std::ranges::find(SubPhaseIcons, step, &ProgressIcon::Type);
-  if (icon == SubPhaseIcons.end())
+  if (icon == SubPhaseIcons.end()) {
     icon = std::ranges::find(SubPhaseIcons, TypePhaseKey::SIDE_WALK, &ProgressIcon::Type);
+  }
   return icon != SubPhaseIcons.end() ? icon->Image : Sprite{};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "game/building/framework/build_phase.h"
 
@@ -12,60 +13,36 @@ using enum TypePhaseKey;
 
 namespace {
 
-constexpr std::array kForbiddenSubPhases{
+const std::map<PhaseType, std::vector<TypePhaseKey>> Dictionary{
+    {PhaseType::Tiles, {SIDE_WALK, FOUDATION, FLOOR_HOUSE}},
+    {PhaseType::Walls, {MIXING_SOLUTION, WALL_1, WALL_2, WALL_3, WALL_4}},
+    {PhaseType::NextFloor, {ROOF_BEAM_MIDDLE, BALCONY, NEXT_FLOOR_BEAM, NEXT_FLOOR_COVERING}},
+    {PhaseType::Roof,
+     {ROOF_BEAM_LAST, ROOF_BEAM, ROOF_BEAM_FIRST, ROOF_PLANKS, ROOF_METAL_SHEETS_PROGRESS, ROOF_METAL_SHEETS,
+      ROOF_PAINT}},
+    {PhaseType::Interior,
+     {INTERIOR_GROUP, INTERIOR_GROUP_FIRST, INTERIOR_GROUP_LAST, HOUSE_EXTERIOR_WINDOW, WINDOW_DUST_1, WINDOW_DUST_2,
+      HOUSE_EXTERIOR_DOOR, WINDOW_BOLTS_1, WINDOW_BOLTS_2}},
+    {PhaseType::Exterior,
+     {DOG_HOUSE, DOG_HOUSE_FIRST, DOG_HOUSE_LAST, BENCH, BENCH_NAILS, TREE_1, TREE_2, GRASS, FENCE}},
+    {PhaseType::Destruction, {DESTRUCTION_HOUSE_1, DESTRUCTION_WINDOWS_1, DESTRUCTION_WINDOWS_2}},
+};
+
+constexpr std::array _forbiddenSubPhases{
     SELECT_SCREWDRIVER, SELECT_PUTTY_KNIFE, ROOF_BEAM,        ROOF_BEAM_MIDDLE, EMPTY,
     WALL_ANIMATION_1,   WALL_ANIMATION_2,   WALL_ANIMATION_3, WALL_ANIMATION_4};
 
 }  // namespace
 
 PhaseType PhaseConverter::GetDictionaryValue(TypePhaseKey key) {
-  switch (key) {
-    case SIDE_WALK:
-    case FOUDATION:
-    case FLOOR_HOUSE: return PhaseType::Tiles;
-    case MIXING_SOLUTION:
-    case WALL_1:
-    case WALL_2:
-    case WALL_3:
-    case WALL_4: return PhaseType::Walls;
-    case ROOF_BEAM_MIDDLE:
-    case BALCONY:
-    case NEXT_FLOOR_BEAM:
-    case NEXT_FLOOR_COVERING: return PhaseType::NextFloor;
-    case ROOF_BEAM_LAST:
-    case ROOF_BEAM:
-    case ROOF_BEAM_FIRST:
-    case ROOF_PLANKS:
-    case ROOF_METAL_SHEETS_PROGRESS:
-    case ROOF_METAL_SHEETS:
-    case ROOF_PAINT: return PhaseType::Roof;
-    case INTERIOR_GROUP:
-    case INTERIOR_GROUP_FIRST:
-    case INTERIOR_GROUP_LAST:
-    case HOUSE_EXTERIOR_WINDOW:
-    case WINDOW_DUST_1:
-    case WINDOW_DUST_2:
-    case HOUSE_EXTERIOR_DOOR:
-    case WINDOW_BOLTS_1:
-    case WINDOW_BOLTS_2: return PhaseType::Interior;
-    case DOG_HOUSE:
-    case DOG_HOUSE_FIRST:
-    case DOG_HOUSE_LAST:
-    case BENCH:
-    case BENCH_NAILS:
-    case TREE_1:
-    case TREE_2:
-    case GRASS:
-    case FENCE: return PhaseType::Exterior;
-    case DESTRUCTION_HOUSE_1:
-    case DESTRUCTION_WINDOWS_1:
-    case DESTRUCTION_WINDOWS_2: return PhaseType::Destruction;
-    default: return PhaseType::Empty;
+  for (const auto& [type, keys] : Dictionary) {
+    if (std::ranges::count(keys, key) > 0) return type;
   }
+  return PhaseType::Empty;
 }
 
 void PhaseData::AddSubPhase(const SubPhaseData& sub) {
-  if (std::ranges::count(kForbiddenSubPhases, sub.BuildPhase->KeyPhase()) == 0) _subPhases.push_back(sub);
+  if (std::ranges::count(_forbiddenSubPhases, sub.BuildPhase->KeyPhase()) == 0) _subPhases.push_back(sub);
 }
 
 std::vector<PhaseData> PhaseSorter::Sort(const std::vector<Ref<BuildPhase>>& phases) {

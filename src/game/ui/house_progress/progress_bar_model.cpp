@@ -19,15 +19,15 @@ using enum TypePhaseKey;
 namespace {
 
 /// Left out of the stages, and ignored when they start.
-constexpr std::array kForbiddenSubPhases{SELECT_SCREWDRIVER, SELECT_PUTTY_KNIFE, EMPTY,
+constexpr std::array _forbiddenSubPhases{SELECT_SCREWDRIVER, SELECT_PUTTY_KNIFE, EMPTY,
                                          WALL_ANIMATION_1,   WALL_ANIMATION_2,   WALL_ANIMATION_3,
                                          WALL_ANIMATION_4,   FINAL_VIEW};
 /// Also ignored when they start: their children move the row.
-constexpr std::array kForbiddenSubPhasesToUpdateAndDraw{ROOF_BEAM, ROOF_BEAM_MIDDLE, INTERIOR_GROUP, DOG_HOUSE};
+constexpr std::array _forbiddenSubPhasesToUpdateAndDraw{ROOF_BEAM, ROOF_BEAM_MIDDLE, INTERIOR_GROUP, DOG_HOUSE};
 constexpr float kFarewellTime = 1;
 
 bool IsLeftOut(const Ref<BuildPhase>& phase) {
-  return !phase || std::ranges::count(kForbiddenSubPhases, phase->KeyPhase()) > 0;
+  return !phase || std::ranges::count(_forbiddenSubPhases, phase->KeyPhase()) > 0;
 }
 
 /// The last place of a phase that has several.
@@ -72,7 +72,7 @@ void ProgressBarModel::BuildStages(const EventData& house) {
 
 void ProgressBarModel::MoveRow(const EventData& phase) {
   const Ref<BuildPhase> started = phase.As<BuildPhase>();
-  if (IsLeftOut(started) || std::ranges::count(kForbiddenSubPhasesToUpdateAndDraw, started->KeyPhase()) > 0) return;
+  if (IsLeftOut(started) || std::ranges::count(_forbiddenSubPhasesToUpdateAndDraw, started->KeyPhase()) > 0) return;
   if (const auto place = PlaceOf(started, _phaseDataList)) _subPhaseHolder->UpdateMarkers(*place);
 }
 

@@ -12,7 +12,7 @@ using enum TypePhaseKey;
 
 namespace {
 
-constexpr std::array kForbiddenMarkersToDraw{
+constexpr std::array _forbiddenMarkersToDraw{
     ROOF_BEAM_FIRST, DOG_HOUSE_FIRST, INTERIOR_GROUP_FIRST, ROOF_METAL_SHEETS_PROGRESS,
     DOG_HOUSE,       WINDOW_BOLTS_1,  WINDOW_BOLTS_2,       BALCONY_START};
 constexpr float kFullPause = 0.5F;
@@ -33,8 +33,9 @@ void LowerMarksHolder::CreateMarkers(int stageId) {
 
   for (const SubPhaseData& step : stage->SubPhases()) {
     // The house may be gone by the end of a change of stage.
-    if (step.BuildPhase && std::ranges::count(kForbiddenMarkersToDraw, step.BuildPhase->KeyPhase()) == 0)
+    if (step.BuildPhase && std::ranges::count(_forbiddenMarkersToDraw, step.BuildPhase->KeyPhase()) == 0) {
       AddMarker(step);
+    }
   }
   int x = START_COORD;
   for (const Ref<SubPhaseMarker>& marker : _markers) {

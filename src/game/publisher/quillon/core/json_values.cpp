@@ -69,6 +69,13 @@ std::optional<std::int64_t> ToLong(const Json& value) {
   return std::llrint(*number);
 }
 
+std::optional<int> ToSaturatedInt(const Json& value) {
+  using Limits = std::numeric_limits<int>;
+  const auto number = ToDouble(value);
+  if (!number) return std::nullopt;
+  return static_cast<int>(std::lrint(std::clamp<double>(*number, Limits::min(), Limits::max())));
+}
+
 std::string ToText(const Json& value) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_null()) return {};
@@ -82,13 +89,6 @@ std::string ToLower(std::string text) {
     if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
   }
   return text;
-}
-
-std::optional<int> ToSaturatedInt(const Json& value) {
-  using Limits = std::numeric_limits<int>;
-  const auto number = ToDouble(value);
-  if (!number) return std::nullopt;
-  return static_cast<int>(std::lrint(std::clamp<double>(*number, Limits::min(), Limits::max())));
 }
 
 }  // namespace game

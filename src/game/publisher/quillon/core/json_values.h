@@ -17,11 +17,11 @@ std::optional<double> ToDouble(const platform::Json& value);
 std::optional<float> ToFloat(const platform::Json& value);
 /// A fraction is rounded, a half to the even neighbour; a text must hold a whole number.
 std::optional<std::int64_t> ToLong(const platform::Json& value);
+/// A fraction is rounded, and a value past the range of `int` stops at its end.
+std::optional<int> ToSaturatedInt(const platform::Json& value);
 /// A text is itself, a bool "True" or "False", null the empty text, and anything else its JSON text.
 std::string ToText(const platform::Json& value);
 
 std::string ToLower(std::string text);
-/// A fraction is rounded, and a value past the range of `int` stops at its end.
-std::optional<int> ToSaturatedInt(const platform::Json& value);
 
 }  // namespace game

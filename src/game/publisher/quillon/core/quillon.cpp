@@ -11,27 +11,27 @@ namespace {
 using namespace engine;
 
 struct QuillonState {
-  bool initializationInProgress = false;
-  bool isInitialized = false;
-  std::string token;
-  DeviceProps deviceProps;
-  UserProps userProps;
+  bool _initializationInProgress = false;
+  bool _isInitialized = false;
+  std::string _token;
+  DeviceProps _deviceProps;
+  UserProps _userProps;
 };
 
 }  // namespace
 
 Task Quillon::Initialize(std::string token) {
   auto& state = Slot<QuillonState>();
-  if (state.isInitialized || state.initializationInProgress) {
-    platform::LogWarning(state.isInitialized ? "SDK already initialized" : "Initialization already in progress");
+  if (state._isInitialized || state._initializationInProgress) {
+    platform::LogWarning(state._isInitialized ? "SDK already initialized" : "Initialization already in progress");
     co_return;
   }
-  state.initializationInProgress = true;
-  state.token = std::move(token);
-  state.userProps.Initialize();
-  co_await state.deviceProps.Initialize();
-  state.initializationInProgress = false;
-  state.isInitialized = true;
+  state._initializationInProgress = true;
+  state._token = std::move(token);
+  state._userProps.Initialize();
+  co_await state._deviceProps.Initialize();
+  state._initializationInProgress = false;
+  state._isInitialized = true;
 }
 
 void Quillon::SetAppsFlyerIdGetter(std::function<std::string()> getter) {
@@ -39,19 +39,19 @@ void Quillon::SetAppsFlyerIdGetter(std::function<std::string()> getter) {
 }
 
 bool Quillon::IsInitialized() {
-  return Slot<QuillonState>().isInitialized;
+  return Slot<QuillonState>()._isInitialized;
 }
 
 const std::string& Quillon::Token() {
-  return Slot<QuillonState>().token;
+  return Slot<QuillonState>()._token;
 }
 
 DeviceProps& Quillon::DeviceProps() {
-  return Slot<QuillonState>().deviceProps;
+  return Slot<QuillonState>()._deviceProps;
 }
 
 UserProps& Quillon::UserProps() {
-  return Slot<QuillonState>().userProps;
+  return Slot<QuillonState>()._userProps;
 }
 
 }  // namespace game

@@ -25,15 +25,15 @@ constexpr float kPauseStep = 4;
 constexpr int kMaxCountedErrors = 5;
 
 struct LumetraState : Entity {
-  LumetraStorage storage;
-  std::optional<LumetraApi> api;
-  bool collectingRunning = false;
-  int collectingErrorsCounter = 0;
+  LumetraStorage _storage;
+  std::optional<LumetraApi> _api;
+  bool _collectingRunning = false;
+  int _collectingErrorsCounter = 0;
 };
 
 LumetraState& Started() {
   auto& state = Slot<LumetraState>();
-  if (!state.api) throw std::logic_error("Lumetra is not initialized");
+  if (!state._api) throw std::logic_error("Lumetra is not initialized");
   return state;
 }
 
@@ -55,24 +55,24 @@ void Lumetra::Initialize() {
   }
   if (IsInitialized()) return;
   auto& state = Slot<LumetraState>();
-  state.storage.Initialize();
-  state.api.emplace(Quillon::Token());
+  state._storage.Initialize();
+  state._api.emplace(Quillon::Token());
   SetUserProperty("__last_session__", GetTimestamp());
   RunDataCollecting();
 }
 
 bool Lumetra::IsInitialized() {
-  return Slot<LumetraState>().api.has_value();
+  return Slot<LumetraState>()._api.has_value();
 }
 
 void Lumetra::TrackEvent(const std::string& eventName, Json eventParams) {
   const std::int64_t time = GetTimestamp();
-  Started().storage.PushEvent(std::to_string(time), {eventName, std::move(eventParams), time});
+  Started()._storage.PushEvent(std::to_string(time), {eventName, std::move(eventParams), time});
   Quillon::UserProps().TrackEvent(eventName);
 }
 
 void Lumetra::SetUserProperty(const std::string& propName, const Json& propValue) {
-  Started().storage.PushUserProp(std::to_string(GetTimestamp()), propName, propValue);
+  Started()._storage.PushUserProp(std::to_string(GetTimestamp()), propName, propValue);
   Quillon::UserProps().SetUserProperty(propName, propValue);
 }
 
@@ -82,39 +82,40 @@ std::int64_t Lumetra::GetTimestamp() {
 
 void Lumetra::RunDataCollecting() {
   LumetraState& state = Started();
-  state.collectingRunning = state.api->HasAddress();
+  state._collectingRunning = state._api->HasAddress();
   StartAsync(state, CollectForever());
 }
 
 Task Lumetra::CollectForever() {
   const LumetraState& state = Started();
-  while (state.collectingRunning) {
+  while (state._collectingRunning) {
     co_await CollectData();
-    co_await Delay(kPauseStep * static_cast<float>(1 + state.collectingErrorsCounter));
+    co_await Delay(kPauseStep * static_cast<float>(1 + state._collectingErrorsCounter));
   }
 }
 
 Task Lumetra::CollectData() {
   LumetraState& state = Started();
-  LumetraStorage& storage = state.storage;
+  LumetraStorage& storage = state._storage;
   std::vector<Task> parts;
   std::size_t accepted = 0;
   if (!storage.Events().Records().empty()) {
-    parts.push_back(Upload(state.api->TryCollectEvents(storage.Events()), [&, keys = storage.Events().Keys()] {
+    parts.push_back(Upload(state._api->TryCollectEvents(storage.Events()), [&, keys = storage.Events().Keys()] {
       storage.RemoveEvents(keys);
       ++accepted;
     }));
   }
   if (!storage.UserProps().Records().empty()) {
-    parts.push_back(Upload(state.api->TryCollectUserProps(storage.UserProps()), [&, keys = storage.UserProps().Keys()] {
-      storage.RemoveUserProps(keys);
-      ++accepted;
-    }));
+    parts.push_back(
+        Upload(state._api->TryCollectUserProps(storage.UserProps()), [&, keys = storage.UserProps().Keys()] {
+          storage.RemoveUserProps(keys);
+          ++accepted;
+        }));
   }
   const std::size_t count = parts.size();
   co_await WhenAll(std::move(parts));
-  state.collectingErrorsCounter =
-      accepted == count ? 0 : std::min(state.collectingErrorsCounter + 1, kMaxCountedErrors);
+  state._collectingErrorsCounter =
+      accepted == count ? 0 : std::min(state._collectingErrorsCounter + 1, kMaxCountedErrors);
 }
 
 }  // namespace game

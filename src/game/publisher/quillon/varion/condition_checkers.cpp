@@ -95,7 +95,7 @@ bool SegmentChecker::IsFit(const DeviceProps& deviceProps, const UserProps& user
   if (_condition == kNotSet) return !properties.contains(_option);
 
   const Json property = OptionalMember(properties, _option);
-  if (_values.empty() || property.is_null()) return false;
+  if (_condition.empty() || _values.empty() || property.is_null()) return false;
   if (_valueType == "numeric") return FitsAsNumber(property);
 
   std::vector<std::string> texts;

@@ -52,8 +52,9 @@ ExperimentVariant::ExperimentVariant(const Json& data)
 void ExperimentVariant::Apply(std::vector<Parameter>& parameters) const {
   for (const ExperimentVariantParameter& change : Parameters) {
     const auto found = std::ranges::find(parameters, change.Key, &Parameter::Key);
-    if (found != parameters.end())
+    if (found != parameters.end()) {
       found->SelectValueVariant(change.UseDefaultValue ? found->DefaultValue : change.Value);
+    }
   }
 }
 
@@ -102,8 +103,9 @@ const ExperimentVariant* ExperimentsResolver::TryToEnter(const Experiment& exper
 
 const ExperimentVariant& ExperimentsResolver::ChooseVariant(const Experiment& experiment) {
   const std::vector<ExperimentVariant>& variants = experiment.Variants;
-  if (variants.empty())
+  if (variants.empty()) {
     throw std::runtime_error("The experiment " + std::to_string(experiment.Id) + " has no variants");
+  }
 
   float claimed = 0;
   for (const ExperimentVariant& variant : variants) claimed += variant.Percentage;

@@ -31,13 +31,13 @@ constexpr std::string_view kBuiltIn = "built_in";
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
 
 struct VarionState {
-  std::optional<VarionApi> api;
-  Json defaultResponse;
-  VarionStorage storage;
+  std::optional<VarionApi> _api;
+  Json _defaultResponse;
+  VarionStorage _storage;
 };
 
 const VarionApi& Api() {
-  const auto& api = Slot<VarionState>().api;
+  const auto& api = Slot<VarionState>()._api;
   if (!api) throw std::logic_error("Varion is not initialized");
   return *api;
 }
@@ -65,7 +65,7 @@ void RequireUsable(const Json& document) {
 Json UsableStoredCopy() {
   Json stored = VarionStorage::GetFetchCache();
   if (stored.is_null()) return stored;
-  const Json& defaultResponse = Slot<VarionState>().defaultResponse;
+  const Json& defaultResponse = Slot<VarionState>()._defaultResponse;
   if (stored.contains(kBuiltIn) && !defaultResponse.is_null()) {
     VarionStorage::SaveFetchCache(defaultResponse);
     return defaultResponse;
@@ -92,10 +92,10 @@ Json StoreAsFetched(Json document) {
 
 std::vector<ExperimentPick> Resolve(const Json& document, std::vector<Parameter>& parameters) {
   const ConditionsResolver conditions(ArrayMember(Member(document, kRemoteConfig), "conditions"));
-  const ExperimentsResolver experiments(ArrayMember(document, "experiments"), Slot<VarionState>().storage);
+  const ExperimentsResolver experiments(ArrayMember(document, "experiments"), Slot<VarionState>()._storage);
   conditions.ResolveConditions(parameters);
   // Before `Initialize` the saved picks are unknown, and drawing anew would move players between variants.
-  if (!Slot<VarionState>().api) return {};
+  if (!Slot<VarionState>()._api) return {};
   return experiments.ResolveExperiments(parameters);
 }
 
@@ -104,7 +104,8 @@ Task ReportAndSave(std::vector<ExperimentPick> picks) {
   if (picks.empty() || !Api().HasAddress()) co_return;
   try {
     co_await Api().PushSelectedVariants(picks);
-    for (const ExperimentPick& pick : picks) Slot<VarionState>().storage.SaveVariant(pick.experimentId, pick.variantId);
+    VarionStorage& storage = Slot<VarionState>()._storage;
+    for (const ExperimentPick& pick : picks) storage.SaveVariant(pick.experimentId, pick.variantId);
   } catch (const std::exception& failure) {
     platform::LogError(failure.what());
   }
@@ -118,13 +119,13 @@ void Varion::Initialize() {
     return;
   }
   auto& state = Slot<VarionState>();
-  state.storage.Initialize();
-  state.api.emplace(Quillon::Token());
+  state._storage.Initialize();
+  state._api.emplace(Quillon::Token());
 }
 
 void Varion::SetDefaultResponse(Json defaultResponse) {
   if (!defaultResponse.is_null()) defaultResponse[kBuiltIn] = true;
-  Slot<VarionState>().defaultResponse = std::move(defaultResponse);
+  Slot<VarionState>()._defaultResponse = std::move(defaultResponse);
 }
 
 TaskOf<Json> Varion::FetchConfig(int cacheDuration) {
@@ -144,7 +145,7 @@ TaskOf<Json> Varion::FetchConfig(int cacheDuration) {
   }
   if (!stored.is_null()) co_return stored;
 
-  const Json& defaultResponse = Slot<VarionState>().defaultResponse;
+  const Json& defaultResponse = Slot<VarionState>()._defaultResponse;
   if (defaultResponse.is_null()) throw std::runtime_error(kCacheIsEmpty);
   co_return StoreAsFetched(defaultResponse);
 }
