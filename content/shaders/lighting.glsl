@@ -5,6 +5,7 @@ struct Surface {
   vec3 position;
   vec3 normal;
   vec3 toEye;
+  vec3 shadowPoint;  // In the shadow map.
   vec2 uv;
   vec4 color;
 };
@@ -27,7 +28,7 @@ vec3 SkyColor(vec3 direction) {
 
 // 1 in the sun, 0 in a cast shadow.
 float Sunlight(Surface surface) {
-  vec3 point = (uWorldToShadow * vec4(surface.position + surface.normal * uShadowOffset, 1.0)).xyz;
+  vec3 point = surface.shadowPoint;
   vec2 reach = vec2(1.15, 0.45) * uShadowTexel;
   float light = texture(uShadowMap, point + vec3(reach.x, reach.y, 0.0)) +
                 texture(uShadowMap, point + vec3(-reach.y, reach.x, 0.0)) +

@@ -1,6 +1,7 @@
 in vec4 vPositionU;
 in vec4 vNormalV;
 in vec4 vColor;
+in vec3 vShadowPoint;
 
 out vec4 oColor;
 
@@ -11,8 +12,8 @@ uniform sampler2D _MainTex;
 void main() {
   vec3 toEye = uEye - vPositionU.xyz;
   float range = length(toEye);
-  Surface surface =
-      Surface(vPositionU.xyz, normalize(vNormalV.xyz), toEye / range, vec2(vPositionU.w, vNormalV.w), vColor);
+  Surface surface = Surface(vPositionU.xyz, normalize(vNormalV.xyz), toEye / range, vShadowPoint,
+                            vec2(vPositionU.w, vNormalV.w), vColor);
 #ifdef HAS_MAIN_TEXTURE
   surface.color *= texture(_MainTex, surface.uv);
 #endif

@@ -3,6 +3,7 @@ uniform vec4 uColor;
 out vec4 vPositionU;
 out vec4 vNormalV;
 out vec4 vColor;
+out vec3 vShadowPoint;
 
 void main() {
   vec3 position = WorldPosition();
@@ -11,5 +12,6 @@ void main() {
   vPositionU = vec4(position, aUv.x);
   vNormalV = vec4(normal, aUv.y);
   vColor = aColor * aTint * uColor;
+  vShadowPoint = (uWorldToShadow * vec4(position + normal * uShadowOffset, 1.0)).xyz;
   gl_Position = uViewProjection * vec4(position, 1.0);
 }

@@ -1,5 +1,6 @@
 #include "scenes/house/house_kit.h"
 
+#include "engine/core/runtime.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/flow/build_manager_configurator.h"
 #include "game/core/looks/land.h"
@@ -13,6 +14,17 @@ using namespace game;
 
 namespace {
 
+/// A finished house is modelled in the middle of play, where growing a new builder would take half a frame.
+class MapWorkbench {
+ public:
+  /// Copying from an empty builder keeps the room that this one has.
+  MeshBuilder& Cleared() { return _model = _empty; }
+
+ private:
+  const MeshBuilder _empty;
+  MeshBuilder _model;
+};
+
 /// Keeps the renderer on its object showing the house as its plot has it stored.
 class MapHouse : public Component {
  public:
@@ -24,7 +36,7 @@ class MapHouse : public Component {
   void OnEnable() override {
     auto& renderer = GetObject().Get<MeshRenderer>();
     if (renderer.SharedMesh() && !_followsLooks) return;
-    MeshBuilder model;
+    MeshBuilder& model = Slot<MapWorkbench>().Cleared();
     for (const HousePiecePtr& piece : _pieces) piece->AddToMapModel(model, GetObject().Get<Land>());
     renderer.SetMesh(model.Build("Map house"));
   }

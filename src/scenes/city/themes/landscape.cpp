@@ -45,6 +45,11 @@ std::vector<float> GridLines(float low, float high, float step) {
   return lines;
 }
 
+void AddLine(std::vector<float>& lines, float line) {
+  const auto place = std::ranges::lower_bound(lines, line);
+  if (place == lines.end() || *place != line) lines.insert(place, line);
+}
+
 /// Corners in the order near left, far left, far right, near right.
 Mesh Patch(std::vector<Vertex> corners) {
   return {.vertices = std::move(corners), .indices = {0, 1, 2, 0, 2, 3}};
@@ -89,9 +94,7 @@ float Undulation(Vec2 point, float size) {
   return Lerp(Lerp(corner(0, 0), corner(1, 0), share.x), Lerp(corner(0, 1), corner(1, 1), share.x), share.y);
 }
 
-Landscape::Landscape(Terrain terrain) : _terrain(std::move(terrain)) {
-  AddTerrain();
-}
+Landscape::Landscape(Terrain terrain) : _terrain(std::move(terrain)) {}
 
 MeshBuilder& Landscape::Solid(Vec2 point) {
   return _solids[{Interval(kChunkEdgesX, point.x), Interval(kChunkEdgesZ, point.y)}];
@@ -131,6 +134,13 @@ void Landscape::Take(Area area) {
   _taken.push_back(area);
 }
 
+void Landscape::Cover(Area area) {
+  // The terrain lies lower, so a flat view reaches a little way under the rim.
+  constexpr float kRim = 1;
+  Take(area);
+  _holes.push_back({area.min + kRim, area.max - kRim});
+}
+
 float Landscape::Between(float low, float high) {
   return Lerp(low, high, 0.5F + 0.5F * Scatter(++_draws));
 }
@@ -139,7 +149,8 @@ Color Landscape::Varied(Color color, float amount) {
   return Vary(color, ++_draws, amount);
 }
 
-Scenery Landscape::Finish(const LightingSettings& lighting) const {
+Scenery Landscape::Finish(const LightingSettings& lighting) {
+  AddTerrain();
   Scenery scenery{.lighting = lighting, .grounds = {_longGround.Build("Ground")}, .water = _water.Build("Water")};
   for (const auto& [cell, chunk] : _solids) scenery.solids.push_back(chunk.Build("Scenery"));
   for (const auto& [cell, chunk] : _grounds) scenery.grounds.push_back(chunk.Build("Ground"));
@@ -148,14 +159,22 @@ Scenery Landscape::Finish(const LightingSettings& lighting) const {
 }
 
 void Landscape::AddTerrain() {
-  const std::vector<float> xs = GridLines(kNearLand.min.x, kNearLand.max.x, kTerrainCell);
-  const std::vector<float> zs = GridLines(kNearLand.min.y, kNearLand.max.y, kTerrainCell);
+  std::vector<float> xs = GridLines(kNearLand.min.x, kNearLand.max.x, kTerrainCell);
+  std::vector<float> zs = GridLines(kNearLand.min.y, kNearLand.max.y, kTerrainCell);
+  for (const Area& hole : _holes) {
+    for (const Vec2 corner : {hole.min, hole.max}) {
+      AddLine(xs, corner.x);
+      AddLine(zs, corner.y);
+    }
+  }
   std::vector<Vertex> nearRow, farRow;
   for (const float z : zs) {
     nearRow = std::exchange(farRow, {});
     for (const float x : xs) farRow.push_back(TerrainVertex({x, z}));
     for (std::size_t i = 0; i + 1 < nearRow.size(); ++i) {
-      Ground({xs[i], nearRow[i].position.z}).Add(Patch({nearRow[i], farRow[i], farRow[i + 1], nearRow[i + 1]}));
+      const Area cell{{xs[i], nearRow[i].position.z}, {xs[i + 1], z}};
+      if (std::ranges::any_of(_holes, [&](const Area& hole) { return Overlap(hole, cell); })) continue;
+      Ground(cell.min).Add(Patch({nearRow[i], farRow[i], farRow[i + 1], nearRow[i + 1]}));
     }
     if (z >= _terrain.farEdge) break;
   }

@@ -79,13 +79,16 @@ class Landscape {
   void Strew(const Strewing& strewing);
   /// Keeps strewn things out of an area.
   void Take(Area area);
+  /// Takes an area that is wholly floored over, and leaves out the terrain below it: software GL pays in full for
+  /// every hidden pixel.
+  void Cover(Area area);
 
   /// The next of a fixed series of numbers between two bounds.
   float Between(float low, float high);
   /// `color`, a little different each time.
   engine::Color Varied(engine::Color color, float amount);
 
-  Scenery Finish(const engine::LightingSettings& lighting) const;
+  Scenery Finish(const engine::LightingSettings& lighting);
 
  private:
   using Chunks = std::map<std::pair<int, int>, engine::MeshBuilder>;
@@ -100,6 +103,7 @@ class Landscape {
   engine::MeshBuilder _longGround;
   engine::MeshBuilder _water;
   std::vector<Area> _taken;
+  std::vector<Area> _holes;
   int _draws = 0;
 };
 

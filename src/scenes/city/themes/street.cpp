@@ -46,7 +46,7 @@ void AddLawn(Landscape& land, Vec3 centre, Color color) {
             color.Shaded(i % 2 == 0 ? 1.025F : 0.99F));
   }
   const Vec2 middle{centre.x, centre.z}, half{kPlotWidth / 2, kPlotDepth / 2};
-  land.Take({middle - half, middle + half});
+  land.Cover({middle - half, middle + half});
 }
 
 void AddPaving(Landscape& land, float front, float back, float y, const Paving& paving) {
@@ -87,7 +87,7 @@ void AddRoad(Landscape& land, const StreetStyle& style) {
   for (const float z : {kPlotFront - kKerbWidth / 2, kNearKerb, kFarKerb, kStreetEdge}) {
     land.LongGround().Box({2 * kLandReach, 0.22F, kKerbWidth}, style.kerb, {.at = {0, 0, z}});
   }
-  land.Take({{-kLandReach, kStreetEdge - 0.2F}, {kLandReach, kPlotFront}});
+  land.Cover({{-kLandReach, kStreetEdge - 0.2F}, {kLandReach, kPlotFront}});
 }
 
 void AddBorders(Landscape& land, const StreetStyle& style) {
