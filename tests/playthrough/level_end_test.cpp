@@ -108,10 +108,9 @@ TEST_F(LevelEnd, AChoiceMenuWaitsItsTurnBehindTheRatingPopup) {
 TEST_F(LevelEnd, AHouseThatEndsUnderTheRatingPopupStillPaysAndGoesOn) {
   constexpr int kPatience = 30 * engine::kFramesPerSecond;
   Launch(kRatingAfterEveryPhase);
-  ASSERT_TRUE(PlayUntil([] {
-    const auto phase = playtest::RunningPhase();
-    return phase && phase->KeyPhase() == TypePhaseKey::FINAL_VIEW;
-  }));
+  // The tree is the last phase that counts toward the rating; the house needs no more help after it.
+  ASSERT_TRUE(PlayUntil(
+      [this] { return _game->GetReport().phases.size() > 1 && _game->GetReport().phases.back() == "TREE_1"; }));
   for (int frame = 0; frame < kPatience && !HasFinishedAHouse(); ++frame) _game->Step();
   ASSERT_TRUE(HasFinishedAHouse());
 

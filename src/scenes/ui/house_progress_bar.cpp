@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/ui/entrance.h"
+#include "game/building/framework/build_phase.h"
 #include "game/core/events/event_manager.h"
 #include "game/ui/house_progress/progress_bar_model.h"
 #include "game/ui/house_progress/progress_bar_view.h"
@@ -97,6 +98,10 @@ Object& AddBuildingCurtain(Object& parent) {
   Object& curtain = AddPanel(parent, "While building");
   EventManager::StartListening(events::kLevelInitialized, curtain, [&curtain] { curtain.SetActive(true); });
   EventManager::StartListening(events::kLevelCompleted, curtain, [&curtain] { curtain.SetActive(false); });
+  // The closing view has the screen to itself.
+  EventManager::StartListening(events::kPhaseStarted, curtain, [&curtain](const EventData& phase) {
+    if (phase.As<BuildPhase>()->KeyPhase() == TypePhaseKey::FINAL_VIEW) curtain.SetActive(false);
+  });
   return curtain;
 }
 

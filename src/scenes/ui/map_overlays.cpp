@@ -13,7 +13,7 @@ using namespace game;
 namespace {
 
 constexpr Vec2 kNamePlateSize{560, 168};
-constexpr float kSwitcherDrop = theme::kTouchSize + 2 * theme::kGap;
+constexpr float kSwitcherDrop = theme::kTouchSize + 3 * theme::kGap;
 constexpr float kStartButtonLift = 72;
 /// From the button's right edge to the fingertip.
 constexpr Vec2 kHandOffset{-84, -12};

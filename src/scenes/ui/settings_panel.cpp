@@ -63,7 +63,8 @@ Object& AddSettingsPanel(Object& screen, ButtonSettings& opener) {
   popup._buttonSettings = opener;
   Object& card = DressAsPopup(popup.GetObject());
   AddEmblem(card, "gear");
-  MakeConsoleButton(AddTitle(card, "Settings").GetObject());
+  MakeConsoleButton(Pin(AddWidget(AddTitle(card, "Settings").GetObject(), "Title", {kContentWidth / 2, kTouchSize}),
+                        anchor::kCenter));
   AddSwitchRow<ButtonSettingMusic>(card, "music", "Music");
   AddSwitchRow<ButtonSettingSound>(card, "sound", "Sound");
   AddSwitchRow<ButtonSettingsVibro>(card, "vibration", "Vibration");

@@ -7,6 +7,7 @@
 #include "game/building/house/dog_house.h"
 #include "game/building/utilities/object_translate.h"
 #include "scenes/house/roof/drill_work.h"
+#include "scenes/house/sound_cue.h"
 #include "scenes/models/model_cache.h"
 #include "scenes/models/palette.h"
 
@@ -175,6 +176,7 @@ void DogHousePiece::Build(HouseSite& site) const {
 
   auto& movingIn = AddChildPhase<AnimationScaleBuildPhase>(kennel, "Dog");
   Object& pets = AddWorkplace(movingIn);
+  pets.Add<SoundCue>(SoundEvents::INTERIOR_ITEM_PLACING);
   movingIn._objectsToScale = {AddBowl(pets, _spot), AddDog(pets, _spot)};
   movingIn._disableAfteComplete = {kennel._cursor->GetObject()};
 

@@ -2,9 +2,9 @@
 
 #include "engine/render/particle_system.h"
 #include "game/building/final/final_view.h"
-#include "game/core/audio/sound_system.h"
 #include "scenes/house/house_site.h"
 #include "scenes/house/phase_rig.h"
+#include "scenes/house/sound_cue.h"
 
 namespace scenes {
 
@@ -15,20 +15,17 @@ namespace {
 
 constexpr float kSweep = 22;
 constexpr float kGlideTime = 3.2F;
-constexpr float kFrontYard = 3;
-
-class Fanfare : public Component {
-  void OnEnable() override { SoundSystem::PlayOneShot(SoundEvents::WIN); }
-};
+constexpr Vec3 kYardInView{0.4F, 0, 3};
 
 Object& AddConfetti(Object& parent, const Bounds& house) {
   Object& confetti = parent.AddChild("Confetti");
   confetti.SetActive(false);
-  confetti.Add<Fanfare>();
+  confetti.Add<SoundCue>(SoundEvents::WIN);
   for (const float x : {house.min.x, house.max.x}) {
-    auto& cannon = confetti.AddChild("Cannon", {x, house.max.y / 2, house.min.z - 1}).Add<ParticleSystem>();
+    auto& cannon = confetti.AddChild("Cannon", {x, house.max.y * 0.7F, house.min.z - 1}).Add<ParticleSystem>();
     cannon._settings = ConfettiParticles();
-    cannon._settings.direction = Normalized({-x, 4 * house.max.x, 0});
+    cannon._settings.burst /= 2;
+    cannon._settings.spread *= 1.5F;
     cannon._playOnEnable = true;
   }
   return confetti;
@@ -48,9 +45,9 @@ void FinalViewPiece::Build(HouseSite& site) const {
   Object& object = view.GetObject();
 
   const Bounds house = site.Shape().Outline();
-  const Bounds seen = house.Including(house.min - kForward * kFrontYard);
-  const Shot from{.work = seen, .yaw = kSweep, .pitch = 24};
-  const Shot to{.work = seen, .yaw = -kSweep, .pitch = 30};
+  const Bounds seen = house.Including(house.min - kYardInView).Including(house.max + kYardInView * kRight);
+  const Shot from{.work = seen, .yaw = kSweep, .pitch = 17};
+  const Shot to{.work = seen, .yaw = -kSweep, .pitch = 21};
   VirtualCamera& camera = Frame(site, view, from);
   camera._lookAt = object.AddChild("Middle", seen.Center());
 

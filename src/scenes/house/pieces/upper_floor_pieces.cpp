@@ -4,6 +4,7 @@
 
 #include "game/building/house/animation_scale_build_phase.h"
 #include "scenes/house/roof/drill_work.h"
+#include "scenes/house/sound_cue.h"
 #include "scenes/models/palette.h"
 
 namespace scenes {
@@ -139,6 +140,7 @@ void BalconyPiece::Build(HouseSite& site) const {
 
   auto& start = AddChildPhase<AnimationScaleBuildPhase>(steps, "Brackets", TypePhaseKey::BALCONY_START);
   start._objectsToScale = {AddModel(start.GetObject(), "Model", Brackets().Build("Brackets"), _place.at, _place.turn)};
+  AddWorkplace(start).Add<SoundCue>(SoundEvents::DOOR_INSTALLATION);
   RoofParts brackets;
   AddPlaced(brackets, Brackets(), _place);
   work.Leave(brackets);

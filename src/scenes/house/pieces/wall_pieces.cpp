@@ -9,7 +9,6 @@
 #include "game/building/utilities/timer_building.h"
 #include "game/building/walls/bricks_provider.h"
 #include "game/building/walls/wall_animation_brick.h"
-#include "game/core/audio/sound_system.h"
 #include "game/core/looks/look_appliers.h"
 #include "game/farming/inventory/inventory_item.h"
 #include "scenes/house/house_site.h"
@@ -17,6 +16,7 @@
 #include "scenes/house/pieces/brick_looks.h"
 #include "scenes/house/pieces/laid_brick.h"
 #include "scenes/house/pieces/trough_place.h"
+#include "scenes/house/sound_cue.h"
 #include "scenes/house/tool_choice.h"
 #include "scenes/models/palette.h"
 
@@ -33,10 +33,6 @@ constexpr int kLintelCourse = 7;
 constexpr float kDropHeight = 1.6F;
 constexpr float kDropTime = 0.4F;
 constexpr float kDropInterval = 0.22F;
-
-class RisingSound : public Component {
-  void OnEnable() override { SoundSystem::PlayOneShot(SoundEvents::HOUSE_BUILDING_ANIMATION); }
-};
 
 int WallId(Side side) {
   return static_cast<int>(side) + 1;
@@ -196,7 +192,7 @@ void UpperStoreyPiece::Build(HouseSite& site) const {
   Object& object = site.Root().AddChild("Upper walls");
   object.SetActive(false);
   object.Add<TimerBuilding>();
-  object.Add<RisingSound>();
+  object.Add<SoundCue>(SoundEvents::HOUSE_BUILDING_ANIMATION);
   auto& house = site.AddPhaseOn<House>(object, TypePhaseKey::EMPTY);
   house._showPopup = true;
   Frame(site, house, {.work = _shape.Body(), .yaw = -30, .pitch = 26});
