@@ -1,6 +1,8 @@
 // One remote key, stored key or service gone wrong at a time. scripts/soak runs these; ctest does not.
 
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,27 +19,38 @@ namespace {
 using platform::ContentNode;
 using platform::Json;
 
-/// The kind of piece that a value tunes, where not every house has one.
-std::string PieceTunedBy(const SpoiledValue& spoiled) {
-  static const std::map<std::string, std::string> pieces{{"bench_nails", "bench"},
-                                                         {"/dogHouse", "dog_house"},
-                                                         {"/fence", "fence"},
-                                                         {"/fenceJoystick", "fence"},
-                                                         {"/grass", "lawn"},
-                                                         {"/interior", "interior"},
-                                                         {"/windowsBoltsTight", "window_bolts"}};
+struct Piece {
+  std::string kind;
+  std::string steering;  ///< Empty for the usual one.
+};
+
+/// What a value tunes, where the second house may not have it.
+std::optional<Piece> PieceTunedBy(const SpoiledValue& spoiled) {
+  static const std::map<std::string, Piece> pieces{
+      {"bench_nails", {"bench"}},
+      {"/bricksDefault", {"walls", "slide"}},
+      {"/bricksTapAndHold", {"walls", "hold"}},
+      {"/dogHouse", {"dog_house"}},
+      {"/fence", {"fence"}},
+      {"/fenceJoystick", {"fence", "joystick"}},
+      {"/floorJoystick", {"floor", "joystick"}},
+      {"/foundationJoystick", {"foundation", "joystick"}},
+      {"/grass", {"lawn"}},
+      {"/interior", {"interior"}},
+      {"/sidewalkJoystick", {"sidewalk", "joystick"}},
+      {"/windowsBoltsTight", {"window_bolts"}},
+  };
   const auto found = pieces.find(spoiled.place.empty() ? spoiled.key : spoiled.place);
-  return found != pieces.end() ? found->second : "";
+  return found != pieces.end() ? std::optional(found->second) : std::nullopt;
 }
 
-std::string FirstPlotWith(const std::string& piece) {
+std::string FirstPlotWith(const Piece& piece) {
   for (const ContentNode& house : AllHouseFiles()) {
     for (const ContentNode& phase : house["phases"].Items()) {
-      if (phase["kind"].Text() == piece) return house["id"].Text();
+      if (phase["kind"].Text() == piece.kind && phase["steering"].Text("") == piece.steering) return house["id"].Text();
     }
   }
-  ADD_FAILURE() << "No house has a piece of the kind " << piece;
-  return AllPlotIds().front();
+  throw std::out_of_range(fmt::format("No house has the piece {} {}", piece.kind, piece.steering));
 }
 
 /// A key, and the sound values of its topic.
@@ -63,8 +76,8 @@ TEST_P(RemoteKey, Spoiled) {
                     platform::DumpJson(spoiled.value[Json::json_pointer(spoiled.place)]).substr(0, kShownBytes)));
     Json remote = *topic;
     remote[key] = spoiled.value;
-    const std::string piece = PieceTunedBy(spoiled);
-    StartOver(piece.empty() ? kSecondPlot : FirstPlotWith(piece));
+    const std::optional<Piece> piece = PieceTunedBy(spoiled);
+    StartOver(piece ? FirstPlotWith(*piece) : kSecondPlot);
     ASSERT_TRUE(Reach(remote));
     const bool refused = IsRefused(spoiled);
     if (refused) ExpectDefaultInPlaceOf(key);

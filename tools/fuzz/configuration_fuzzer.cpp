@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   bool published = false;
   bool ended = false;
-  runtime.StartAsync(Launch(published, ended));
+  QuillonManager::Instance()->StartAsync(Launch(published, ended));
   while (!ended && runtime.Frame() < kMostLaunchFrames) runtime.Step();
   Require(published && ended);
   ReadTheRest();
