@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/audio_device.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/scene/object.h"
 #include "game/ui/panels/ui.h"
 #include "game/ui/settings/setting_switches.h"

@@ -196,10 +196,12 @@ TEST_F(Collection, TheGamesEarlyEventsGoAheadOfItsFirstLateOne) {
   EventsAnalytics::Instance()->LevelStarted(1, "LAND_0");
   Play(kGoodPause);
   const Json events = Bodies(kEventPath).back().at("events");
-  ASSERT_EQ(events.size(), 2U);
-  EXPECT_EQ(events[0].at("event_name"), "session_first");
+  std::vector<std::string> names;
+  for (const Json& event : events) names.push_back(event.at("event_name"));
+  // The game shows its banner as soon as "Game" opens.
+  ASSERT_THAT(names, ElementsAre("session_first", "on_show_banner", "level_started"));
   EXPECT_TRUE(events[0].at("event_params").is_null());
-  EXPECT_EQ(events[1].at("event_params").dump(), R"({"house":1,"house_id":"LAND_0"})");
+  EXPECT_EQ(events[2].at("event_params").dump(), R"({"house":1,"house_id":"LAND_0"})");
 }
 
 TEST_F(Collection, LargeScreensAreTablets) {
