@@ -75,15 +75,20 @@ void AddEach() {
   (Object::Create("Reader").Add<Components>(), ...);
 }
 
-Task Launch(bool& published, bool& ended) {
+struct LaunchOutcome {
+  bool published = false;
+  bool ended = false;
+};
+
+Task Launch(std::shared_ptr<LaunchOutcome> outcome) {
   co_await QuillonManager::Instance()->Initialize();
   Quillon::UserProps().SetUserProperty("session_number", 3);
   Quillon::UserProps().TrackEvent("level_completed");
-  EventManager::StartListening(events::kVarionFetchedConfig, [&published] { published = true; });
+  EventManager::StartListening(events::kVarionFetchedConfig, [outcome] { outcome->published = true; });
   co_await QuillonManager::Instance()->InitVarionAsync();
   // As the next launch would, with the experiments' picks stored.
   co_await Varion::Activate();
-  ended = true;
+  outcome->ended = true;
 }
 
 /// The readers that come with the scene "Game" and with a house.
@@ -156,11 +161,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   AddEach<EventManager, QuillonManager, EventsAnalytics, CurrencyService, RemoteConfigGameValueParser, InventoryManager,
           NotificationsController, ApplovionManager, ChangerTimeoutInterstitial>();
 
-  bool published = false;
-  bool ended = false;
-  QuillonManager::Instance()->StartAsync(Launch(published, ended));
-  while (!ended && runtime.Frame() < kMostLaunchFrames) runtime.Step();
-  Require(published && ended);
+  const auto outcome = std::make_shared<LaunchOutcome>();
+  QuillonManager::Instance()->StartAsync(Launch(outcome));
+  while (!outcome->ended && runtime.Frame() < kMostLaunchFrames) runtime.Step();
+  Require(outcome->published && outcome->ended);
   ReadTheRest();
   Require(CurrencyService::Instance()->Balance() >= 0);
   return 0;
