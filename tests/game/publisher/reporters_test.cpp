@@ -45,12 +45,17 @@ TEST_F(Facade, APhaseStartIsReportedOncePerHouseButFarmingAndEndsAlways) {
   Events().PhaseStarted(5, TypeEventID::EXTERIOR_SELECT);
   Events().PhaseFinished(5, TypeEventID::WINDOW_DUST_2);
   Events().PhaseFinished(5, static_cast<TypeEventID>(33));
+  // The filter knows a phase by its identity's name, and hears of a house even when the identity is unknown.
+  EXPECT_TRUE(Events().AlreadyLogged(5, "exterior_select"));
+  Events().PhaseStarted(6, static_cast<TypeEventID>(40));
+  Events().PhaseStarted(5, TypeEventID::EXTERIOR_SELECT);
   EXPECT_THAT(
       _sent,
       ElementsAre("phase_started level=5 phase_id=window_select", "phase_started level=6 phase_id=window_select",
                   "phase_started level=5 phase_id=window_select", "phase_started level=9 phase_id=farming_bricks",
-                  "phase_started level=9 phase_id=farming_bricks", "phase_finished level=5 phase_id=window_dust_2"));
-  EXPECT_THAT(TakeErrors(), ElementsAre("Not find key event ID"));
+                  "phase_started level=9 phase_id=farming_bricks", "phase_finished level=5 phase_id=window_dust_2",
+                  "phase_started level=5 phase_id=window_select"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Not find key event ID", "Not find key event ID"));
 }
 
 TEST_F(Facade, SendersSkipRepeatsAndBuildTheirNames) {

@@ -72,6 +72,19 @@ std::optional<std::string_view> KeyOf(const Table& table, Id id) {
   return std::nullopt;
 }
 
+/// How the once-per-house filter knows a phase: the name of its identity in lower case, which is its text but for
+/// three.
+std::string PhaseKey(TypeEventID id) {
+  switch (id) {
+    case TypeEventID::EMPTY: return "empty";
+    case TypeEventID::EXTERIOR_SELECT: return "exterior_select";
+    case TypeEventID::BENCH_NAILS: return "bench_nails";
+    default: break;
+  }
+  const auto index = static_cast<std::size_t>(id);
+  return index < _keysTypeEventID.size() ? std::string(_keysTypeEventID.at(index)) : std::to_string(index);
+}
+
 platform::AnalyticsParameter Text(const char* name, std::string_view value) {
   return {name, std::string(value)};
 }
@@ -192,8 +205,9 @@ void EventsAnalytics::CityNCompleted(int index) {
 }
 
 void EventsAnalytics::PhaseStarted(int numLand, TypeEventID typeEventId) {
-  const auto key = KeyOf(_keysTypeEventID, typeEventId);
-  if (key && !AlreadyLogged(numLand, *key)) SendPhase(PHASE_STARTED, numLand, key);
+  if (!AlreadyLogged(numLand, PhaseKey(typeEventId))) {
+    SendPhase(PHASE_STARTED, numLand, KeyOf(_keysTypeEventID, typeEventId));
+  }
 }
 
 void EventsAnalytics::PhaseStarted(int numLand, FarmingTypeEventID typeEventId) {
