@@ -69,6 +69,20 @@ TEST_F(Collection, AFirstLaunchDeliversItsSessionAndPropertiesWithTheToken) {
   }
 }
 
+TEST_F(Collection, ASecondStartOnlyWarnsAndKeepsTheFirstToken) {
+  StartAsync(*_runtime, Quillon::Initialize(kToken));
+  StartAsync(*_runtime, Quillon::Initialize("another"));
+  EXPECT_THAT(_log.Warnings(), ElementsAre("Initialization already in progress"));
+  EXPECT_FALSE(Quillon::IsInitialized());
+
+  Play(0.1F);
+  EXPECT_TRUE(Quillon::IsInitialized());
+  StartAsync(*_runtime, Quillon::Initialize("another"));
+  EXPECT_THAT(_log.Warnings(), ElementsAre("Initialization already in progress", "SDK already initialized"));
+  EXPECT_EQ(Quillon::Token(), kToken);
+  EXPECT_EQ(_peer.Requests(kGeoPath).size(), 1U);
+}
+
 TEST_F(Collection, ALaterLaunchKeepsTheInstallAndCountsCalendarDays) {
   _clock->SetDate({2025, 3, 12, 23});
   LaunchAndDrain();
@@ -202,6 +216,8 @@ TEST_F(Collection, TheGamesEarlyEventsGoAheadOfItsFirstLateOne) {
   ASSERT_THAT(names, ElementsAre("session_first", "on_show_banner", "level_started"));
   EXPECT_TRUE(events[0].at("event_params").is_null());
   EXPECT_EQ(events[2].at("event_params").dump(), R"({"house":1,"house_id":"LAND_0"})");
+  // Held events are stamped when they are handed over.
+  EXPECT_EQ(events[0].at("event_time_ms"), events[2].at("event_time_ms"));
 }
 
 TEST_F(Collection, LargeScreensAreTablets) {

@@ -1,5 +1,7 @@
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/preference_store.h"
@@ -8,6 +10,7 @@
 #include "game/publisher/game/quillon_manager.h"
 #include "game/publisher/game/remote_config_game_value_parser.h"
 #include "game/publisher/game/remote_values.h"
+#include "game/publisher/quillon/varion/varion.h"
 #include "publisher_fixture.h"
 
 namespace test {
@@ -26,6 +29,27 @@ class Configuration : public PublisherFixture {
     _peer.On(kConfigPath, {.body = DocumentJson({ParameterJson("colour", colour)}).dump()});
   }
   std::size_t Fetches() const { return _peer.Requests(kConfigPath).size(); }
+
+  /// What `task` gives once it is done, or else the message that it failed with.
+  template <class T>
+  std::pair<std::optional<T>, std::string> Finish(TaskOf<T> task) {
+    std::pair<std::optional<T>, std::string> outcome;
+    StartAsync(*_runtime, [](TaskOf<T> pending, auto* out) -> Task {
+      try {
+        out->first = co_await pending;
+      } catch (const std::exception& failure) {
+        out->second = failure.what();
+      }
+    }(std::move(task), &outcome));
+    Play(0.1F);
+    return outcome;
+  }
+
+  /// Activates `document` as the stored copy.
+  std::pair<std::optional<VarionConfig>, std::string> ActivateStored(const Json& document) {
+    Device().Preferences().SetString("@QUILLON_SDK/VARION/FC", document.dump());
+    return Finish(Varion::Activate());
+  }
 };
 
 TEST_F(Configuration, WithNoServicesTheGameStartsAtOnceAndQuietlyOnTheDefaults) {
@@ -108,6 +132,32 @@ TEST_F(Configuration, ABadServiceNeverCostsTheStoredCopy) {
     EXPECT_EQ(Stored("VARION/FC"), good);
     EXPECT_EQ(TakeErrors().size(), 1U);
   }
+}
+
+TEST_F(Configuration, WithNeitherServiceNorCopyNorDefaultTheFetchFails) {
+  Launch();
+  _peer.On(kConfigPath, {.status = 500});
+  Varion::SetDefaultResponse(nullptr);
+  Device().Preferences().DeleteKey("@QUILLON_SDK/VARION/FC");
+  EXPECT_EQ(Finish(Varion::FetchConfig(QuillonManager::kCacheSeconds)).second, "Config cache is empty");
+  EXPECT_THAT(TakeErrors(), ElementsAre("HTTP status 500", "Config cache is empty"));
+  EXPECT_EQ(Finish(Varion::Activate()).second, "Config cache is empty");
+}
+
+TEST_F(Configuration, AnActivationTakesEveryParameterOrNone) {
+  Launch();
+  Json keyless = ParameterJson("size", 2);
+  keyless.erase("key");
+  const auto partial = ActivateStored(DocumentJson({ParameterJson("colour", "red"), keyless}));
+  ASSERT_TRUE(partial.first);
+  EXPECT_FALSE(partial.first->HasValue("colour"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"key\"")));
+
+  EXPECT_THAT(ActivateStored(DocumentJson({ParameterJson("colour", "a"), ParameterJson("colour", "b")})).second,
+              HasSubstr("colour"));
+  EXPECT_FALSE(ActivateStored({{"experiments", Json::array()}}).first);
+  EXPECT_EQ(ActivateStored(DocumentJson({ParameterJson("colour", "red")})).first->GetValue("colour").StringValue(),
+            "red");
 }
 
 TEST_F(Configuration, DamagedStorageIsLoggedAndStopsNothing) {

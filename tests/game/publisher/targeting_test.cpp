@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/preference_store.h"
 #include "game/publisher/game/remote_values.h"
 #include "game/publisher/quillon/core/quillon.h"
 #include "game/publisher/quillon/lumetra/lumetra.h"
@@ -143,6 +144,7 @@ TEST_F(Targeting, PicksAreReportedOnceAndFollowTheExperimentsStatus) {
             R"({"idfa":"ad-id","idfv":"device-id","idfm":")" + Stored("DP_IDS/IDFM") +
                 R"(","variants":[{"experiment_id":7,"variant_id":71},{"experiment_id":3,"variant_id":31}]})");
   EXPECT_EQ(Stored("VARION/SV"), R"({"7":71,"3":31})");
+  EXPECT_EQ(engine::Device().Preferences().GetInt("@QUILLON_SDK/VARION/INFL"), 1);
   EXPECT_EQ(RemoteInteger("b"), 31);
 
   for (const auto& [status, value] : {std::pair("collecting", 71), {"skipped", 0}, {"running", 71}}) {
