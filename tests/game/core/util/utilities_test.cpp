@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <gmock/gmock.h>
 
 #include "engine/camera/camera.h"
@@ -15,6 +17,12 @@
 #include "support/runtime_fixture.h"
 
 namespace test {
+
+/// A value that can be compared, but is no enumeration.
+struct Plain {
+  bool operator==(const Plain&) const = default;
+};
+
 namespace {
 
 using namespace engine;
@@ -32,6 +40,12 @@ TEST(Extensions, StepRoundAnEnumerationInAscendingOrder) {
   EXPECT_EQ(Extensions::Prev(Gear{5}), Gear::kTop);
   EXPECT_EQ(Extensions::Next(Lonely::kOnly), Lonely::kOnly);
   EXPECT_THROW(Extensions::Next(3), std::invalid_argument);
+  try {
+    Extensions::Prev(Plain{});
+    ADD_FAILURE() << "a plain value was stepped";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(), "Argument test::Plain is not an Enum");
+  }
 }
 
 TEST(UtilsVector3, TurnsXTowardZ) {
