@@ -182,6 +182,24 @@ TEST_F(GameFlowTest, ARestartInTheMiddleDoesNotShortenTheNextRun) {
   EXPECT_EQ(Caption(), "B 2 / 3");
 }
 
+TEST_F(GameFlowTest, TheFirstTwoPlotsAreMarkedOnlyTheFirstTimeTheyAreFinished) {
+  RelaunchWith(R"({"levels_structure": [{"levelID": "LAND_2"}, {"levelID": "LAND_1"}]})");
+  const Entity counter;
+  int marks = 0;
+  for (PrefsBool* flag : {&Saves::Level2Completed(), &Saves::Level3Completed()}) {
+    flag->OnChanged.Add(counter, [&marks] { ++marks; });
+  }
+  PlayPlot();
+  EXPECT_TRUE(Saves::Level3Completed().Value());
+  EXPECT_FALSE(Saves::Level2Completed().Value());
+  PlayPlot();
+  EXPECT_TRUE(Saves::Level2Completed().Value());
+  ASSERT_EQ(Caption(), "A 0 / 2") << "the game has started over";
+  PlayPlot();
+  PlayPlot();
+  EXPECT_EQ(marks, 2);
+}
+
 TEST_F(GameFlowTest, AnUnknownFlowWaitsOnTheLevelCompletePanelAndThenStartsOver) {
   RelaunchWith(R"({"core_flow_onfinish": "nxet"})");
   PlayPlot();
