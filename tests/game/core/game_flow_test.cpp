@@ -10,6 +10,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/flow/land_shadow.h"
+#include "game/core/flow/land_starter.h"
 #include "game/core/flow/lands_data_save.h"
 #include "game/core/flow/level.h"
 #include "game/core/flow/level_change_manager.h"
@@ -106,6 +107,32 @@ TEST_F(GameFlowTest, NoPlotStartsBesideAnotherOrInALaterCity) {
   StepSeconds(1);
   EXPECT_EQ(Houses(), Ids{"LAND_1"});
   EXPECT_FALSE(Switcher().IsLive() || StartButton().IsLive());
+}
+
+TEST_F(GameFlowTest, TheStartHandPulsesUntilTheFirstPressAndACityIsReportedStartedOnce) {
+  const auto hand = [] { return WorldRoot().FindInChildren<LandStarter>(Search::kIncludeInactive)->_tutorHandRoot; };
+  const auto started = [this] { return Reported("city_started") + Reported("city_1_started"); };
+  ASSERT_TRUE(hand()->IsActiveSelf());
+  Step(18);
+  EXPECT_LT(hand()->LocalScale().x, 0.9F);
+  Click(StartButton());
+  Step(4);
+  EXPECT_FALSE(hand()->IsActiveSelf());
+  EXPECT_EQ(started(), 2);
+
+  Relaunch();
+  EXPECT_FALSE(hand()->IsActiveSelf());
+  Click(StartButton());
+  Step(4);
+  EXPECT_EQ(Houses(), Ids{"LAND_1"});
+  EXPECT_EQ(started(), 0) << "the same city again";
+
+  EventManager::EmitEvent(events::kClickTapToTryAgain);
+  Step(8);
+  EXPECT_TRUE(hand()->IsActiveSelf()) << "the restart forgets the first press";
+  Click(StartButton());
+  Step(4);
+  EXPECT_EQ(started(), 0) << "the restart remembers the city";
 }
 
 TEST_F(GameFlowTest, ARewardIsPaidOnceWheneverTheGameIsClosed) {
