@@ -1,4 +1,6 @@
+#include <set>
 #include <stdexcept>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -141,6 +143,34 @@ TEST_F(UtilitiesTest, CombiningMergesShownAndHiddenMeshesInWorldSpace) {
   EXPECT_TRUE(Near(mesh.bounds.min, {9.5F, 0, -0.5F}));
   EXPECT_TRUE(Near(mesh.bounds.max, {10.5F, 0, 4.5F}));
   EXPECT_FALSE(root.Child(0).IsActive());
+}
+
+TEST_F(UtilitiesTest, SmallSceneHelpersPickALookSetTheFrameRateAndOutliveTheirScene) {
+  const std::vector<MaterialPtr> looks{MakeMaterial("lit"), MakeMaterial("lit"), MakeMaterial("lit")};
+  std::set<const Material*> shown;
+  for (int i = 0; i < 60; ++i) {
+    Object& stone = Object::Create("Stone");
+    ShowMesh(stone, MeshBuilder().Plane({1, 1}, {}).Build());
+    stone.Add<RandomizeMaterial>().materials = looks;
+    Step();
+    const MaterialPtr& look = stone.Get<MeshRenderer>().SharedMaterial();
+    ASSERT_THAT(looks, testing::Contains(look));
+    shown.insert(look.get());
+  }
+  EXPECT_EQ(shown.size(), looks.size());
+
+  Object& pacer = Object::Create("Rate");
+  pacer.SetActive(false);
+  pacer.Add<CameraTargetFrameRate>().TARGET_FRAME_RATE = 30;
+  pacer.SetActive(true);
+  EXPECT_EQ(_runtime->TargetFrameRate(), 30);
+
+  Object::Create("Kept").Add<DontDestroy>();
+  Slot<Scenes>().Register("Next", [](Object& /*root*/) {});
+  LoadScene("Next");
+  Step();
+  EXPECT_TRUE(WorldRoot().FindChild("Kept"));
+  EXPECT_FALSE(WorldRoot().FindChild("Rate"));
 }
 
 TEST_F(UtilitiesTest, ASignFacesACameraThatWakesAfterIt) {
