@@ -135,6 +135,29 @@ TEST_F(GameFlowTest, TheStartHandPulsesUntilTheFirstPressAndACityIsReportedStart
   EXPECT_EQ(started(), 0) << "the restart remembers the city";
 }
 
+TEST_F(GameFlowTest, OnlyAFinishedPlotCanBeLookedAtAndAFinishedCityOffersNone) {
+  int zooms = 0;
+  const Entity counter;
+  for (const auto event : {events::kOnZoominCompliteHouse, events::kOnZoomoutCompliteHouse}) {
+    EventManager::StartListening(event, counter, [&zooms] { ++zooms; });
+  }
+  Plot(0).OnClickView();
+  Plot(0).OnClickBack();
+  EXPECT_EQ(zooms, 0);
+  EXPECT_EQ(Plot(0).CurrentState(), GREEN);
+
+  Preferences().SetString(LandsDataSave::Key, R"([{"Id":"LAND_1","Complete":true},{"Id":"LAND_2","Complete":true}])");
+  Relaunch();
+  EXPECT_EQ(Caption(), "B 0 / 3");
+  Click(*Switcher()._previous);
+  EXPECT_EQ(Caption(), "A 2 / 2");
+  for (const int plot : {0, 1}) EXPECT_EQ(Plot(plot).CurrentState(), COMPLETE);
+  EXPECT_FALSE(City().GetNextLand());
+  EXPECT_FALSE(CanPress(StartButton()));
+  StepSeconds(1);
+  EXPECT_EQ(Houses(), Ids{});
+}
+
 TEST_F(GameFlowTest, ARewardIsPaidOnceWheneverTheGameIsClosed) {
   for (const std::string flow : {"next", "reward_popup", "popup"}) {
     for (const int frames : {1, 30}) {
