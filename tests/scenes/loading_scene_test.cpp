@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -30,7 +31,10 @@ class LoadingSceneTest : public RuntimeFixture {
   void Configure(platform::PlatformOptions& options) override { options.settings = _settings; }
 
   void OnLaunch() override {
-    Slot<Scenes>().Register("Loading", scenes::BuildLoadingScene);
+    Slot<Scenes>().Register("Loading", [this](Object& root) {
+      scenes::BuildLoadingScene(root);
+      if (_tuneLaunch) _tuneLaunch(*root.FindInChildren<LoadingSceneManager>());
+    });
     Slot<Scenes>().Register("Game", [](Object& /*root*/) {});
     LoadScene("Loading");
     Step();
@@ -55,7 +59,23 @@ class LoadingSceneTest : public RuntimeFixture {
     return std::ranges::max(device.Record(0.5F).samples) > kAudible;
   }
 
+  /// The frame, counted from now, in which each service object of the launch was switched on; -1 for never.
+  std::vector<int> WakeFrames() {
+    const auto services = WorldRoot().FindInChildren<LoadingSceneManager>()->_objectsForEnable;
+    std::vector<int> woke(services.size(), -1);
+    for (int frame = 0; std::ranges::count(woke, -1) > 0 && frame < kPatience; ++frame) {
+      for (std::size_t i = 0; i < services.size(); ++i) {
+        if (woke[i] < 0 && services[i] && services[i]->IsActiveSelf()) woke[i] = frame;
+      }
+      Step();
+    }
+    return woke;
+  }
+
+  static constexpr int kPatience = 200;
+
   platform::Settings _settings;
+  std::function<void(LoadingSceneManager&)> _tuneLaunch;
   std::vector<std::string> _sent;
 };
 
@@ -93,6 +113,23 @@ TEST_F(LoadingSceneTest, MusicIsHeardOnAFirstLaunchAndFollowsTheSwitches) {
   Slot<AudioMixer>().Attach(device);
   ASSERT_TRUE(ReachesGame());
   EXPECT_FALSE(IsHeard(*device));
+}
+
+TEST_F(LoadingSceneTest, TheServicesWakeOneAtATimeInTheirOrderAfterTheirFrameWaits) {
+  for (const int frameWaits : {0, 2}) {
+    _tuneLaunch = [frameWaits](LoadingSceneManager& launch) {
+      launch._delayFramesBetweenInitializeComponents = frameWaits;
+      launch._delayEnableBetweenEachComponenSeconds = 999;  // Under a millisecond: the next frame.
+    };
+    Relaunch();
+    const std::vector<int> woke = WakeFrames();
+    ASSERT_GT(woke.size(), 2U);
+    ASSERT_EQ(std::ranges::count(woke, -1), 0) << frameWaits;
+    for (std::size_t i = 1; i < woke.size(); ++i) {
+      EXPECT_EQ(woke[i] - woke[i - 1], std::max(frameWaits, 1)) << "service " << i << " after " << frameWaits;
+    }
+    EXPECT_TRUE(ReachesGame());
+  }
 }
 
 TEST_F(LoadingSceneTest, AStepThatFailsIsLoggedAndThePlayerStillArrives) {

@@ -10,6 +10,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/flow/land_shadow.h"
+#include "game/core/flow/land_starter.h"
 #include "game/core/flow/lands_data_save.h"
 #include "game/core/flow/level.h"
 #include "game/core/flow/level_change_manager.h"
@@ -108,6 +109,55 @@ TEST_F(GameFlowTest, NoPlotStartsBesideAnotherOrInALaterCity) {
   EXPECT_FALSE(Switcher().IsLive() || StartButton().IsLive());
 }
 
+TEST_F(GameFlowTest, TheStartHandPulsesUntilTheFirstPressAndACityIsReportedStartedOnce) {
+  const auto hand = [] { return WorldRoot().FindInChildren<LandStarter>(Search::kIncludeInactive)->_tutorHandRoot; };
+  const auto started = [this] { return Reported("city_started") + Reported("city_1_started"); };
+  ASSERT_TRUE(hand()->IsActiveSelf());
+  Step(18);
+  EXPECT_LT(hand()->LocalScale().x, 0.9F);
+  Click(StartButton());
+  Step(4);
+  EXPECT_FALSE(hand()->IsActiveSelf());
+  EXPECT_EQ(started(), 2);
+
+  Relaunch();
+  EXPECT_FALSE(hand()->IsActiveSelf());
+  Click(StartButton());
+  Step(4);
+  EXPECT_EQ(Houses(), Ids{"LAND_1"});
+  EXPECT_EQ(started(), 0) << "the same city again";
+
+  EventManager::EmitEvent(events::kClickTapToTryAgain);
+  Step(8);
+  EXPECT_TRUE(hand()->IsActiveSelf()) << "the restart forgets the first press";
+  Click(StartButton());
+  Step(4);
+  EXPECT_EQ(started(), 0) << "the restart remembers the city";
+}
+
+TEST_F(GameFlowTest, OnlyAFinishedPlotCanBeLookedAtAndAFinishedCityOffersNone) {
+  int zooms = 0;
+  const Entity counter;
+  for (const auto event : {events::kOnZoominCompliteHouse, events::kOnZoomoutCompliteHouse}) {
+    EventManager::StartListening(event, counter, [&zooms] { ++zooms; });
+  }
+  Plot(0).OnClickView();
+  Plot(0).OnClickBack();
+  EXPECT_EQ(zooms, 0);
+  EXPECT_EQ(Plot(0).CurrentState(), GREEN);
+
+  Preferences().SetString(LandsDataSave::Key, R"([{"Id":"LAND_1","Complete":true},{"Id":"LAND_2","Complete":true}])");
+  Relaunch();
+  EXPECT_EQ(Caption(), "B 0 / 3");
+  Click(*Switcher()._previous);
+  EXPECT_EQ(Caption(), "A 2 / 2");
+  for (const int plot : {0, 1}) EXPECT_EQ(Plot(plot).CurrentState(), COMPLETE);
+  EXPECT_FALSE(City().GetNextLand());
+  EXPECT_FALSE(CanPress(StartButton()));
+  StepSeconds(1);
+  EXPECT_EQ(Houses(), Ids{});
+}
+
 TEST_F(GameFlowTest, ARewardIsPaidOnceWheneverTheGameIsClosed) {
   for (const std::string flow : {"next", "reward_popup", "popup"}) {
     for (const int frames : {1, 30}) {
@@ -180,6 +230,24 @@ TEST_F(GameFlowTest, ARestartInTheMiddleDoesNotShortenTheNextRun) {
   Step(8);
   for (int plot = 0; plot < 4; ++plot) PlayPlot();
   EXPECT_EQ(Caption(), "B 2 / 3");
+}
+
+TEST_F(GameFlowTest, TheFirstTwoPlotsAreMarkedOnlyTheFirstTimeTheyAreFinished) {
+  RelaunchWith(R"({"levels_structure": [{"levelID": "LAND_2"}, {"levelID": "LAND_1"}]})");
+  const Entity counter;
+  int marks = 0;
+  for (PrefsBool* flag : {&Saves::Level2Completed(), &Saves::Level3Completed()}) {
+    flag->OnChanged.Add(counter, [&marks] { ++marks; });
+  }
+  PlayPlot();
+  EXPECT_TRUE(Saves::Level3Completed().Value());
+  EXPECT_FALSE(Saves::Level2Completed().Value());
+  PlayPlot();
+  EXPECT_TRUE(Saves::Level2Completed().Value());
+  ASSERT_EQ(Caption(), "A 0 / 2") << "the game has started over";
+  PlayPlot();
+  PlayPlot();
+  EXPECT_EQ(marks, 2);
 }
 
 TEST_F(GameFlowTest, AnUnknownFlowWaitsOnTheLevelCompletePanelAndThenStartsOver) {

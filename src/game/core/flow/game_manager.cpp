@@ -25,9 +25,13 @@ namespace {
 constexpr int kPhasesPerReport = 10;
 constexpr double kLevelChangeDelay = 0.2;
 
+/// Each flag is set once, the first time its plot is finished.
 void MarkEarlyPlot(std::string_view landId) {
-  if (landId == "LAND_1") Saves::Level2Completed().SetValue(true);
-  if (landId == "LAND_2") Saves::Level3Completed().SetValue(true);
+  if (!Saves::Level2Completed().Value() && landId == "LAND_1") {
+    Saves::Level2Completed().SetValue(true);
+  } else if (!Saves::Level3Completed().Value() && landId == "LAND_2") {
+    Saves::Level3Completed().SetValue(true);
+  }
 }
 
 void AnnounceMap() {

@@ -50,6 +50,8 @@ TEST_F(Bus, ListenersRunInOrderAndOneStopRemovesEveryRegistration) {
   EXPECT_EQ(Ring(), "aba");
   EventManager::StopListening(kRing, a, &Hearer::Hear);
   EXPECT_EQ(Ring(), "b");
+  EventManager::StartListening(kRing, a, &Hearer::Hear);
+  EXPECT_EQ(Ring(), "ba");
 }
 
 TEST_F(Bus, ChangesDuringAnEmissionActFromTheNext) {

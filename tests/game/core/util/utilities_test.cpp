@@ -1,3 +1,7 @@
+#include <set>
+#include <stdexcept>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/camera/camera.h"
@@ -15,6 +19,12 @@
 #include "support/runtime_fixture.h"
 
 namespace test {
+
+/// A value that can be compared, but is no enumeration.
+struct Plain {
+  bool operator==(const Plain&) const = default;
+};
+
 namespace {
 
 using namespace engine;
@@ -32,6 +42,12 @@ TEST(Extensions, StepRoundAnEnumerationInAscendingOrder) {
   EXPECT_EQ(Extensions::Prev(Gear{5}), Gear::kTop);
   EXPECT_EQ(Extensions::Next(Lonely::kOnly), Lonely::kOnly);
   EXPECT_THROW(Extensions::Next(3), std::invalid_argument);
+  try {
+    Extensions::Prev(Plain{});
+    ADD_FAILURE() << "a plain value was stepped";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(), "Argument test::Plain is not an Enum");
+  }
 }
 
 TEST(UtilsVector3, TurnsXTowardZ) {
@@ -127,6 +143,34 @@ TEST_F(UtilitiesTest, CombiningMergesShownAndHiddenMeshesInWorldSpace) {
   EXPECT_TRUE(Near(mesh.bounds.min, {9.5F, 0, -0.5F}));
   EXPECT_TRUE(Near(mesh.bounds.max, {10.5F, 0, 4.5F}));
   EXPECT_FALSE(root.Child(0).IsActive());
+}
+
+TEST_F(UtilitiesTest, SmallSceneHelpersPickALookSetTheFrameRateAndOutliveTheirScene) {
+  const std::vector<MaterialPtr> looks{MakeMaterial("lit"), MakeMaterial("lit"), MakeMaterial("lit")};
+  std::set<const Material*> shown;
+  for (int i = 0; i < 60; ++i) {
+    Object& stone = Object::Create("Stone");
+    ShowMesh(stone, MeshBuilder().Plane({1, 1}, {}).Build());
+    stone.Add<RandomizeMaterial>().materials = looks;
+    Step();
+    const MaterialPtr& look = stone.Get<MeshRenderer>().SharedMaterial();
+    ASSERT_THAT(looks, testing::Contains(look));
+    shown.insert(look.get());
+  }
+  EXPECT_EQ(shown.size(), looks.size());
+
+  Object& pacer = Object::Create("Rate");
+  pacer.SetActive(false);
+  pacer.Add<CameraTargetFrameRate>().TARGET_FRAME_RATE = 30;
+  pacer.SetActive(true);
+  EXPECT_EQ(_runtime->TargetFrameRate(), 30);
+
+  Object::Create("Kept").Add<DontDestroy>();
+  Slot<Scenes>().Register("Next", [](Object& /*root*/) {});
+  LoadScene("Next");
+  Step();
+  EXPECT_TRUE(WorldRoot().FindChild("Kept"));
+  EXPECT_FALSE(WorldRoot().FindChild("Rate"));
 }
 
 TEST_F(UtilitiesTest, ASignFacesACameraThatWakesAfterIt) {
