@@ -4,8 +4,13 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/services/placeholder_ads.h"
+#include "game/ads/applovion_manager.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/settings/saves.h"
+#include "game/economy/currency_manager.h"
+#include "game/economy/currency_service.h"
+#include "game/publisher/game/events_analytics.h"
 #include "game/ui/choice/button_select.h"
 #include "game/ui/choice/popup_panel.h"
 #include "game/ui/choice/select_menu.h"
@@ -38,6 +43,22 @@ class ChoiceTest : public RuntimeFixture {
     Step();
   }
 
+  /// With an ad service, the coins, and analytics that write each event as its name and its parameters' values.
+  void OpenShop() {
+    Object::Create("Ads").Add<ApplovionManager>();
+    Object::Create("Coins").Add<CurrencyService>();
+    Object::Create("Rewards").Add<CurrencyManager>();
+    Object::Create("Analytics").Add<EventsAnalytics>().Sending.Add([this](const EventsAnalytics::DataBuffer& event) {
+      std::string line = event.key;
+      for (const auto& parameter : event.value.value_or(EventsAnalytics::Parameters{})) {
+        line += " " + parameter.ValueText();
+      }
+      _reports.push_back(line);
+    });
+    Step(5);
+    Open(events::kShowSelectMenu);
+  }
+
   void Ask(std::string_view event) {
     EventManager::EmitEvent(event, DataSelect{"reward", "bricks", {_items[0], _items[1]}});
   }
@@ -59,9 +80,25 @@ class ChoiceTest : public RuntimeFixture {
     return ids;
   }
 
+  /// The containers it shows, and how it answers.
+  static std::string Look(const ButtonSelect& button) {
+    std::string look;
+    for (const auto& [container, name] : {std::pair{button._simpleContainer, "free"},
+                                          {button._checkerContainer, "picked"},
+                                          {button._adsContainer, "ad"},
+                                          {button._buyableContainer, "coins"}}) {
+      if (container->IsActiveSelf()) look += name;
+    }
+    if (button._buyableContainer->IsActiveSelf()) look += " " + button._priceText->_text;
+    if (!button.Button().Interactable()) look += ", locked";
+    if (button._images.front()->_tint != Color{}) look += ", grey";
+    return look;
+  }
+
   std::deque<ItemSelect> _items;
   std::string _picks;
   std::vector<std::string> _events;
+  std::vector<std::string> _reports;
 
  private:
   std::shared_ptr<ItemStorage> MakeItems() {
@@ -168,6 +205,85 @@ TEST_F(ChoiceTest, OnlyTheFirstPickCountsAndTheHudIsLockedUntilTheMenuCloses) {
   EXPECT_EQ(Panel(), panels::kGameplay);
   EXPECT_EQ(_events.back(), events::kEnableButtons);
   EXPECT_EQ(Offered(), "");
+}
+
+TEST_F(ChoiceTest, AButtonTakesTheLookOfItsTermsUntilItIsShownAgain) {
+  using enum PhaseOfferAccessType;
+  struct Case {
+    std::string remote;
+    bool forceAds;
+    PhaseOfferAccessType type;
+    std::string withAd, withoutAd;
+  };
+  const std::vector<Case> cases{
+      {"{}", false, FREE, "free", "free"},
+      {"{}", false, ADS, "ad", "ad, locked, grey"},
+      {"{}", false, COIN, "ad", "ad, locked, grey"},
+      {R"({"meta_coins": true})", false, COIN, "coins 30", "coins 30"},
+      {R"({"meta_coins": true})", true, COIN, "ad", "ad, locked, grey"},
+      {R"({"meta_coins": true})", false, static_cast<PhaseOfferAccessType>(7), "ad", "ad, locked, grey"},
+  };
+  for (const Case& terms : cases) {
+    SCOPED_TRACE(terms.remote + " " + std::to_string(static_cast<int>(terms.type)) + (terms.forceAds ? " forced" : ""));
+    Start(terms.remote);
+    OpenShop();
+    ButtonSelect& button = *SelectMenu::Instance()->Buttons().at(0);
+    const auto init = [&] {
+      button.Init([](std::string, Ref<ItemSelect>) {}, _items[2], 0, terms.forceAds, 30, terms.type);
+    };
+    init();
+    EXPECT_EQ(Look(button), terms.withAd);
+    ApplovionManager::Instance()->ShowReward();
+    init();
+    EXPECT_EQ(Look(button), terms.withoutAd);
+
+    button.GetObject().SetActive(false);
+    button.GetObject().SetActive(true);
+    EXPECT_EQ(Look(button), "free");
+  }
+}
+
+TEST_F(ChoiceTest, AnItemForCoinsIsTakenOnlyWhenThePlayerHasThem) {
+  Start(R"({"meta_coins": true, "meta_coins_onstart": 0})");
+  OpenShop();
+  ButtonSelect& button = *SelectMenu::Instance()->Buttons().at(1);
+  std::string picks;
+  button.Init([&picks](const std::string& key, const Ref<ItemSelect>& item) { picks += key + " " + item->ItemID(); },
+              _items[2], 1, false, 30, PhaseOfferAccessType::COIN);
+  CurrencyService::Instance()->Add(20);
+  _events.clear();
+  TapChoice(1);
+  EXPECT_EQ(picks, "");
+  EXPECT_EQ(Look(button), "coins 30");
+  EXPECT_THAT(_events, testing::Contains(events::kNotEnoughCurrency));
+  EXPECT_EQ(Saves::CountItemsTotal().Value(), 0);
+
+  CurrencyService::Instance()->Add(20);
+  _reports.clear();
+  TapChoice(1);
+  EXPECT_EQ(picks, std::string(kPicked) + " c");
+  EXPECT_EQ(Look(button), "picked, locked");
+  EXPECT_EQ(CurrencyService::Instance()->Balance(), 10);
+  EXPECT_EQ(Saves::CountItemsClaimed().Value(), 1);
+  EXPECT_EQ(Saves::CountItemsTotal().Value(), 1);
+  EXPECT_THAT(_reports, testing::ElementsAre("inventory_selected 30 c 10 LAND_1 WALL_1"));
+}
+
+TEST_F(ChoiceTest, AFreePickIsReportedAtOnceAndItsRewardWithTheItem) {
+  Start(R"({"meta_coins_onstart": 0})");
+  OpenShop();
+  _reports.clear();
+  TapChoice(1);
+  EXPECT_THAT(_reports, testing::ElementsAre("inventory_selected 0 b 0 LAND_1 WALL_1"));
+  EXPECT_EQ(Saves::CountItemsTotal().Value(), 1);
+  EXPECT_EQ(Saves::CountItemsClaimed().Value(), 0);
+
+  StepSeconds(0.7F);
+  EXPECT_EQ(_reports.size(), 1);
+  EXPECT_EQ(_picks, "");
+  StepSeconds(0.2F);
+  EXPECT_THAT(_reports, testing::ElementsAre(testing::_, "on_recieve_award reward"));
+  EXPECT_EQ(_picks, "b");
 }
 
 TEST_F(ChoiceTest, APickMayAskForTheNextChoiceAtOnce) {

@@ -121,6 +121,7 @@ TEST_F(HouseProgress, IsSeenOnlyWhileAHouseIsBuiltAndTheSettingAllows) {
       Click(StartButton());
       Step(4);
       EXPECT_EQ(IsShown(), enabled);
+      EXPECT_THAT(Icons(), testing::Not(IsEmpty()));
       PlayPlot();
     }
   }

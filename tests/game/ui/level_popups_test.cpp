@@ -112,7 +112,9 @@ TEST_F(LevelPopups, TheAdButtonWakesWhenAnAdHasLoaded) {
 
 TEST_F(LevelPopups, TheMoneyLackPopupOpensOverAnotherAndReturnsToIt) {
   Open(panels::kSettings);
+  _heard.clear();
   EventManager::EmitEvent(events::kNotEnoughCurrency);
+  EXPECT_THAT(_heard, ElementsAre(events::kNotEnoughCurrency, events::kShowPanelUiFocus, events::kDisableButtons));
   Step(2);
   EXPECT_EQ(TopPanel(), panels::kMoneyLack);
   TapOn("No, thanks");

@@ -98,6 +98,41 @@ TEST_F(PanelManagerTest, APopupQueuedBehindTheStartScreenStillOpens) {
   EXPECT_EQ(ShownAfterBack(), Ids{kGameplay});
 }
 
+TEST_F(PanelManagerTest, AStackedPanelAskedForUnderAPopupLeavesTheStackAndWaits) {
+  _ui->Open(kLevelReward);
+  Step();
+  _ui->Open(kGameplay);
+  Step();
+  EXPECT_EQ(_ui->StackedIds(), (Ids{kLevelReward, kStartScreen}));
+  EXPECT_EQ(Shown(), Ids{kLevelReward});
+
+  _ui->Back();
+  Step(2);
+  EXPECT_EQ(_ui->StackedIds(), (Ids{kGameplay, kStartScreen}));
+  EXPECT_EQ(Shown(), Ids{kGameplay});
+}
+
+TEST_F(PanelManagerTest, TheTopAskedForAgainStaysAndAMissingPanelOnlyHidesIt) {
+  _ui->Open(kSettings);
+  Step();
+  _events.clear();
+  _ui->Open(kSettings);
+  Step();
+  EXPECT_EQ(_ui->StackedIds(), (Ids{kSettings, kGameplay, kStartScreen}));
+  EXPECT_EQ(Shown(), Ids{kSettings});
+  EXPECT_EQ(_events, Events{events::kShowPanelUiFocus});
+
+  _ui->Back();
+  Step();
+  _events.clear();
+  _ui->Open(42);
+  Step();
+  EXPECT_EQ(_ui->StackedIds(), (Ids{kGameplay, kStartScreen}));
+  EXPECT_EQ(Shown(), Ids{});
+  EXPECT_EQ(_events, Events{events::kShowPanelUiFocus});
+  EXPECT_EQ(ShownAfterBack(), Ids{kGameplay});
+}
+
 TEST_F(PanelManagerTest, ATemplatePanelGetsItsPayloadAndIsDestroyedWhenHidden) {
   _ui->Open(kThrowaway, std::make_shared<DataProvider>(std::vector<std::any>{3, std::string("Hello")}));
   Step();

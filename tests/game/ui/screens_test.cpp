@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/input.h"
+#include "engine/ui/canvas.h"
 #include "game/core/device/internet_reachability.h"
 #include "game/core/flow/level.h"
 #include "game/ui/screens/loading_bar.h"
@@ -56,6 +57,7 @@ TEST_F(Screens, OnTheMapStartingAHouseLeavesTheStartScreen) {
 
 TEST_F(Screens, TheLoadingCardShowsDuringALoadAndItsDotsDoNotCreep) {
   const auto& loading = The<LoadingScreen>();
+  EXPECT_EQ(loading._root->_sortOrder, -1);
   EventManager::EmitEvent(events::kHouseLoadStart);
   for (int load = 0; load < 5; ++load) {
     EventManager::EmitEvent(events::kLevelLoadingStart);
@@ -73,6 +75,9 @@ TEST_F(Screens, TheLoadingCardShowsDuringALoadAndItsDotsDoNotCreep) {
 
   EventManager::EmitEvent(events::kHouseLoadEnd);
   EXPECT_FALSE(loading._container->IsActive());
+  EXPECT_EQ(loading._root->_sortOrder, -1);
+  EventManager::EmitEvent(events::kLevelLoadingFinish);
+  EXPECT_EQ(loading._root->_sortOrder, LoadingScreen::NormalSortingLevel);
 }
 
 TEST_F(Screens, TheConnectionIsCheckedOnceAndNeverStopsPlay) {

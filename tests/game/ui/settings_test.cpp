@@ -107,17 +107,28 @@ TEST_F(Settings, EachLinkOpensOnceHoweverOftenThePanelWasShown) {
               ElementsAre("https://example.com/terms", "https://example.com/privacy", "mailto:help@example.com"));
 }
 
+TEST_F(Settings, TheGearAnswersOnlyWhileTheHudButtonsAreOn) {
+  EventManager::EmitEvent(events::kDisableButtons);
+  EXPECT_FALSE(CanPress(Gear()));
+  Click(Gear());
+  Step(2);
+  EXPECT_FALSE(UI::IsPopupOpen());
+  EventManager::EmitEvent(events::kEnableButtons);
+  EXPECT_TRUE(CanPress(Gear()));
+}
+
 TEST_F(Settings, OnlyOldPhonesLoseTheirHapticsAndOnlyOnce) {
   struct Case {
-    int sdkLevel, checkedBefore, hapticsAfter;
+    int sdkLevel, hapticsBefore, checkedBefore, hapticsAfter, checkedAfter;
   };
-  for (const Case& start : {Case{25, 0, 0}, Case{25, 1, 1}, Case{26, 0, 1}, Case{0, 0, 1}}) {
+  for (const Case& start :
+       {Case{25, 1, 0, 0, 1}, Case{25, 1, 1, 1, 1}, Case{26, 1, 0, 1, 1}, Case{0, 1, 0, 1, 1}, Case{25, 0, 0, 0, 0}}) {
     _phone->sdkLevel = start.sdkLevel;
-    Saves::VibrationSetting().SetValue(1);
+    Saves::VibrationSetting().SetValue(start.hapticsBefore);
     Saves::DidFirstInitVibro().SetValue(start.checkedBefore);
     Relaunch();
     EXPECT_EQ(Saves::VibrationSetting().Value(), start.hapticsAfter) << start.sdkLevel;
-    EXPECT_EQ(Saves::DidFirstInitVibro().Value(), 1);
+    EXPECT_EQ(Saves::DidFirstInitVibro().Value(), start.checkedAfter) << start.sdkLevel;
   }
 }
 
