@@ -79,8 +79,9 @@ class Ads : public RuntimeFixture {
     options.settings = _settings;
   }
 
-  ApplovionManager& Start() {
-    ActivateRemoteConfig();
+  /// Puts up the ad services under that configuration.
+  ApplovionManager& Start(std::string_view remote = "{}") {
+    ActivateRemoteConfig(remote);
     Object::Create("Analytics").Add<EventsAnalytics>().Sending.Add([this](const auto& event) {
       _sent.push_back(event);
     });
@@ -182,6 +183,18 @@ TEST_F(Ads, EnoughInterstitialsChangeTheCooldownForGood) {
   ActivateRemoteConfig(R"({"interCooldown": 5, "inter_cooldown_after_reward": 5})");
   EXPECT_EQ(ads.Timeout(), 90);
   EXPECT_EQ(ads.AfterRewardTimeout(), 30);
+}
+
+TEST_F(Ads, ALaunchAfterEnoughInterstitialsHasTheNewCooldownFromTheStart) {
+  Saves::CountShowedInterstitial().SetValue(3);
+  const ApplovionManager& ads =
+      Start(R"({"interstitial_changer_count_show": 3, "interstitial_changer_new_timeout": 90})");
+  EXPECT_EQ(ads.Timeout(), 90);
+  ActivateRemoteConfig(
+      R"({"interCooldown": 5, "inter_cooldown_after_reward": 5, "delay_freaze_startup_application_ads": 5})");
+  EXPECT_EQ(ads.Timeout(), 90);
+  EXPECT_EQ(ads.AfterRewardTimeout(), 30);
+  EXPECT_EQ(ads.DelayAfterLaunch(), 30);
 }
 
 TEST_F(Ads, ThePlacementsReadTheirSettingsButShowNothing) {

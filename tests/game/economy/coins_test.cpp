@@ -1,5 +1,9 @@
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -11,6 +15,7 @@
 #include "game/economy/currency_service.h"
 #include "game/ui/panels/ui.h"
 #include "support/city_fixture.h"
+#include "support/remote_config.h"
 
 namespace test {
 namespace {
@@ -30,6 +35,17 @@ TEST_F(BalanceTest, AStoredBalanceIsKeptEvenIfNoConfigurationArrives) {
   Object::Create("Bus").Add<EventManager>();
   Object::Create("Coins").Add<CurrencyService>().Add(2);
   EXPECT_EQ(Preferences().GetInt(CurrencyService::BALANCE_KEY), 42);
+}
+
+TEST_F(BalanceTest, WithNothingStoredItStartsFromTheRemoteAmountAndStoresNothingUntilItChanges) {
+  for (const auto& [remote, balance] : {std::pair("{}", 100000), {R"({"meta_coins_onstart": 250.9})", 250}}) {
+    Relaunch();
+    Object::Create("Bus").Add<EventManager>();
+    const auto& coins = Object::Create("Coins").Add<CurrencyService>();
+    ActivateRemoteConfig(remote);
+    EXPECT_EQ(coins.Balance(), balance);
+    EXPECT_FALSE(Preferences().HasKey(CurrencyService::BALANCE_KEY));
+  }
 }
 
 class CoinsTest : public CityFixture {
@@ -95,6 +111,39 @@ TEST_F(CoinsTest, TheCounterShowsAChangeForAMomentAndOpensTheMoneyPopup) {
   Click(*Bar()._moneyPopup);
   EXPECT_EQ(UI::Instance()->CurrentPanelId(), panels::kMoneyLack);
   EXPECT_FALSE(CanPress(*Bar()._moneyPopup));
+}
+
+TEST_F(CoinsTest, ThePlotsRewardAndThePhasesRewardsFollowTheirSwitches) {
+  constexpr const char* kTables = R"("meta_level_completion": [{"LevelID": "LAND_1", "Coins": 999, "CoinsPhases": 100}],
+    "meta_phase_completion": [{"PhaseID": "wall_2", "Coins": 25}])";
+  for (const auto& [switches, earned] : {std::pair(R"("meta_coins": true, "meta_coins_phases": true)", 125),
+                                         {R"("meta_coins": true, "meta_coins_phases": false)", 999},
+                                         {R"("meta_coins": false, "meta_coins_phases": true)", 0}}) {
+    Preferences().DeleteAll();
+    RelaunchWith(std::string("{") + switches + ", " + kTables + "}");
+    PlayPlot();
+    EXPECT_EQ(Coins(), earned) << switches;
+    EXPECT_EQ(Bar().IsLive(), earned > 0);
+  }
+  EXPECT_EQ(CurrencyManager::Instance()->CurrentLevelReward(), 0);
+}
+
+TEST_F(CoinsTest, AddingNothingIsStoredAndAnnouncedAndHidesTheChangeAtOnce) {
+  RelaunchWith(kRewards);
+  std::vector<int> added;
+  Object& ear = Object::Create("Ear");
+  EventManager::StartListening(events::kCurrencyAdd, ear, [&](const EventData& data) {
+    added.push_back(data.Value<CurrencyService::CurrencyAddData>()->Value);
+  });
+  CurrencyService::Instance()->Add(25);
+  StepSeconds(0.5F);
+  ASSERT_EQ(Bar()._canvasGroup->_alpha, 1);
+  Preferences().DeleteKey(CurrencyService::BALANCE_KEY);
+  CurrencyService::Instance()->Add(0);
+  EXPECT_EQ(Bar()._canvasGroup->_alpha, 0);
+  EXPECT_EQ(Preferences().GetInt(CurrencyService::BALANCE_KEY, -1), 25);
+  EXPECT_THAT(added, testing::ElementsAre(25, 0));
+  ear.Destroy();
 }
 
 }  // namespace

@@ -27,9 +27,12 @@ void Clay::IncreaseCountClayBlocks() {
   const float clay = isFirstHalf ? FIRST_CLAY_SIZE_DIFFERENCE : SECOND_CLAY_SIZE_DIFFERENCE;
   const float land = isFirstHalf ? FIRST_LAND_SIZE_DIFFERENCE : SECOND_LAND_SIZE_DIFFERENCE;
   _backpack->AddLogToBackpack(MakeItem(_clayPrefab, GetObject(), _blockMesh));
-  Shrink(clay, land);
-  if (!IsDugOut()) return;
-  Shrink(clay, land + kLastLandGrowth);
+  if (!IsDugOut()) {
+    Shrink(clay, land);
+    return;
+  }
+  // The last block and the filling in, as one move: two relative scalings at once would each start from the same size.
+  Shrink(clay + clay, land + land + kLastLandGrowth);
   FinishFarmingClay();
 }
 
