@@ -85,6 +85,15 @@ TEST_F(Furnishing, AnItemSettlesOnlyWithinReachAndThenTheWallsComeBack) {
   EXPECT_EQ(TakeEvents().back(), events::kInteriorPhaseEnded);
 }
 
+TEST_F(Furnishing, OnlyExactlyTwoCandidatesUseThePopup) {
+  for (const std::size_t looks : {1U, 2U, 3U}) {
+    Relaunch();
+    _sofa->_dataSelect._items.resize(looks);
+    OpenTheRoom();
+    EXPECT_THAT(TakeEvents(), Contains(looks == 2 ? events::kShowSelectPopup : events::kShowSelectMenu)) << looks;
+  }
+}
+
 TEST_F(Furnishing, ATapOnTheGhostFetchesTheItemEvenAfterASecondChoice) {
   OpenTheRoom();
   Choose();
