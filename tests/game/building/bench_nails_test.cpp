@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+
 #include <fmt/core.h>
 
+#include "engine/core/random.h"
 #include "game/building/bench/bench_nails_phase.h"
 #include "game/building/bench/nail.h"
 #include "game/building/utilities/object_translate.h"
@@ -54,6 +60,31 @@ TEST_F(Nails, TheRemoteCountDecidesHowManyBlowsItTakes) {
     for (; !_phase->IsCompleted() && blows < 20; ++blows) Strike();
     EXPECT_EQ(blows, bench.blows) << bench.nails << " nails, " << bench.remote << " asked for";
     for (const auto& nail : _phase->_nails) EXPECT_EQ(nail->GetObject().Position(), kZero);
+  }
+}
+
+TEST_F(Nails, TheFirstHalfOfTheDrawnNailsComesFromTheFrontOfTheBench) {
+  struct Case {
+    const char* remote;
+    std::set<std::size_t> front;  ///< The indexes that the first half is drawn from.
+    std::size_t fromFront;
+  };
+  for (const Case& bench : {Case{"3", {0, 1}, 1}, {"1", {0}, 0}, {"5", {0, 1, 2}, 2}}) {
+    std::set<std::size_t> seen;
+    for (std::uint64_t seed = 0; seed < 40; ++seed) {
+      Relaunch();
+      Random() = RandomStream(seed);
+      Begin(8, bench.remote);
+      std::set<std::size_t> drawn;
+      for (std::size_t i = 0; i < _phase->_nails.size(); ++i) {
+        if (_phase->_nails[i]->GetObject().Position() != kZero) drawn.insert(i);
+      }
+      ASSERT_EQ(drawn.size(), std::stoul(bench.remote)) << "seed " << seed;
+      EXPECT_EQ(std::ranges::count_if(drawn, [&](std::size_t i) { return bench.front.contains(i); }), bench.fromFront)
+          << bench.remote << " asked for, seed " << seed;
+      seen.insert(drawn.begin(), drawn.end());
+    }
+    EXPECT_EQ(seen.size(), bench.front.size() == 1 ? 7U : 8U) << "every index that may be drawn is, sometimes";
   }
 }
 

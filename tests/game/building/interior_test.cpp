@@ -1,6 +1,7 @@
 #include "game/building/interior/interior.h"
 
 #include <memory>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -84,6 +85,15 @@ TEST_F(Furnishing, AnItemSettlesOnlyWithinReachAndThenTheWallsComeBack) {
   EXPECT_EQ(TakeEvents().back(), events::kInteriorPhaseEnded);
 }
 
+TEST_F(Furnishing, OnlyExactlyTwoCandidatesUseThePopup) {
+  for (const std::size_t looks : {1U, 2U, 3U}) {
+    Relaunch();
+    _sofa->_dataSelect._items.resize(looks);
+    OpenTheRoom();
+    EXPECT_THAT(TakeEvents(), Contains(looks == 2 ? events::kShowSelectPopup : events::kShowSelectMenu)) << looks;
+  }
+}
+
 TEST_F(Furnishing, ATapOnTheGhostFetchesTheItemEvenAfterASecondChoice) {
   OpenTheRoom();
   Choose();
@@ -102,6 +112,68 @@ TEST_F(Furnishing, AChoiceOutlastsARelaunchAndIsNotAskedAgain) {
   EXPECT_THAT(TakeEvents(), Not(Contains(events::kShowSelectMenu)));
   EXPECT_TRUE(_sofa->IsCarried());
   EXPECT_EQ(_sofa->GetObject().Get<MeshRenderer>().SharedMesh(), _mesh);
+}
+
+TEST_F(Furnishing, AStoredChoiceKeepsTheFirstSpawnPointForTheItemAfterIt) {
+  const Vec3 firstSpawn{-4, 0, 6};
+  _phase->_firstItemSpawnPosition = _house->AddChild("First", firstSpawn);
+  const Vec3 cursorStart = _phase->_cursor->GetObject().Position();
+  std::vector<Ref<ItemInterior>> items{_sofa};
+  for (const float x : {2.0F, 4.0F}) {
+    Object& lamp = _phase->GetObject().AddChild("Lamp", kSofaPlace + kRight * x + kUp);
+    lamp.Add<MeshRenderer>();
+    items.emplace_back(lamp.Add<ItemInterior>());
+  }
+  InteriorDataSave::Instance()->SaveData("SOFA", "sofa_red");
+  OpenTheRoom();
+  EXPECT_THAT(TakeEvents(), Not(Contains(events::kShowSelectMenu)));
+
+  const Vec3 spawns[]{firstSpawn, firstSpawn + kUp, cursorStart + kUp};
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    ASSERT_TRUE(items[i]->IsCarried()) << i;
+    EXPECT_TRUE(Near(_phase->_cursor->GetObject().Position(), spawns[i])) << i;
+    StepSeconds(0.6F);
+    _phase->_cursor->GetObject().SetPosition(items[i]->Shadow().startPosition);
+    StepSeconds(2.2F);
+  }
+  EXPECT_TRUE(StepUntil([this] { return _phase->IsCompleted(); }));
+}
+
+using WallLift = HouseFixture;
+
+TEST_F(WallLift, PiecesAtOneHeightToSixDecimalsMoveAsOneLayerTopDownAndComeBackBottomUp) {
+  Object& room = Object::Create("Room");
+  auto& walls = room.Add<AnimationSequenceUpDown>();
+  walls._startYOffsetBrick = 10;
+  walls._timeAnimation = 0.5F;
+  walls._delayBetweenObjects = 1;
+  const Vec3 places[]{{0, 0.0000004F, 0}, {1, 0.0000006F, 0}, {2, 0.000002F, 0}};
+  for (const Vec3 place : places) walls._objectsToAnimation.emplace_back(room.AddChild("Piece", place));
+  const auto& pieces = walls._objectsToAnimation;
+  walls.Init();
+
+  bool lifted = false;
+  walls.AnimationUp([&] { lifted = true; });
+  StepSeconds(0.7F);
+  EXPECT_FALSE(pieces[2]->IsActive());
+  EXPECT_TRUE(pieces[0]->IsActive() && pieces[1]->IsActive());
+  EXPECT_TRUE(Near(pieces[1]->Position(), places[1]));
+  StepSeconds(1);
+  EXPECT_FALSE(pieces[0]->IsActive() || pieces[1]->IsActive());
+  EXPECT_FALSE(lifted);
+  StepSeconds(0.9F);
+  EXPECT_TRUE(lifted);
+
+  bool dropped = false;
+  walls.AnimationDown([&] { dropped = true; });
+  StepSeconds(0.6F);
+  EXPECT_TRUE(Near(pieces[0]->Position(), places[0]) && Near(pieces[1]->Position(), places[1]));
+  EXPECT_FALSE(pieces[2]->IsActive());
+  StepSeconds(1);
+  EXPECT_TRUE(Near(pieces[2]->Position(), places[2]));
+  EXPECT_FALSE(dropped);
+  StepSeconds(0.9F);
+  EXPECT_TRUE(dropped);
 }
 
 }  // namespace

@@ -138,11 +138,12 @@ class Dust : public HouseFixture {
     phase._windowDirtCleaner = _pane;
     return phase;
   }
+  /// Where the middle of a cell is on the screen.
+  static Vec2 Seen(Vec2 cell) { return Vec2(Camera::Main()->WorldToScreenPoint({cell + 0.5F, 0})); }
   /// From cell to cell in one frame; then waits for the count.
   float Wipe(Vec2 from, Vec2 to) {
-    const auto seen = [](Vec2 cell) { return Vec2(Camera::Main()->WorldToScreenPoint({cell + 0.5F, 0})); };
-    Press(seen(from));
-    MoveTo(seen(to));
+    Press(Seen(from));
+    MoveTo(Seen(to));
     Release();
     StepSeconds(1.05F);
     return _pane->FilledPixels();
@@ -159,6 +160,17 @@ TEST_F(Dust, ComesOffAlongAStrokeThatBeganOnThePaneAndNowhereElse) {
   EXPECT_EQ(Wipe({20, 20}, {24, 20}), 5) << "the wall has no cells";
   EXPECT_LT(_pane->_texture->GetPixel(0, 0).r, 0.5F);
   EXPECT_EQ(_pane->_texture->GetPixel(10, 15).r, 1);
+}
+
+TEST_F(Dust, AFingerThatLeavesThePaneAndComesBackGoesOnInAStraightLine) {
+  AddDustPhase();
+  StartHouse();
+  Press(Seen({2, 5}));
+  MoveTo(Seen({-3, 12}));
+  MoveTo(Seen({6, 5}));
+  Release();
+  StepSeconds(1.05F);
+  EXPECT_EQ(_pane->FilledPixels(), 5);
 }
 
 TEST_F(Dust, AQuarterOfTheCellsEndsThePhaseAMomentAfterTheCount) {

@@ -191,6 +191,17 @@ TEST_F(RoofPaint, LandsAsADiscUnderTheToolOnceAColourIsPicked) {
   EXPECT_EQ(ShownAt(*_surface, 50, 90), kBare) << "beyond the limit";
 }
 
+TEST_F(RoofPaint, KeepsPaintingWhereThePointerWasLastHeld) {
+  StartHouse();
+  Pick();
+  DabAt(0.05F, 0.05F);
+  _cursor->GetObject().SetPosition({-3, 0, -3});
+  _surface->Get<MeshRenderer>().SharedMaterial()->MainTexture()->SetPixel(50, 50, kBare);
+  Step();
+  EXPECT_EQ(ShownAt(*_surface, 50, 50), kPaint);
+  EXPECT_EQ(ShownAt(*_surface, 20, 20), kBare) << "where the tool went without the pointer";
+}
+
 TEST_F(RoofPaint, GoesOnInThePickedColourAfterARelaunchAndColoursTheFinishedRoof) {
   const auto finishedColor = [this] {
     Object& roof = AddSurface(*_house);
