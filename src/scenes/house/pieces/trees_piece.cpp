@@ -205,7 +205,8 @@ void AddSeedling(TileTree& planting, Object& spot, const MeshPtr& untilChosen) {
 void AddGround(TileTree& planting, Object& spot) {
   planting._lawnSkinn = AddModel(spot, "Hole", HoleModel()).Get<MeshRenderer>();
   planting._hillSkinn = AddModel(spot, "Heap", HeapModel(), kHeapPlace).Get<MeshRenderer>();
-  planting._lawnTrigger = AddZone(spot, kZero, kHoleRadius / 2);
+  // As wide as the ring that the player is shown, so that a shovel anywhere inside it digs.
+  planting._lawnTrigger = AddZone(spot, kZero, kHoleRadius);
   planting._hillTrigger = AddZone(spot, kHeapPlace, kHoleRadius / 2);
   planting._ui = spot.AddChild("Dig here");
   AddRing(*planting._ui, kUp * 0.03F, kHoleRadius);
