@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/preference_store.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -20,6 +21,9 @@
 #include "game/building/walls/wall_stage.h"
 #include "game/core/audio/audio_source_component.h"
 #include "game/core/events/event_manager.h"
+#include "game/core/flow/game_config.h"
+#include "game/core/looks/land.h"
+#include "game/core/settings/stored_keys.h"
 #include "support/house_fixture.h"
 #include "support/remote_config.h"
 
@@ -220,6 +224,28 @@ TEST_F(Walls, ATrowelIsSteeredOnlyAtItsOwnWall) {
   EXPECT_EQ(LookOf(second), 1);
   EXPECT_EQ(LookOf(first), 0);
   EXPECT_FALSE(cursor.TakesInput());
+}
+
+TEST_F(Walls, AWallWearsTheLookStoredForItOrElseKeepsItsOwnAndStoresNone) {
+  const MeshPtr mesh = ShareMesh({});
+  const ObjectTemplate fancy("fancy", [mesh](Object& root) { ShowMesh(root, mesh); });
+  Object::Create("Config").Add<GameConfig>()._prefObjectsSaver = {fancy};
+  _house->Get<Land>().SavePref(WallStage::LookSaveId(2), fancy);
+  const Wall own = AddWall(1);
+  const Wall stored = AddWall(2);
+  StartHouse();
+  FetchMortar();
+  EXPECT_EQ(own.stage->CurrentState(), UI);
+  EXPECT_EQ(own.bricks[0]->Model().SharedMesh(), nullptr);
+  EXPECT_FALSE(Preferences().HasKey("LAND_1" + WallStage::LookSaveId(1)));
+
+  LayLine(own);
+  ASSERT_TRUE(StepUntil([&] { return own.drop->IsCompleted(); }));
+  EXPECT_NE(stored.bricks[5]->Model().SharedMesh(), mesh);
+  FetchMortar();
+  EXPECT_EQ(stored.stage->CurrentState(), UI);
+  for (const auto& brick : stored.bricks) EXPECT_EQ(brick->Model().SharedMesh(), mesh);
+  EXPECT_EQ(stored.stage->_puttyBrickMesh->SharedMesh(), mesh);
 }
 
 TEST_F(Walls, ATapUnderAPopupTakesNoMortar) {
