@@ -41,9 +41,20 @@ TEST_F(Hints, AHintShowsAfterItsDelayGivesWayToAHoldAndComesBack) {
   EXPECT_THAT(EventsWithin(1), ElementsAre(kShowTutorUi));
 }
 
-TEST_F(Hints, AControlledFingerStaysAwayOnceItsHostHasHiddenIt) {
-  Add<TutorPointConrolled>().Deactivate();
+TEST_F(Hints, AControlledFingerStaysAwayOnceItsHostHasHiddenItWhereAPlainHintStillShowsOnce) {
+  Tutor& finger = Add<TutorPointConrolled>();
+  finger.Deactivate();
+  finger.Deactivate();
   EXPECT_THAT(EventsWithin(3), ElementsAre(kHideTutorUi));
+
+  Tutor& caption = Add<Tutor>();
+  caption._onlyOnceTimeActivate = true;
+  caption.Deactivate();
+  EXPECT_THAT(EventsWithin(1.1F), ElementsAre(kHideTutorUi, kShowTutorUi));
+  Press({500, 500});
+  EXPECT_THAT(EventsWithin(0.6F), ElementsAre(kHideTutorUi));
+  Release();
+  EXPECT_THAT(EventsWithin(3), IsEmpty());
 }
 
 TEST_F(Hints, ATwoPartHintShowsEachPartOnce) {

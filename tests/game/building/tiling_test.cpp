@@ -75,5 +75,36 @@ TEST_F(Tiling, AtAHundredEveryTileIsLaidByHandAndOnlyByTheCursor) {
   EXPECT_EQ(std::ranges::count(TakeEvents(), "PHASE_ENDED"), 1);
 }
 
+TEST_F(Tiling, WithoutAShareTheFirstTileLaidBringsTheRestAndTheEnd) {
+  Begin(0);
+  Press({0, 500});
+  MoveTo({100, 500}, 10);
+  Release();
+  ASSERT_TRUE(StepUntil([&] { return _area->_tiles[0]->Complete(); }));
+  EXPECT_FALSE(_area->IsCompleted());
+  StepSeconds(0.5F);
+  EXPECT_EQ(Laid(), 10);
+  EXPECT_FALSE(_area->IsCompleted());
+  StepSeconds(0.5F);
+  EXPECT_TRUE(_area->IsCompleted());
+  EXPECT_EQ(std::ranges::count(TakeEvents(), "PHASE_ENDED"), 1);
+}
+
+TEST_F(Tiling, ATileThatIsFlyingInIsNotPoppedInAgain) {
+  Begin(10);
+  Press({0, 500});
+  MoveTo({200, 500}, 20);
+  Release();
+  const FloorTile& flying = *_area->_tiles[1];
+  ASSERT_TRUE(StepUntil([&] { return _area->_tiles[0]->Complete(); }));
+  EXPECT_FALSE(flying.Complete());
+  Step();
+  EXPECT_TRUE(Near(flying._render->LocalScale(), kOne));
+  EXPECT_LT(_area->_tiles[2]->_render->LocalScale().x, 0.5F);
+  ASSERT_TRUE(StepUntil([&] { return _area->IsCompleted(); }));
+  EXPECT_TRUE(Near(flying._render->LocalPosition(), kZero));
+  EXPECT_EQ(std::ranges::count(TakeEvents(), "PHASE_ENDED"), 1);
+}
+
 }  // namespace
 }  // namespace test
