@@ -68,8 +68,14 @@ TEST_F(Utilities, AToolSkinIsAskedForUntilOneOtherThanTheFirstIsTaken) {
   auto& skins = trowel.Add<SkinSwitcher>();
   skins._skinsContainer = {trowel.AddChild("Steel"), trowel.AddChild("Gold")};
   AddPhase<SelectTool>(TypePhaseKey::SELECT_PUTTY_KNIFE);
+  AddPhase<SelectTool>(TypePhaseKey::SELECT_PUTTY_KNIFE).GetObject().SetActive(false);
   StartHouse();
   EXPECT_THAT(TakeEvents(), Contains(events::kShowSelectPopup));
+  ItemSelectInt steel;
+  EventManager::EmitEvent(events::kSelectedScrewdriver, steel);
+  EventManager::EmitEvent(events::kSelectedPuttyKnife, steel);
+  EXPECT_THAT(TakeEvents(),
+              testing::AllOf(Contains(events::kShowSelectPopup), Not(Contains(events::kOnEndBuildManager))));
   ItemSelectInt gold;
   gold._value = 1;
   EventManager::EmitEvent(events::kSelectedPuttyKnife, gold);
