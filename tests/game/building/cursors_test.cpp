@@ -139,6 +139,14 @@ TEST_F(Cursors, ATapAndHoldCursorWalksItsCourseOnlyWhileHeld) {
   Press({500, 500});
   StepSeconds(3);
   EXPECT_TRUE(Near(_tool->Position(), {1, 0.7F, 1}));
+  Release();
+
+  cursor.StartHandler();
+  cursor.StopHandler();
+  EventManager::EmitEvent(events::kHidePanelUiFocus);
+  Press({500, 500});
+  StepSeconds(0.5F);
+  EXPECT_TRUE(Near(_tool->Position(), {0.5F, 0.7F, 0}, 0.02F));
 }
 
 TEST_F(Cursors, AJoystickCursorTakesTheJoystickAsItStartsAndStepsNoFurtherThanItsSpeed) {
