@@ -160,6 +160,18 @@ TEST_F(Walls, NoBrickGetsAheadOfItsLineAndTheTrowelShowsWhatComesNext) {
   EXPECT_NEAR(skew(1), 0, 0.01);
   EXPECT_TRUE(Near(wall.bricks[1]->Model().GetObject().Position(), {4, 0.2F, 0}));
   EXPECT_FALSE(wall.stage->IsCompleted());
+
+  // Bricks aligned in quick succession tap the trowel once.
+  const Object& blade = *wall.trowel->_renderState[3];
+  const Vec3 rest = blade.LocalPosition();
+  wall.trowel->PlayTookAnimation();
+  Step(3);
+  wall.trowel->PlayTookAnimation();
+  StepSeconds(0.3F);
+  EXPECT_TRUE(Near(blade.LocalPosition(), rest));
+  wall.trowel->PlayTookAnimation();
+  StepSeconds(0.1F);
+  EXPECT_TRUE(Near(blade.LocalPosition(), rest + kUp * 0.3F));
 }
 
 TEST_F(Walls, FurtherLinesRaiseTheTrowelAndOnlyTheDropStoresTheWall) {
