@@ -38,11 +38,15 @@ class Tiling : public HouseFixture {
     StartHouse();
     StepSeconds(1);
   }
-  /// Drags over the next tiles and lets everything that follows play out.
-  void Lay(int count) {
+  /// Drags over the next tiles.
+  void DragOver(int count) {
     Press({0, 500});
     MoveTo({100 * count, 500}, 10 * count);
     Release();
+  }
+  /// The same, and lets everything that follows play out.
+  void Lay(int count) {
+    DragOver(count);
     StepSeconds(2.5F);
   }
   long Laid() const {
@@ -77,9 +81,7 @@ TEST_F(Tiling, AtAHundredEveryTileIsLaidByHandAndOnlyByTheCursor) {
 
 TEST_F(Tiling, WithoutAShareTheFirstTileLaidBringsTheRestAndTheEnd) {
   Begin(0);
-  Press({0, 500});
-  MoveTo({100, 500}, 10);
-  Release();
+  DragOver(1);
   ASSERT_TRUE(StepUntil([&] { return _area->_tiles[0]->Complete(); }));
   EXPECT_FALSE(_area->IsCompleted());
   StepSeconds(0.5F);
@@ -92,9 +94,7 @@ TEST_F(Tiling, WithoutAShareTheFirstTileLaidBringsTheRestAndTheEnd) {
 
 TEST_F(Tiling, ATileThatIsFlyingInIsNotPoppedInAgain) {
   Begin(10);
-  Press({0, 500});
-  MoveTo({200, 500}, 20);
-  Release();
+  DragOver(2);
   const FloorTile& flying = *_area->_tiles[1];
   ASSERT_TRUE(StepUntil([&] { return _area->_tiles[0]->Complete(); }));
   EXPECT_FALSE(flying.Complete());
