@@ -1,9 +1,13 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
+#include "game/building/utilities/followers.h"
 #include "game/building/utilities/object_translate.h"
 #include "game/building/utilities/point_curiosity.h"
 #include "game/building/utilities/timer_building.h"
@@ -144,6 +148,37 @@ TEST_F(Utilities, TouchesWithinAQuarterSecondKeepThePaintingSoundUpAndAPauseFade
   EXPECT_FLOAT_EQ(source.AudioSource()->Volume(), 1);
   EXPECT_FLOAT_EQ(stepAndTick(0.2F), 1);
   EXPECT_FLOAT_EQ(stepAndTick(0.6F), 0);
+}
+
+TEST_F(Utilities, AViewRidesTheSurfaceBelowItAndASoftChildKeepsItsWorldOffset) {
+  Object& slope = SceneRoot().AddChild("Roof");
+  slope.SetRotation(FromEuler({30, 0, 0}));
+  slope.SetLayer(kRoofColliderLayer);
+  slope.Add<BoxCollider>(Vec3(20, 0.1F, 20));
+  SceneRoot().AddChild("Lawn", kUp * 0.5F).Add<BoxCollider>(Vec3(20, 0.1F, 20));
+  Object& view = SceneRoot().AddChild("View", {0, 4, 0});
+  view.SetRotation(LookRotation(-kUp, kForward));
+  Object& rider = Object::Create("Rider");
+  rider.SetActive(false);
+  auto& ride = rider.Add<RaycasterHitView>();
+  ride._renderView = view;
+  ride._layerCollision = "ROOF_COLLIDER";
+  ride._renderOffset = kUp * 0.1F;
+  rider.SetActive(true);
+  auto& follower = Object::Create("Shadow").Add<TransformSoftChild>();
+  follower._softParent = view;
+  follower._localOffset = {0, 1, 0};
+  follower._rotateAtParent = true;
+
+  // The top of the tilted slab, above its middle, and the offset.
+  const float target = 0.05F / std::cos(glm::radians(30.0F)) + 0.1F;
+  ASSERT_TRUE(StepUntil([&] { return view.Position().y < 4; }));
+  EXPECT_TRUE(Near(view.Position(), kUp * Lerp(4, target, 0.3F)));
+  StepSeconds(2);
+  EXPECT_TRUE(Near(view.Position(), kUp * target));
+  EXPECT_TRUE(Near(view.Forward(), -slope.Up()));
+  EXPECT_TRUE(Near(follower.GetObject().Position(), view.Position() + kUp));
+  EXPECT_TRUE(Near(follower.GetObject().Forward(), view.Forward()));
 }
 
 }  // namespace
