@@ -1,10 +1,18 @@
+#include "engine/camera/virtual_camera.h"
 #include "engine/path/bezier_path.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/joystick.h"
 #include "game/building/cursor/cursor_converters.h"
 #include "game/building/cursor/cursor_speed.h"
 #include "game/building/cursor/custom_game_cursor.h"
+#include "game/building/cursor/joystick_cursor.h"
+#include "game/building/cursor/mechanic_providers.h"
 #include "game/building/cursor/tap_and_hold_cursor.h"
+#include "game/building/framework/build_phase_cursor.h"
+#include "game/building/hints/tutor.h"
+#include "game/core/camera/camera_manager.h"
 #include "game/core/events/event_manager.h"
+#include "scenes/ui/widgets.h"
 #include "support/house_fixture.h"
 #include "support/remote_config.h"
 
@@ -44,7 +52,23 @@ class Cursors : public HouseFixture {
     Release();
   }
 
+  CursorSpeedProvider& AddSpeeds() {
+    Object& object = Object::Create("Speeds");
+    object.SetActive(false);
+    auto& speeds = object.Add<CursorSpeedProvider>();
+    speeds._configParam = "speeds";
+    object.SetActive(true);
+    return speeds;
+  }
+
   Ref<Object> _tool;
+};
+
+/// Remembers the hint that it is handed.
+class HintedPhase : public BuildPhaseCursor {
+ public:
+  void SetTutor(Ref<Tutor> tutor) override { _given = tutor; }
+  Ref<Tutor> _given;
 };
 
 TEST_F(Cursors, ADragMovesAlongTheGroundWithinTheAreaAndNotUnderAPopup) {
@@ -115,6 +139,102 @@ TEST_F(Cursors, ATapAndHoldCursorWalksItsCourseOnlyWhileHeld) {
   Press({500, 500});
   StepSeconds(3);
   EXPECT_TRUE(Near(_tool->Position(), {1, 0.7F, 1}));
+  Release();
+
+  cursor.StartHandler();
+  cursor.StopHandler();
+  EventManager::EmitEvent(events::kHidePanelUiFocus);
+  Press({500, 500});
+  StepSeconds(0.5F);
+  EXPECT_TRUE(Near(_tool->Position(), {0.5F, 0.7F, 0}, 0.02F));
+}
+
+TEST_F(Cursors, AJoystickCursorTakesTheJoystickAsItStartsAndStepsNoFurtherThanItsSpeed) {
+  Joystick& joystick = scenes::AddJoystick(SceneRoot());
+  joystick.GetObject().SetActive(false);
+  Object& joysticks = Object::Create("Joysticks");
+  joysticks.SetActive(false);
+  joysticks.Add<JoyStickManager>()._joy = joystick;
+  joysticks.SetActive(true);
+  Object::Create("Cameras").Add<CameraManager>()._virtualCameraActive = Object::Create("Shot").Add<VirtualCamera>();
+  auto& cursor = _tool->Add<JoystickGameCursor>();
+  cursor._anchorBoundsMouseController = Object::Create("Area");
+  cursor._boundsMouseController = {20, 0, 20};
+  cursor.SetCursorSpeed(0.1F);
+  cursor.SetCursorSpeed(0);
+
+  cursor.StartHandler();
+  EXPECT_TRUE(joystick.GetObject().IsActive());
+  Press({540, 600});
+  MoveTo({940, 1000}, 5);
+  const Vec3 before = _tool->Position();
+  Step(10);
+  EXPECT_TRUE(Near(_tool->Position() - before, {0.5F, 0, 0.5F}));
+  Release();
+  cursor.StopHandler();
+  EXPECT_FALSE(joystick.GetObject().IsActive());
+}
+
+TEST_F(Cursors, AJoystickPhaseIsGivenItsCursorItsHintAndTheSpeedOfItsMechanic) {
+  ActivateRemoteConfig(R"({"speeds": {"sidewalkJoystick": 0.3, "sidewalk": 9}})");
+  CursorSpeedProvider& speeds = AddSpeeds();
+  Object& object = Object::Create("Sidewalk");
+  object.SetActive(false);
+  auto& phase = object.Add<HintedPhase>();
+  auto& joystick = object.Add<JoystickGameCursor>();
+  object.Add<MechanicMovementProvider>()._phase = phase;
+  auto& hints = object.Add<MechanicTutorProvider>();
+  hints._phase = phase;
+  auto& drag = object.AddChild("Drag hint").Add<Tutor>();
+  auto& hold = object.AddChild("Hold hint").Add<Tutor>();
+  const Ref<Object> replaced = object.AddChild("Default hint");
+  hints._tutors = {drag, hold};
+  hints._toDestroyTutorDefault = {replaced};
+  auto& applier = object.Add<SpeedMechanicApplier>();
+  applier._phase = "sidewalk";
+  applier._cursorSpeedProvider = speeds;
+  object.SetActive(true);
+  Step();
+
+  EXPECT_EQ(phase._cursor.Get(), &joystick);
+  EXPECT_EQ(phase._given.Get(), &drag);
+  EXPECT_FALSE(drag.GetObject().IsActiveSelf() || hold.GetObject().IsActiveSelf());
+  EXPECT_FALSE(replaced);
+  EXPECT_FLOAT_EQ(joystick._sence, 0.3F);
+}
+
+TEST_F(Cursors, ARemoteSpeedIsAppliedAgainFromTheRecordThatWasReadAndZeroLeavesTheCursorsOwn) {
+  ActivateRemoteConfig(R"({"speeds": {"roof": 2}})");
+  CursorSpeedProvider& speeds = AddSpeeds();
+  _tool->SetActive(false);
+  auto& cursor = _tool->Add<CustomGameCursor>();
+  auto& applier = _tool->Add<CursorSpeedApplier>();
+  applier._mechanicFieldName = "roof";
+  applier._cursorSpeedProvider = speeds;
+  auto& byName = _tool->Add<ConverterCursorSpeedProvider>();
+  byName._cursorSpeedProvider = speeds;
+  _tool->SetActive(true);
+  EXPECT_FLOAT_EQ(cursor._sence, 2);
+
+  cursor._sence = 1;
+  ActivateRemoteConfig(R"({"speeds": {"roof": 3}})");
+  EXPECT_FLOAT_EQ(cursor._sence, 2);
+  ActivateRemoteConfig(R"({"speeds": "{oops"})");
+  const auto reread = [&] {
+    speeds.GetObject().SetActive(false);
+    speeds.GetObject().SetActive(true);
+  };
+  reread();
+  EXPECT_EQ(TakeErrors().size(), 1U);
+  for (const auto& [name, speed] : {std::pair{"roof", 2.0F}, {"Roof", 0.0F}, {"roofs", 0.0F}}) {
+    EXPECT_FLOAT_EQ(byName.GetSpeed(name), speed) << name;
+  }
+
+  ActivateRemoteConfig(R"({"speeds": {"floor": 1}})");
+  reread();
+  ActivateRemoteConfig(R"({"speeds": {"floor": 1}})");
+  EXPECT_FLOAT_EQ(byName.GetSpeed("roof"), 0);
+  EXPECT_FLOAT_EQ(cursor._sence, 2);
 }
 
 }  // namespace

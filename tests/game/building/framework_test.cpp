@@ -1,8 +1,12 @@
+#include <algorithm>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "platform/preference_store.h"
 #include "game/building/framework/building_manager.h"
 #include "game/building/framework/interior_data_save.h"
+#include "game/building/framework/save_manager.h"
 #include "game/building/framework/saver_phase.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/flow/game_config.h"
@@ -104,6 +108,81 @@ TEST_F(Phases, AHouseThatIsStoredWholeEndsOnItsFirstFrame) {
   EXPECT_THAT(TakeEvents(), ElementsAre(events::kLevelInitialized, events::kOnEndBuildManager));
 }
 
+TEST_F(Phases, TheNextPhaseFollowsTheFinishedOneOrIsTheFirstStillToBuild) {
+  BuildPhase& a = AddPhase(WALL_1);
+  BuildPhase& b = AddPhase(WALL_2);
+  BuildPhase& c = AddPhase(WALL_3);
+  BuildPhase& outsider = AddPhase(WALL_4);
+  const std::vector<Ref<BuildPhase>> list{a, b, c};
+  const auto after = [&](BuildPhase* finished) { return BuildingManager::GetNextItemPhase(Ref(finished), list).Get(); };
+
+  c.ForceComplete();
+  EXPECT_EQ(after(&b), &a);
+  a.ForceComplete();
+  EXPECT_EQ(after(nullptr), &a);
+  EXPECT_EQ(after(&outsider), &b);
+  b.ForceComplete();
+  EXPECT_EQ(after(&a), nullptr);
+  EXPECT_EQ(BuildingManager::GetNextItemPhase(nullptr, {}).Get(), nullptr);
+}
+
+TEST_F(Phases, AStepWithNoChildrenToWaitForEndsInsideItsOwnStartAndIsSkippedAtTheTop) {
+  LevelProgressBar::ProgressBarData initialized;
+  EventManager::StartListening(events::kLevelInitialized, *_runtime, [&](const EventData& data) {
+    initialized = *data.Value<LevelProgressBar::ProgressBarData>();
+  });
+  BuildPhase& skipped = AddPhase(SIDE_WALK);
+  skipped._typeComplete = ONLY_CHILD;
+  BuildPhase& host = AddPhase(FOUDATION);
+  host._typeComplete = ONLY_CHILD;
+  BuildPhase& empty = AddChild(host, "empty");
+  empty._typeComplete = ONLY_CHILD;
+  empty.GetObject().Add<SaverPhase>()._key = "EMPTY_STEP";
+  AddChild(host, "second");
+  StartHouse();
+
+  EXPECT_THAT(initialized.Phases, ElementsAre(Ref<BuildPhase>(skipped), Ref<BuildPhase>(host)));
+  EXPECT_THAT(_manager->Phases(), ElementsAre(Ref<BuildPhase>(host)));
+  EXPECT_THAT(Story(), ElementsAre("-empty", "+second", "+empty", "+FOUDATION"));
+  EXPECT_EQ(Preferences().GetInt("LAND_1EMPTY_STEP"), 1);
+  EXPECT_EQ(Saves::CurrentPhase().Value(), "FOUDATION");
+}
+
+TEST_F(Phases, TheDevelopersNextPhaseRestartsTheFirstPhaseAndLaterRunsTheNextBesideIt) {
+  BuildPhase& first = AddPhase(WALL_1);
+  AddPhase(WALL_2);
+  AddPhase(WALL_3);
+  StartHouse();
+  EventManager::EmitEvent(events::kClickNextPhase);
+  EXPECT_THAT(Story(), ElementsAre("+WALL_1", "+WALL_1"));
+
+  TakeEvents();
+  first.DebugComplete();
+  EXPECT_THAT(Story(), ElementsAre("-WALL_1", "+WALL_2", "+WALL_2"));
+  EXPECT_EQ(std::ranges::count(TakeEvents(), events::kPreInitNextBuildPhase), 2);
+  EventManager::EmitEvent(events::kClickNextPhase);
+  EXPECT_THAT(Story(), ElementsAre("+WALL_3"));
+  EXPECT_FALSE(Preferences().HasKey("LAND_1WALL_2"));
+}
+
+TEST_F(Phases, TheThumbsUpForgetsThePickedColourAndIsCalledOffWithItsObject) {
+  Preferences().SetString(BuildPhase::SelectedColor, R"({"r":1,"g":0,"b":0,"a":1})");
+  BuildPhase& host = AddPhase(ROOF_PAINT);
+  host._typeComplete = ONLY_CHILD;
+  host._showPopup = true;
+  BuildPhase& child = AddChild(host, "child");
+  StartHouse();
+  child.DebugComplete();
+  EXPECT_FALSE(Preferences().HasKey(BuildPhase::SelectedColor));
+
+  host.GetObject().SetActive(false);
+  StepSeconds(2);
+  host.GetObject().SetActive(true);
+  StepSeconds(2);
+  EXPECT_THAT(Story(), ElementsAre("+child", "+ROOF_PAINT", "-child"));
+  EXPECT_THAT(TakeEvents(), testing::Not(testing::Contains(events::kOnEndBuildManager)));
+}
+
 TEST(PhaseKeys, RemoteNamesAreLowerCaseButForFour) {
   for (const auto& [key, name] : {std::pair{EMPTY, ""},
                                   {FOUDATION, "foundation"},
@@ -113,6 +192,51 @@ TEST(PhaseKeys, RemoteNamesAreLowerCaseButForFour) {
                                   {static_cast<TypePhaseKey>(50), ""}}) {
     EXPECT_EQ(TypePhaseKeyConverter::ToString(key), name);
   }
+}
+
+TEST_F(Phases, AFlagShowsTheFinishedLookOnlyOnItsFirstReadingAndOnlyWhenItIsOne) {
+  Object& finished = _house->AddChild("Finished");
+  Object& unfinished = _house->AddChild("Unfinished");
+  Object& step = _house->AddChild("Step");
+  auto& switcher = step.Add<SwitcherObject>();
+  switcher._objectsToEnable = {finished};
+  switcher._objectsToDisable = {unfinished};
+  auto& saver = step.Add<SaverPhase>();
+  saver._key = "STEP";
+  finished.SetActive(false);
+  StartHouse();
+
+  Preferences().SetInt("LAND_1STEP", 2);
+  EXPECT_FALSE(saver.Load());
+  EXPECT_FALSE(finished.IsActiveSelf());
+  saver.Save();
+  EXPECT_TRUE(saver.Load());
+  EXPECT_TRUE(finished.IsActiveSelf());
+  EXPECT_FALSE(unfinished.IsActiveSelf());
+  finished.SetActive(false);
+  EXPECT_TRUE(saver.Load());
+  EXPECT_FALSE(finished.IsActiveSelf());
+
+  saver.SetEnabled(false);
+  saver.SetForceCompletedPhase();
+  EXPECT_TRUE(unfinished.IsActiveSelf());
+  saver.DeleteSave();
+  EXPECT_FALSE(saver.Load());
+}
+
+TEST_F(Phases, AFlagIsDeletedFromTheStoreEvenIfThisRunNeverMetItAndAnEmptyKeyIsLogged) {
+  Preferences().SetInt("LAND_9WALL_1", 1);
+  SaveManager::DeletePhase("LAND_9WALL_1");
+  EXPECT_FALSE(Preferences().HasKey("LAND_9WALL_1"));
+
+  Object& step = _house->AddChild("Nameless");
+  auto& saver = step.Add<SaverPhase>();
+  StartHouse();
+  saver.Save();
+  EXPECT_EQ(Preferences().GetInt("LAND_1"), 1);
+  EXPECT_THAT(
+      TakeErrors(),
+      ElementsAre(testing::HasSubstr(fmt::format("key saver phase is empty: Nameless   {}", step.InstanceId()))));
 }
 
 TEST_F(Phases, TheFirstInteriorChoiceStandsUntilTheHouseEnds) {

@@ -1,9 +1,15 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
+#include "engine/ui/widget.h"
 #include "game/building/hints/idle_hints.h"
 #include "game/building/hints/tutor.h"
+#include "game/building/hints/tutor_finger.h"
 #include "game/core/flow/game_config.h"
 #include "game/core/settings/saves.h"
+#include "scenes/ui/tutor_overlay.h"
+#include "scenes/ui/widgets.h"
 #include "support/house_fixture.h"
 
 namespace test {
@@ -41,9 +47,20 @@ TEST_F(Hints, AHintShowsAfterItsDelayGivesWayToAHoldAndComesBack) {
   EXPECT_THAT(EventsWithin(1), ElementsAre(kShowTutorUi));
 }
 
-TEST_F(Hints, AControlledFingerStaysAwayOnceItsHostHasHiddenIt) {
-  Add<TutorPointConrolled>().Deactivate();
+TEST_F(Hints, AControlledFingerStaysAwayOnceItsHostHasHiddenItWhereAPlainHintStillShowsOnce) {
+  Tutor& finger = Add<TutorPointConrolled>();
+  finger.Deactivate();
+  finger.Deactivate();
   EXPECT_THAT(EventsWithin(3), ElementsAre(kHideTutorUi));
+
+  Tutor& caption = Add<Tutor>();
+  caption._onlyOnceTimeActivate = true;
+  caption.Deactivate();
+  EXPECT_THAT(EventsWithin(1.1F), ElementsAre(kHideTutorUi, kShowTutorUi));
+  Press({500, 500});
+  EXPECT_THAT(EventsWithin(0.6F), ElementsAre(kHideTutorUi));
+  Release();
+  EXPECT_THAT(EventsWithin(3), IsEmpty());
 }
 
 TEST_F(Hints, ATwoPartHintShowsEachPartOnce) {
@@ -72,6 +89,36 @@ TEST_F(Hints, IdleHintsHideOnATouchAndReturnAfterIt) {
     EXPECT_THAT(TakeEvents(), ElementsAre(kHideTutorUi));
     EXPECT_FALSE(container.IsActive());
   }
+}
+
+TEST_F(Hints, AFingerSlidesTheWayItsHintPointsAndPulsesForATouch) {
+  Object& screen = scenes::AddCanvas(SceneRoot(), "Screen");
+  screen.SetActive(false);
+  scenes::AddTutorMenu(screen);
+  screen.SetActive(true);
+  Object& spot = SceneRoot().AddChild("Spot");
+  spot.SetActive(false);
+  const auto fingerOf = [&](TutorData::TypeAnimation gesture) -> Object& {
+    EventManager::EmitEvent(kShowTutorUi,
+                            TutorData{.sender = spot.Add<Tutor>(), .pointAnchor = spot, .typeAnimation = gesture});
+    Step(10);
+    const auto fingers = screen.FindAllInChildren<TutorFinger>();
+    return fingers.back()->_rootFinger->GetObject();
+  };
+
+  const Object& slide = fingerOf(TutorData::TypeAnimation::LEFT);
+  EXPECT_TRUE(Near(slide.Up(), -kRight));
+  const Vec2 slid = slide.Get<Widget>().AnchoredPosition();
+  EXPECT_GT(slid.x, 10);
+  EXPECT_EQ(slid.y, 0);
+  EXPECT_TRUE(Near(slide.LocalScale(), kOne));
+
+  const Object& touch = fingerOf(TutorData::TypeAnimation::TOUCH);
+  EXPECT_TRUE(Near(touch.Up(), kUp));
+  EXPECT_EQ(touch.Get<Widget>().AnchoredPosition(), Vec2(0, 0));
+  const float scale = touch.LocalScale().x;
+  EXPECT_GT(std::abs(scale - 1), 0.01F);
+  EXPECT_LE(std::abs(scale - 1), 0.1F);
 }
 
 }  // namespace

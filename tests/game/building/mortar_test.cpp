@@ -10,6 +10,7 @@
 #include "game/building/mortar/bucket.h"
 #include "game/building/mortar/cement.h"
 #include "game/building/mortar/mixer.h"
+#include "game/building/mortar/progress_animation.h"
 #include "game/building/mortar/trough2.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/events/events.h"
@@ -147,6 +148,42 @@ TEST_F(Mortar, MixerWaitsASecondMixesForThreeAndLeavesUnderAFingerThatStaysDown)
   EXPECT_EQ(std::ranges::count(TakeEvents(), events::kOnEndBuildManager), 1);
   EXPECT_FALSE(_mixer->p0->IsActive());
   EXPECT_TRUE(_house->FindChild(scenes::kFullTroughName)->IsActive());
+}
+
+using Fillings = HouseFixture;
+
+TEST_F(Fillings, EachIngredientSpreadsOutOnItsOwnEventAndThenRises) {
+  using enum TypeComponentSolution;
+  struct Case {
+    TypeComponentSolution type;
+    std::string_view event;
+    float progress, height, scale;
+  };
+  float drained = -1;
+  EventManager::StartListening(events::kChangeProgressWaterBack, *_runtime,
+                               [&](const EventData& level) { drained = *level.Value<float>(); });
+  for (const Case& fill : {Case{WATER, events::kChangeProgressWater, 0.125F, 0, 0.5F},
+                           {WATER, events::kChangeProgressWater, 0.625F, 0.09F, 1},
+                           {CEMENT, events::kChangeProgressCement, 0.165F, 0, 0.5F},
+                           {CEMENT, events::kChangeProgressCement, 0.665F, 0.059F, 1},
+                           {SOLUTION, events::kChangeProgressSolution, 0.625F, 0.1215F, 1}}) {
+    SCOPED_TRACE(fill.event);
+    Object& layer = Object::Create("Layer");
+    layer.SetActive(false);
+    layer.Add<ProgressAnimation>()._type = fill.type;
+    layer.SetActive(true);
+    for (const std::string_view other :
+         {events::kChangeProgressWater, events::kChangeProgressCement, events::kChangeProgressSolution}) {
+      if (other != fill.event) EventManager::EmitEvent(other, 0.5F);
+    }
+    EXPECT_TRUE(Near(layer.LocalScale(), kOne));
+    EventManager::EmitEvent(fill.event, fill.progress);
+    EXPECT_TRUE(Near(layer.LocalPosition(), kUp * fill.height));
+    EXPECT_TRUE(Near(layer.LocalScale(), Vec3(fill.scale)));
+    layer.Destroy();
+    Step();
+  }
+  EXPECT_FLOAT_EQ(drained, 0.375F);
 }
 
 class TapAndPour : public HouseFixture {

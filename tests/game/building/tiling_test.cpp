@@ -38,11 +38,15 @@ class Tiling : public HouseFixture {
     StartHouse();
     StepSeconds(1);
   }
-  /// Drags over the next tiles and lets everything that follows play out.
-  void Lay(int count) {
+  /// Drags over the next tiles.
+  void DragOver(int count) {
     Press({0, 500});
     MoveTo({100 * count, 500}, 10 * count);
     Release();
+  }
+  /// The same, and lets everything that follows play out.
+  void Lay(int count) {
+    DragOver(count);
     StepSeconds(2.5F);
   }
   long Laid() const {
@@ -72,6 +76,33 @@ TEST_F(Tiling, AtAHundredEveryTileIsLaidByHandAndOnlyByTheCursor) {
   EXPECT_EQ(Laid(), 9);
   EXPECT_FALSE(_area->IsCompleted());
   Lay(1);
+  EXPECT_EQ(std::ranges::count(TakeEvents(), "PHASE_ENDED"), 1);
+}
+
+TEST_F(Tiling, WithoutAShareTheFirstTileLaidBringsTheRestAndTheEnd) {
+  Begin(0);
+  DragOver(1);
+  ASSERT_TRUE(StepUntil([&] { return _area->_tiles[0]->Complete(); }));
+  EXPECT_FALSE(_area->IsCompleted());
+  StepSeconds(0.5F);
+  EXPECT_EQ(Laid(), 10);
+  EXPECT_FALSE(_area->IsCompleted());
+  StepSeconds(0.5F);
+  EXPECT_TRUE(_area->IsCompleted());
+  EXPECT_EQ(std::ranges::count(TakeEvents(), "PHASE_ENDED"), 1);
+}
+
+TEST_F(Tiling, ATileThatIsFlyingInIsNotPoppedInAgain) {
+  Begin(10);
+  DragOver(2);
+  const FloorTile& flying = *_area->_tiles[1];
+  ASSERT_TRUE(StepUntil([&] { return _area->_tiles[0]->Complete(); }));
+  EXPECT_FALSE(flying.Complete());
+  Step();
+  EXPECT_TRUE(Near(flying._render->LocalScale(), kOne));
+  EXPECT_LT(_area->_tiles[2]->_render->LocalScale().x, 0.5F);
+  ASSERT_TRUE(StepUntil([&] { return _area->IsCompleted(); }));
+  EXPECT_TRUE(Near(flying._render->LocalPosition(), kZero));
   EXPECT_EQ(std::ranges::count(TakeEvents(), "PHASE_ENDED"), 1);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/preference_store.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -20,6 +21,9 @@
 #include "game/building/walls/wall_stage.h"
 #include "game/core/audio/audio_source_component.h"
 #include "game/core/events/event_manager.h"
+#include "game/core/flow/game_config.h"
+#include "game/core/looks/land.h"
+#include "game/core/settings/stored_keys.h"
 #include "support/house_fixture.h"
 #include "support/remote_config.h"
 
@@ -156,6 +160,18 @@ TEST_F(Walls, NoBrickGetsAheadOfItsLineAndTheTrowelShowsWhatComesNext) {
   EXPECT_NEAR(skew(1), 0, 0.01);
   EXPECT_TRUE(Near(wall.bricks[1]->Model().GetObject().Position(), {4, 0.2F, 0}));
   EXPECT_FALSE(wall.stage->IsCompleted());
+
+  // Bricks aligned in quick succession tap the trowel once.
+  const Object& blade = *wall.trowel->_renderState[3];
+  const Vec3 rest = blade.LocalPosition();
+  wall.trowel->PlayTookAnimation();
+  Step(3);
+  wall.trowel->PlayTookAnimation();
+  StepSeconds(0.3F);
+  EXPECT_TRUE(Near(blade.LocalPosition(), rest));
+  wall.trowel->PlayTookAnimation();
+  StepSeconds(0.1F);
+  EXPECT_TRUE(Near(blade.LocalPosition(), rest + kUp * 0.3F));
 }
 
 TEST_F(Walls, FurtherLinesRaiseTheTrowelAndOnlyTheDropStoresTheWall) {
@@ -220,6 +236,28 @@ TEST_F(Walls, ATrowelIsSteeredOnlyAtItsOwnWall) {
   EXPECT_EQ(LookOf(second), 1);
   EXPECT_EQ(LookOf(first), 0);
   EXPECT_FALSE(cursor.TakesInput());
+}
+
+TEST_F(Walls, AWallWearsTheLookStoredForItOrElseKeepsItsOwnAndStoresNone) {
+  const MeshPtr mesh = ShareMesh({});
+  const ObjectTemplate fancy("fancy", [mesh](Object& root) { ShowMesh(root, mesh); });
+  Object::Create("Config").Add<GameConfig>()._prefObjectsSaver = {fancy};
+  _house->Get<Land>().SavePref(WallStage::LookSaveId(2), fancy);
+  const Wall own = AddWall(1);
+  const Wall stored = AddWall(2);
+  StartHouse();
+  FetchMortar();
+  EXPECT_EQ(own.stage->CurrentState(), UI);
+  EXPECT_EQ(own.bricks[0]->Model().SharedMesh(), nullptr);
+  EXPECT_FALSE(Preferences().HasKey("LAND_1" + WallStage::LookSaveId(1)));
+
+  LayLine(own);
+  ASSERT_TRUE(StepUntil([&] { return own.drop->IsCompleted(); }));
+  EXPECT_NE(stored.bricks[5]->Model().SharedMesh(), mesh);
+  FetchMortar();
+  EXPECT_EQ(stored.stage->CurrentState(), UI);
+  for (const auto& brick : stored.bricks) EXPECT_EQ(brick->Model().SharedMesh(), mesh);
+  EXPECT_EQ(stored.stage->_puttyBrickMesh->SharedMesh(), mesh);
 }
 
 TEST_F(Walls, ATapUnderAPopupTakesNoMortar) {

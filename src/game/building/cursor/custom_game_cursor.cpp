@@ -48,6 +48,7 @@ Vec2 CustomGameCursor::DragGain() const {
 
 bool CustomGameCursor::BeginDragStep() {
   _lastMousePosition = Input().PointerPosition();
+  if (const auto camera = Camera::Main()) _cameraOffset = camera->GetObject().Position() - _startPosition;
   return Input().PointerHeld() && !_focus.IsPaused();
 }
 
@@ -84,11 +85,9 @@ Task CustomGameCursor::HandlerInput(Ref<Object> followed) {
 }
 
 Vec3 CustomGameCursor::PanMap(Vec3 position, Vec3 move, const CursorArea& area) const {
-  if (!Camera::Main()) return position;
-  const Vec3 offset = Camera::Main()->GetObject().Position() - _startPosition;
   for (const int axis : {0, 2}) {
-    const bool pushesFurtherOut =
-        (offset[axis] > area.max[axis] && move[axis] > 0) || (offset[axis] < area.min[axis] && move[axis] < 0);
+    const bool pushesFurtherOut = (_cameraOffset[axis] > area.max[axis] && move[axis] > 0) ||
+                                  (_cameraOffset[axis] < area.min[axis] && move[axis] < 0);
     if (!pushesFurtherOut) position[axis] += move[axis];
   }
   return position;

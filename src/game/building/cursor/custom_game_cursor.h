@@ -48,6 +48,7 @@ class CustomGameCursor : public BaseGameCursor {
 
   engine::Routine _cor;
   engine::Vec2 _lastMousePosition{0, 0};
+  engine::Vec3 _cameraOffset = engine::kZero;  ///< The camera's, from `_startPosition`, when the drag step began.
   FocusWatch _focus;
 };
 

@@ -91,11 +91,12 @@ bool WallStage::CanAffordBricks() {
 void WallStage::ChooseLook() {
   const auto menu = SelectMenu::Instance();
   if (!menu || !menu->IsAloneWall()) {
-    const ObjectTemplate stored = LoadLook(GetObject(), LookSaveId(_wallId));
-    if (!stored && menu && menu->IsEnable()) {
+    if (const ObjectTemplate stored = LoadLook(GetObject(), LookSaveId(_wallId))) {
+      Wear(stored);
+    } else if (menu && menu->IsEnable()) {
       RequestMenu();
     } else {
-      Wear(stored);
+      SetDefaultBrick();
     }
   } else if (_wallId == kFirstWall) {
     RequestMenu();

@@ -58,6 +58,8 @@ class WallStage : public BuildPhaseCursor {
   void Wear(const ItemSelectBrick& item);
   /// An empty template leaves the bricks as they are.
   void Wear(const engine::ObjectTemplate& look, const engine::MaterialPtr& material = nullptr);
+  /// Keeps the bricks' own look, and stores none.
+  void SetDefaultBrick() { Wear(engine::ObjectTemplate()); }
   void OpenFirstLine();
   void OpenLine();
   void ActivateNextLine();
