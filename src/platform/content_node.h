@@ -39,10 +39,7 @@ class ContentNode {
 
   bool Exists() const { return _value != nullptr; }
   bool Has(std::string_view member) const;
-  bool IsText() const;
-  bool IsNumber() const;
   bool IsArray() const;
-  bool IsObject() const;
 
   /// The items of an array; none for an absent node.
   std::vector<ContentNode> Items() const;
@@ -83,6 +80,9 @@ class ContentNode {
 
   ContentNode(std::shared_ptr<const Document> document, const Json* value, std::string path);
   ContentNode Member(std::string_view name, const Json* value) const;
+  bool IsText() const;
+  bool IsNumber() const;
+  bool IsObject() const;
   void Expect(bool matches, std::string_view kind) const;
 
   std::shared_ptr<const Document> _document;

@@ -27,11 +27,6 @@ AnimationClip& AnimationClip::Scale(std::string target, std::vector<Key> factors
   return AddTrack({std::move(target), Channel::kScale, std::move(factors)});
 }
 
-AnimationClip& AnimationClip::Drive(std::function<void(Object&, float)> apply) {
-  _drivers.push_back(std::move(apply));
-  return *this;
-}
-
 AnimationClip& AnimationClip::Event(float time, std::function<void(Object&)> handler) {
   time = Clamp01(time);
   _cues.insert(std::ranges::upper_bound(_cues, time, {}, &Cue::time), {time, std::move(handler)});

@@ -34,8 +34,6 @@ class AnimationClip {
   AnimationClip& Turn(std::string target, std::vector<Key> degrees);
   /// Factors of the resting scale.
   AnimationClip& Scale(std::string target, std::vector<Key> factors);
-  /// For what keys cannot say: `apply` gets the animator's object and the time. It is not cross-faded.
-  AnimationClip& Drive(std::function<void(Object&, float)> apply);
 
   /// Calls `handler` with the animator's object each time playing passes `time`, however fast it plays.
   AnimationClip& Event(float time, std::function<void(Object&)> handler);
@@ -67,7 +65,6 @@ class AnimationClip {
   float _seconds;
   bool _loops = false;
   std::vector<Track> _tracks;
-  std::vector<std::function<void(Object&, float)>> _drivers;
   std::vector<Cue> _cues;  ///< In order of time.
 };
 

@@ -138,7 +138,6 @@ void Animator::Pose() {
     // What stays as it is is left to tweens and cursors.
     if (std::exchange(binding.value, value) != value) Apply(binding);
   }
-  for (const auto& drive : clip->_drivers) drive(GetObject(), time);
 }
 
 void Animator::Apply(Binding& binding) {

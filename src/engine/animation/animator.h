@@ -63,7 +63,6 @@ class Animator : public Component {
   float GetFloat(std::string_view name) const;
 
   /// 1 at first. At 0 the pose is held, and `Play` scrubs through a clip.
-  float Speed() const { return _speed; }
   void SetSpeed(float speed);
 
   /// Cuts to a state, `normalizedTime` lengths into its clip. Throws if there is no such state.

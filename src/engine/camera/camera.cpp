@@ -36,7 +36,7 @@ Viewpoint Camera::View() const {
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   const Viewpoint view = View();
-  const Vec3 seen = glm::inverse(view.RolledRotation()) * (world - view.position);
+  const Vec3 seen = glm::inverse(view.rotation) * (world - view.position);
   const float depth = std::abs(seen.z) < kLeastDepth ? kLeastDepth : seen.z;
   return {ScreenSize() / 2.0F + Vec2(seen) * (FocalLength() / depth), seen.z};
 }
@@ -44,7 +44,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
   const Viewpoint view = View();
   const Vec2 aside = (Vec2(screen) - ScreenSize() / 2.0F) * (screen.z / FocalLength());
-  return view.position + view.RolledRotation() * Vec3(aside, screen.z);
+  return view.position + view.rotation * Vec3(aside, screen.z);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {

@@ -10,17 +10,12 @@ namespace engine {
 Lens Lerp(const Lens& from, const Lens& to, float share) {
   return {.fieldOfView = Lerp(from.fieldOfView, to.fieldOfView, share),
           .nearClip = Lerp(from.nearClip, to.nearClip, share),
-          .farClip = Lerp(from.farClip, to.farClip, share),
-          .dutch = Lerp(from.dutch, to.dutch, share)};
-}
-
-Quat Viewpoint::RolledRotation() const {
-  return rotation * AngleAxis(lens.dutch, kForward);
+          .farClip = Lerp(from.farClip, to.farClip, share)};
 }
 
 Mat4 Viewpoint::ViewProjection(float aspect) const {
   return glm::perspectiveLH_NO(glm::radians(lens.fieldOfView), aspect, lens.nearClip, lens.farClip) *
-         glm::inverse(Compose(position, RolledRotation(), kOne));
+         glm::inverse(Compose(position, rotation, kOne));
 }
 
 Viewpoint Lerp(const Viewpoint& from, const Viewpoint& to, float share) {

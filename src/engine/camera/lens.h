@@ -8,7 +8,6 @@ struct Lens {
   float fieldOfView = 60;  ///< From the bottom of the screen to its top, in degrees.
   float nearClip = 0.2F;
   float farClip = 400;
-  float dutch = 0;  ///< Degrees of roll.
 
   bool operator==(const Lens&) const = default;
 };
@@ -21,8 +20,6 @@ struct Viewpoint {
   Quat rotation = kNoRotation;
   Lens lens;
 
-  /// `rotation` with the lens's roll.
-  Quat RolledRotation() const;
   /// From the world to GL's clip space, for a picture `aspect` times as wide as it is high.
   Mat4 ViewProjection(float aspect) const;
 };

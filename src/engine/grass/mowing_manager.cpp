@@ -24,7 +24,6 @@ Vec3 MowingManager::WorldPosition(const GrassMarker& marker) const {
 }
 
 void MowingManager::OnLateUpdate() {
-  _justCut = 0;
   if (!_cutter || !_cutter->IsActive()) {
     _lastCut.reset();
     return;
@@ -33,9 +32,9 @@ void MowingManager::OnLateUpdate() {
   const Vec2 now(local.x, local.z);
   // Along the whole way since the last frame, so that a fast cutter leaves no islands.
   const Vec2 before = std::exchange(_lastCut, now).value_or(now);
-  _justCut = static_cast<int>(std::erase_if(Sown().standing, [&](const GrassMarker& marker) {
+  std::erase_if(Sown().standing, [&](const GrassMarker& marker) {
     return DistanceToSegment(marker.position, before, now) <= _cutRadius;
-  }));
+  });
 }
 
 MowingManager::Lawn& MowingManager::Sown() const {

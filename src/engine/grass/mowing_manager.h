@@ -33,8 +33,6 @@ class MowingManager : public Component {
   int TotalMarkers() const { return Sown().total; }
   /// The share of the markers that may be left standing on a lawn that counts as mown.
   float MarginError() const { return _marginError; }
-  /// How many fell in the last frame: above 0 while the cutter is in tall grass.
-  int JustCut() const { return _justCut; }
 
   float Spacing() const;
   Vec3 WorldPosition(const GrassMarker& marker) const;
@@ -54,7 +52,6 @@ class MowingManager : public Component {
 
   mutable std::optional<Lawn> _lawn;
   std::optional<Vec2> _lastCut;
-  int _justCut = 0;
 };
 
 }  // namespace engine

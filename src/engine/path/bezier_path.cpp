@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
-#include <stdexcept>
 
 #include "engine/scene/object.h"
 
@@ -38,7 +37,6 @@ BezierPath::BezierPath(const std::vector<Vec3>& anchors) {
 }
 
 void BezierPath::SetControlPoints(const std::vector<Vec3>& points) {
-  if (points.size() % 3 != 1) throw std::invalid_argument("A path needs an anchor and three points for each curve");
   _milestones.clear();
   _points = {points.front()};
   for (std::size_t first = 0; first + 3 < points.size(); first += 3) {

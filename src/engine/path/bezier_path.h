@@ -15,9 +15,6 @@ class BezierPath : public Component {
   /// A smooth line through `anchors`; two make a straight one.
   explicit BezierPath(const std::vector<Vec3>& anchors);
 
-  /// An anchor, and then two handles and an anchor for each curve. Throws on any other number of points.
-  void SetControlPoints(const std::vector<Vec3>& points);
-
   float Length() const;
   /// A distance beyond either end wraps around, and the whole length is the end itself.
   Vec3 PointAtDistance(float distance) const;
@@ -26,6 +23,9 @@ class BezierPath : public Component {
 
  private:
   using Milestone = Keyframe<Vec3, Ease::kLinear>;
+
+  /// An anchor, and then two handles and an anchor for each curve.
+  void SetControlPoints(const std::vector<Vec3>& points);
 
   /// The points, each with its distance from the start at the object's present scale.
   const std::vector<Milestone>& Milestones() const;

@@ -32,8 +32,6 @@ class ShaderValues {
 
   void SetFloat(ShaderProperty property, float value) { Set(property, value); }
   void SetVector(ShaderProperty property, Vec4 value) { Set(property, value); }
-  /// Reaches the shader as a `vec4` in sRGB.
-  void SetColor(ShaderProperty property, Color value) { Set(property, Vec4(value.r, value.g, value.b, value.a)); }
   void SetTexture(ShaderProperty property, TexturePtr value) { Set(property, std::move(value)); }
 
   float GetFloat(ShaderProperty property) const;

@@ -43,7 +43,7 @@ ShadowArea FitShadowArea(const Viewpoint& view, float aspect, float groundLevel)
   const Vec3 raised = view.position + view.rotation * kForward * (height / 2);
   Bounds seen{raised, raised};
   for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
-    const Vec3 ray = view.RolledRotation() * glm::normalize(Vec3(corner * Vec2(aspect, 1) * halfHeight, 1));
+    const Vec3 ray = view.rotation * glm::normalize(Vec3(corner * Vec2(aspect, 1) * halfHeight, 1));
     seen = seen.Including(view.position + ray * (ray.y < 0 ? std::min(height / -ray.y, reach) : reach));
   }
   const Vec3 size = seen.Size();

@@ -78,13 +78,11 @@ TEST_F(Animation, NoEventIsSkippedWhenAFrameSpansSeveralLoops) {
 }
 
 TEST_F(Animation, AtSpeedZeroPlayScrubsThroughAClip) {
-  float driven = 0;
-  _animator->AddState("Smear", Lift().Drive([&](Object&, float time) { driven = time; })).SetSpeed(0);
+  _animator->AddState("Smear", Lift()).SetSpeed(0);
   for (const float time : {0.25F, 1.4F}) {
     _animator->Play("Smear", time);
     Step(10);
     EXPECT_TRUE(Near(_arm->LocalPosition(), kRest + kUp * Clamp01(time)));
-    EXPECT_EQ(driven, Clamp01(time));
   }
 }
 

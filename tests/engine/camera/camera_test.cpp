@@ -49,7 +49,6 @@ TEST_F(CameraTest, ScreenPointsRunFromTheBottomLeftAndRaysLeadBackToThem) {
   EXPECT_LT(_camera->WorldToScreenPoint({0, 0, -3}).z, 0);
 
   _eye->SetPose({3, 8, -5}, FromEuler({40, 25, 0}));
-  _camera->_lens.dutch = 15;
   const Vec3 point(4, 1, 2);
   const Ray ray = _camera->ScreenPointToRay(Vec2(_camera->WorldToScreenPoint(point)));
   EXPECT_TRUE(Near(ray.At(glm::distance(ray.origin, point)), point));

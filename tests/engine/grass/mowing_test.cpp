@@ -42,7 +42,6 @@ TEST_F(MowingTest, AFastCutterClearsItsWholeTrackAndNothingElse) {
     EXPECT_GT(std::abs(_lawn->WorldPosition(marker).z), _lawn->_cutRadius);
   }
   EXPECT_NEAR(Standing(), total * 0.75, total * 0.04);
-  EXPECT_EQ(_lawn->JustCut(), total - Standing());
   EXPECT_EQ(_lawn->TotalMarkers(), total);
 }
 
