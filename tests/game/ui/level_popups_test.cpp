@@ -121,6 +121,15 @@ TEST_F(LevelPopups, TheMoneyLackPopupOpensOverAnotherAndReturnsToIt) {
   EXPECT_EQ(TopPanel(), panels::kSettings);
 }
 
+TEST_F(LevelPopups, ADamagedStoredAdRewardForCoinsTakesNone) {
+  Preferences().SetInt(stored::kMetaCoinsRewardNotEnough, -500);
+  CurrencyService::Instance()->Add(30);
+  Open(panels::kMoneyLack);
+  EXPECT_THAT(Texts(), Contains("0"));
+  WatchAd("Watch");
+  EXPECT_EQ(Coins(), 30);
+}
+
 TEST_F(LevelPopups, TheMotivationPopupTakesThePlaceOfTheLevelCompletePanel) {
   LaunchFlow("popup", kMotivationDue);
   PlayPlot();

@@ -1,5 +1,6 @@
 #include "game/ui/popups/coin_popups.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -91,7 +92,8 @@ void RewardPopup::NavigateToNextLevel() {
 }
 
 void MoneyLackPopup::OnEnable() {
-  _rewardedAdMoney = Preferences().GetInt(stored::kMetaCoinsRewardNotEnough);
+  // A damaged stored value must not turn the ad's reward into a charge.
+  _rewardedAdMoney = std::max(0, Preferences().GetInt(stored::kMetaCoinsRewardNotEnough));
   CoinOfferPopup::OnEnable();
   _coinText->_text = std::to_string(_rewardedAdMoney);
 }
