@@ -4,6 +4,8 @@
 
 #include "engine/core/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/core/flow/level_change_manager.h"
 #include "game/economy/currency_bar.h"
 #include "game/ui/house_progress/progress_bar_view.h"
 #include "game/ui/house_progress/step_rows.h"
@@ -42,6 +44,25 @@ TEST_P(PanelLayout, EveryButtonOfEveryPopupIsLargeUncoveredAndClearOfTheBanner) 
       EXPECT_EQ(rect.Intersected(room), rect);
       EXPECT_GE(std::min(rect.Size().x, rect.Size().y) / Canvas::Scale(), scenes::theme::kTouchSize - 0.1F);
       EXPECT_TRUE(WidgetOf(*button).IsReachable());
+    }
+    UI::Instance()->BackWithOptionalEvents();
+  }
+}
+
+// Most of them open over the map, whose city switcher hangs below the HUD.
+TEST_P(PanelLayout, EveryPopupFitsBetweenTheCitySwitcherAndTheBanner) {
+  using namespace panels;
+  const Rect switcher = WidgetOf(The<LevelChangeManager>()).ScreenRect();
+  ASSERT_GT(switcher.Size().y, 0);
+  for (const int id : {kLevelComplete, kLevelReward, kMotivation, kRateUs, kSettings}) {
+    Open(id);
+    const Object& panel = UI::Instance()->GetObject().FindInChildren<BasePanel>()->GetObject();
+    for (const Ref<Image>& image : panel.FindAllInChildren<Image>()) {
+      if (&image->GetObject() == &panel) continue;  // The dimming over the whole screen.
+      SCOPED_TRACE(std::to_string(id) + " " + image->GetObject().Name());
+      const Rect rect = WidgetOf(*image).ScreenRect();
+      EXPECT_EQ(rect.Intersected(switcher).Size().y, 0);
+      EXPECT_GE(rect.min.y, scenes::theme::kBannerHeight);
     }
     UI::Instance()->BackWithOptionalEvents();
   }
