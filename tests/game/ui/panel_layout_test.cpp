@@ -7,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "game/core/flow/level_change_manager.h"
 #include "game/economy/currency_bar.h"
+#include "game/economy/currency_service.h"
+#include "game/farming/inventory/inventory_ui.h"
 #include "game/ui/house_progress/progress_bar_view.h"
 #include "game/ui/house_progress/step_rows.h"
 #include "game/ui/panels/base_panel.h"
@@ -78,6 +80,17 @@ TEST_P(PanelLayout, TheHouseBarFitsBetweenALargeBalanceAndTheSettingsButton) {
     EXPECT_GT(WidgetOf(*part).ScreenRect().min.x, left);
     EXPECT_LT(WidgetOf(*part).ScreenRect().max.x, right);
   }
+}
+
+TEST_P(PanelLayout, ACoinGainStaysClearOfTheResourceCounter) {
+  RelaunchWith(R"({"map_enabled": false, "meta_coins": true, "farming_enable": true})");
+  CurrencyService::Instance()->Add(25);
+  StepSeconds(0.5F);
+  const Rect gain = WidgetOf(*The<CurrencyBar>()._diffText).ScreenRect();
+  ASSERT_GT(gain.Size().y, 0);
+  const auto parts = The<InventoryUI>()._container->FindAllInChildren<Image>(Search::kIncludeInactive);
+  ASSERT_FALSE(parts.empty());
+  for (const Ref<Image>& part : parts) EXPECT_EQ(gain.Intersected(WidgetOf(*part).ScreenRect()).Size().y, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PanelLayout,
