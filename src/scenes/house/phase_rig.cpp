@@ -28,8 +28,11 @@ namespace {
 
 constexpr float kFieldOfView = 50;
 constexpr float kDesignAspect = 9.0F / 16;
-/// The shares of the screen's width and height that the work may fill.
-constexpr Vec2 kFreeScreen{0.9F, 0.62F};
+/// The shares of the screen's width and height that the work may fill: what the HUD above it and the choice sheet
+/// below it leave free.
+constexpr Vec2 kFreeScreen{0.9F, 0.58F};
+/// The sheet is taller than the HUD, so the work sits this share of the screen's height above its middle.
+constexpr float kRaise = 0.045F;
 /// A tool moves a little faster than the finger, so that one comfortable drag crosses the work.
 constexpr float kDragLead = 1.3F;
 constexpr float kJoystickSpeed = 4.5F;
@@ -98,8 +101,12 @@ Quat Shot::Rotation() const {
   return FromEuler({pitch, yaw, 0});
 }
 
+Vec3 Shot::Aim() const {
+  return work.Center() - Rotation() * kUp * (2 * kRaise * DistanceOf(*this) * HalfViewSlope());
+}
+
 Vec3 Shot::Eye() const {
-  return work.Center() - Rotation() * kForward * DistanceOf(*this);
+  return Aim() - Rotation() * kForward * DistanceOf(*this);
 }
 
 float Shot::UnitsPerPixel() const {
@@ -130,14 +137,16 @@ VirtualCamera& FrameFollowing(HouseSite& site, BuildPhase& phase, const Shot& sh
   curiosity._smoothFollowType = true;
   curiosity._applayDeadZone = false;
   phase._curiosity = curiosity;
-  return Frame(site, phase, shot);
+  VirtualCamera& camera = Frame(site, phase, shot);
+  camera._trackedObjectOffset = shot.Aim() - shot.work.Center();
+  return camera;
 }
 
 VirtualCamera& FrameYard(HouseSite& site, BuildPhase& phase, const Shot& shot) {
   constexpr Vec3 kAhead{0, 0, 1.8F};
   VirtualCamera& camera = FrameFollowing(site, phase, shot);
   camera._followOffset = kAhead;
-  camera._trackedObjectOffset = kAhead;
+  camera._trackedObjectOffset += kAhead;
   camera.GetObject().SetLocalPosition(shot.Eye() + kAhead);
   return camera;
 }

@@ -21,7 +21,8 @@ std::string IconOf(ResourcesID resource) {
 
 void AddResourceCounter(Object& safeArea) {
   constexpr float kScale = 0.8F;
-  constexpr float kDrop = kTouchSize + 2 * kGap;
+  // Below the coins, and below the gain that shows under them for a moment.
+  constexpr float kDrop = kTouchSize + 3 * kGap;
   auto& counter = safeArea.Add<InventoryUI>();
   Object& row = Pin(AddRow(safeArea), anchor::kTopLeft, {0, -kDrop});
   row.SetName("Resources");

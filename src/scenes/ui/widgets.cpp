@@ -16,6 +16,9 @@ using namespace theme;
 namespace {
 
 constexpr int kDropdownOrder = 1000;
+/// A popup's card keeps this far below the top of the safe area, so that its emblem stays clear of the HUD and of the
+/// city switcher under it.
+constexpr float kPopupHeadroom = 3 * kTouchSize;
 
 Image& Paint(Object& object, Color color, const BoxStyle& style = {}) {
   auto& image = object.Add<Image>();
@@ -135,7 +138,7 @@ ScrollStrip& AddScrollStrip(Object& parent, Vec2 size, Flow flow) {
 Object& DressAsPopup(Object& root) {
   Cover(root, kDim);
   root.Add<Entrance>();
-  Object& card = AddCard(AddSafeArea(root));
+  Object& card = AddCard(Stretch(AddWidget(AddSafeArea(root), "Below the HUD"), {.top = kPopupHeadroom}));
   auto& entrance = card.Add<Entrance>();
   entrance._fromScale = 0.8F;
   entrance._fromAlpha = 1;

@@ -4,7 +4,11 @@
 
 #include "engine/core/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/core/flow/level_change_manager.h"
 #include "game/economy/currency_bar.h"
+#include "game/economy/currency_service.h"
+#include "game/farming/inventory/inventory_ui.h"
 #include "game/ui/house_progress/progress_bar_view.h"
 #include "game/ui/house_progress/step_rows.h"
 #include "game/ui/panels/base_panel.h"
@@ -47,6 +51,25 @@ TEST_P(PanelLayout, EveryButtonOfEveryPopupIsLargeUncoveredAndClearOfTheBanner) 
   }
 }
 
+// Most of them open over the map, whose city switcher hangs below the HUD.
+TEST_P(PanelLayout, EveryPopupFitsBetweenTheCitySwitcherAndTheBanner) {
+  using namespace panels;
+  const Rect switcher = WidgetOf(The<LevelChangeManager>()).ScreenRect();
+  ASSERT_GT(switcher.Size().y, 0);
+  for (const int id : {kLevelComplete, kLevelReward, kMotivation, kRateUs, kSettings}) {
+    Open(id);
+    const Object& panel = UI::Instance()->GetObject().FindInChildren<BasePanel>()->GetObject();
+    for (const Ref<Image>& image : panel.FindAllInChildren<Image>()) {
+      if (&image->GetObject() == &panel) continue;  // The dimming over the whole screen.
+      SCOPED_TRACE(std::to_string(id) + " " + image->GetObject().Name());
+      const Rect rect = WidgetOf(*image).ScreenRect();
+      EXPECT_EQ(rect.Intersected(switcher).Size().y, 0);
+      EXPECT_GE(rect.min.y, scenes::theme::kBannerHeight);
+    }
+    UI::Instance()->BackWithOptionalEvents();
+  }
+}
+
 TEST_P(PanelLayout, TheHouseBarFitsBetweenALargeBalanceAndTheSettingsButton) {
   RelaunchWith(
       R"({"map_enabled": false, "progress_bar_enable": true, "meta_coins": true, "meta_coins_onstart": 88888})");
@@ -57,6 +80,17 @@ TEST_P(PanelLayout, TheHouseBarFitsBetweenALargeBalanceAndTheSettingsButton) {
     EXPECT_GT(WidgetOf(*part).ScreenRect().min.x, left);
     EXPECT_LT(WidgetOf(*part).ScreenRect().max.x, right);
   }
+}
+
+TEST_P(PanelLayout, ACoinGainStaysClearOfTheResourceCounter) {
+  RelaunchWith(R"({"map_enabled": false, "meta_coins": true, "farming_enable": true})");
+  CurrencyService::Instance()->Add(25);
+  StepSeconds(0.5F);
+  const Rect gain = WidgetOf(*The<CurrencyBar>()._diffText).ScreenRect();
+  ASSERT_GT(gain.Size().y, 0);
+  const auto parts = The<InventoryUI>()._container->FindAllInChildren<Image>(Search::kIncludeInactive);
+  ASSERT_FALSE(parts.empty());
+  for (const Ref<Image>& part : parts) EXPECT_EQ(gain.Intersected(WidgetOf(*part).ScreenRect()).Size().y, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PanelLayout,
