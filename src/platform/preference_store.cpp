@@ -58,7 +58,15 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-  Set(key, std::string(value));
+  // A long text that is saved again and again is written over in place rather than copied anew.
+  const auto found = _values.find(key);
+  auto* text = found != _values.end() ? std::get_if<std::string>(&found->second) : nullptr;
+  if (text == nullptr) {
+    Set(key, std::string(value));
+  } else if (*text != value) {
+    text->assign(value);
+    _changedKeys.emplace(key);
+  }
 }
 
 std::vector<std::string> PreferenceStore::Keys() const {

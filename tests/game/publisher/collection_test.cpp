@@ -180,17 +180,25 @@ TEST_F(Collection, AnEventRaisedDuringAnUploadWaitsForTheNext) {
 
 TEST_F(Collection, AFullQueueKeepsItsNewestAndWarnsOnce) {
   LaunchAndDrain();
-  for (int i = 0; i < 5003; ++i) {
-    _clock->Advance(0.002);
-    Lumetra::TrackEvent("tick", {{"n", i}});
-  }
+  _peer.On(kEventPath, {.status = 500});
+  const auto track = [this](int from, int to) {
+    for (int i = from; i < to; ++i) {
+      _clock->Advance(0.002);
+      Lumetra::TrackEvent("tick", {{"n", i}});
+    }
+  };
+  track(0, 5003);
   EXPECT_THAT(_log.Warnings(), ElementsAre(HasSubstr("LUMETRA/ED")));
+  // Saved while it overflows, and again once a few more have been dropped.
+  Play(1);
+  track(5003, 5005);
 
+  _peer.On(kEventPath, {});
   Launch();
   const Json events = Bodies(kEventPath).back().at("events");
   ASSERT_EQ(events.size(), 5000U);
-  EXPECT_EQ(events.front().at("event_params").at("n"), 3);
-  EXPECT_EQ(events.back().at("event_params").at("n"), 5002);
+  EXPECT_EQ(events.front().at("event_params").at("n"), 5);
+  EXPECT_EQ(events.back().at("event_params").at("n"), 5004);
 }
 
 TEST_F(Collection, AStreamOfChangesPostponesThePropertiesButNotTheQueue) {

@@ -1,5 +1,7 @@
 #include "scenes/house/pieces/roof_pieces.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "platform/preference_store.h"
@@ -18,7 +20,8 @@ using namespace game;
 using platform::ContentNode;
 using Arrival = DrillWork::Arrival;
 
-RoofFramePiece::RoofFramePiece(const ContentNode& entry, const HouseShape& shape) : _roof(shape) {
+RoofFramePiece::RoofFramePiece(const ContentNode& entry, const HouseShape& shape)
+    : _roof(shape), _forMap(WallHeads(_roof)) {
   entry.AllowOnly({"kind", "choose_drill"});
   if (entry["choose_drill"].Flag(false)) _drills = Looks().Read(entry["looks"], kDrillFamily);
 }
@@ -37,7 +40,7 @@ void RoofFramePiece::Build(HouseSite& site) const {
 }
 
 void RoofFramePiece::AddToMapModel(MeshBuilder& model, const Land& /*land*/) const {
-  Merge(model, WallHeads(_roof));
+  Merge(model, _forMap);
 }
 
 std::vector<PieceOffer> RoofFramePiece::Offers() const {
@@ -55,8 +58,9 @@ void RoofPlanksPiece::Build(HouseSite& site) const {
 }
 
 RoofCoveringPiece::RoofCoveringPiece(const ContentNode& entry, const HouseShape& shape)
-    : _roof(shape), _covering(ReadCovering(entry["covering"])) {
+    : _roof(shape), _covering(ReadCovering(entry["covering"])), _forMap(Sheets(_roof, _covering.far)) {
   entry.AllowOnly({"kind", "covering"});
+  std::ranges::copy(Trim(_roof), std::back_inserter(_forMap));
 }
 
 void RoofCoveringPiece::Build(HouseSite& site) const {
@@ -71,8 +75,7 @@ void RoofCoveringPiece::Build(HouseSite& site) const {
 
 void RoofCoveringPiece::AddToMapModel(MeshBuilder& model, const Land& land) const {
   const Color paint = Preferences().HasKey(land.KeyColor()) ? land.LoadColorRoof() : _roof.Shape().palette.roof;
-  Merge(model, Sheets(_roof, _covering.far), paint);
-  Merge(model, Trim(_roof), paint);
+  Merge(model, _forMap, paint);
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 
 #include "scenes/house/house_piece.h"
 #include "scenes/house/roof/cladding.h"
+#include "scenes/house/roof/roof_parts.h"
 
 namespace scenes {
 
@@ -19,6 +20,8 @@ class RoofFramePiece : public HousePiece {
  private:
   RoofLayout _roof;
   std::vector<engine::Ref<game::ItemSelect>> _drills;  ///< Empty when there is no choice.
+  /// Made with the plan, since the map's model of a house is made in the frame in which it is finished.
+  RoofParts _forMap;
 };
 
 /// Boards over the rafters.
@@ -44,6 +47,7 @@ class RoofCoveringPiece : public HousePiece {
  private:
   RoofLayout _roof;
   Covering _covering;
+  RoofParts _forMap;  ///< The far covering and the trim, which all the looks share.
 };
 
 }  // namespace scenes

@@ -26,6 +26,7 @@ void UploadQueue::Load(const std::function<Record(const std::string&, const Json
   });
   _records.clear();
   _keys.clear();
+  Rejoin();
   for (Record& record : loaded) Append(std::move(record));
 }
 
@@ -40,6 +41,7 @@ void UploadQueue::Push(Record record) {
 void UploadQueue::Remove(const std::vector<std::string>& keys) {
   for (const std::string& key : keys) _keys.erase(key);
   std::erase_if(_records, [this](const Record& record) { return !_keys.contains(record.key); });
+  Rejoin();
   _overflowing = false;
   Save();
 }
@@ -57,12 +59,16 @@ std::vector<std::string> UploadQueue::Keys() const {
 
 void UploadQueue::Append(Record record) {
   _keys.insert(record.key);
+  Join(record);
   _records.push_back(std::move(record));
   if (_records.size() > kCapacity) DropOldest();
 }
 
 void UploadQueue::DropOldest() {
-  _keys.erase(_records.front().key);
+  const Record& oldest = _records.front();
+  // Its quoted key, the colon, its stored form and the comma before the next.
+  _droppedLength += oldest.key.size() + oldest.stored.size() + 4;
+  _keys.erase(oldest.key);
   _records.pop_front();
   if (std::exchange(_overflowing, true)) return;
   // Without a collector nobody is waiting for them.
@@ -70,12 +76,21 @@ void UploadQueue::DropOldest() {
   log(fmt::format("The upload queue {} is full: its oldest records are being dropped", _storageKey));
 }
 
+void UploadQueue::Join(const Record& record) {
+  _text.pop_back();
+  if (_text.size() > 1) _text += ',';
+  _text.append("\"").append(record.key).append("\":").append(record.stored) += '}';
+}
+
+void UploadQueue::Rejoin() {
+  _text = "{}";
+  _droppedLength = 0;
+  for (const Record& record : _records) Join(record);
+}
+
 void UploadQueue::Write() {
-  std::string text = "{";
-  for (const Record& record : _records) {
-    text.append(text.size() > 1 ? ",\"" : "\"").append(record.key).append("\":").append(record.stored);
-  }
-  Storage::SetString(_storageKey, text += '}');
+  _text.erase(1, std::exchange(_droppedLength, 0));
+  Storage::SetString(_storageKey, _text);
 }
 
 }  // namespace game

@@ -43,10 +43,16 @@ class UploadQueue : public engine::Entity {
 
   void Append(Record record);
   void DropOldest();
+  void Join(const Record& record);
+  void Rejoin();
   void Write();
 
   std::string _storageKey;
   std::deque<Record> _records;
+  /// The stored form of `_records`, kept up as they come and go, so that saving a full queue joins nothing. The
+  /// members of those dropped since the last save still follow its brace, each with its comma.
+  std::string _text = "{}";
+  std::size_t _droppedLength = 0;
   std::unordered_set<std::string> _keys;
   bool _overflowing = false;
   DebounceDispatcher _updatesDispatcher{kDebounceMs};
