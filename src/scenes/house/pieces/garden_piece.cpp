@@ -153,8 +153,8 @@ std::vector<Ornament> GardenPiece::Ornaments() const {
 }
 
 void GardenPiece::Build(HouseSite& site) const {
-  // With a key of its own it would begin a new, empty row of the progress bar just as the house is finished.
-  auto& phase = site.AddPhaseOn<AnimationScaleBuildPhase>(site.Root().AddChild("Garden"), TypePhaseKey::EMPTY);
+  // The progress bar's last row, the house itself, begins here and ends with the closing view.
+  auto& phase = site.AddPhaseOn<AnimationScaleBuildPhase>(site.Root().AddChild("Garden"), TypePhaseKey::ANIMATION_SCALE);
   phase._hideInter = true;
   const Bounds front = Widened(_yard.Front(_shape), -1);
   Frame(site, phase, {.work = front.Including(_shape.Body().max), .yaw = 6, .pitch = 32});
