@@ -154,7 +154,8 @@ std::vector<Ornament> GardenPiece::Ornaments() const {
 
 void GardenPiece::Build(HouseSite& site) const {
   // The progress bar's last row, the house itself, begins here and ends with the closing view.
-  auto& phase = site.AddPhaseOn<AnimationScaleBuildPhase>(site.Root().AddChild("Garden"), TypePhaseKey::ANIMATION_SCALE);
+  auto& phase =
+      site.AddPhaseOn<AnimationScaleBuildPhase>(site.Root().AddChild("Garden"), TypePhaseKey::ANIMATION_SCALE);
   phase._hideInter = true;
   const Bounds front = Widened(_yard.Front(_shape), -1);
   Frame(site, phase, {.work = front.Including(_shape.Body().max), .yaw = 6, .pitch = 32});
