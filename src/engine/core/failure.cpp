@@ -13,10 +13,14 @@
 
 namespace engine {
 
-std::string ShortTypeName(const std::type_info& type) {
+std::string TypeName(const std::type_info& type) {
   const std::unique_ptr<char, decltype(&std::free)> readable(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-  std::string name = readable ? readable.get() : type.name();
+  return readable ? readable.get() : type.name();
+}
+
+std::string ShortTypeName(const std::type_info& type) {
+  std::string name = TypeName(type);
   if (name.ends_with('*')) name.pop_back();
   const std::size_t scope = name.rfind("::", name.find('<'));
   return scope == std::string::npos ? name : name.substr(scope + 2);

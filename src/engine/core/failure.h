@@ -5,6 +5,8 @@
 
 namespace engine {
 
+/// A type's name with its namespaces, as the compiler would spell it in code.
+std::string TypeName(const std::type_info& type);
 /// A class's name without its namespace.
 std::string ShortTypeName(const std::type_info& type);
 

@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <source_location>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
+
+#include "engine/core/failure.h"
 
 namespace game {
 
@@ -44,9 +44,6 @@ class Extensions {
  private:
   static constexpr int kSpan = 256;
 
-  /// With its namespaces, as the compiler would spell it in code.
-  static std::string FullTypeName(const std::type_info& type);
-
   /// The compiler spells an enumerator by its name and any other value as a cast: "[Value = (Colour)7]".
   template <auto Value>
   static constexpr bool IsNamed() {
@@ -59,7 +56,7 @@ class Extensions {
     if constexpr (std::is_enum_v<T>) {
       return NamedValues<T>(std::make_integer_sequence<int, kSpan>());
     } else {
-      throw std::invalid_argument("Argument " + FullTypeName(typeid(T)) + " is not an Enum");
+      throw std::invalid_argument("Argument " + engine::TypeName(typeid(T)) + " is not an Enum");
     }
   }
 
