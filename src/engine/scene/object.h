@@ -120,6 +120,7 @@ class Object : public Entity {
   /// Exact unless a rotated object stands under an unevenly scaled one.
   Vec3 WorldScale() const;
   Vec3 Right() const { return Rotation() * kRight; }
+  Vec3 Up() const { return Rotation() * kUp; }
   Vec3 Forward() const { return Rotation() * kForward; }
   void SetPosition(Vec3 position);
   void SetRotation(Quat rotation);

@@ -107,14 +107,14 @@ TEST_F(Hints, AFingerSlidesTheWayItsHintPointsAndPulsesForATouch) {
   };
 
   const Object& slide = fingerOf(TutorData::TypeAnimation::LEFT);
-  EXPECT_TRUE(Near(slide.Rotation() * kUp, -kRight));
+  EXPECT_TRUE(Near(slide.Up(), -kRight));
   const Vec2 slid = slide.Get<Widget>().AnchoredPosition();
   EXPECT_GT(slid.x, 10);
   EXPECT_EQ(slid.y, 0);
   EXPECT_TRUE(Near(slide.LocalScale(), kOne));
 
   const Object& touch = fingerOf(TutorData::TypeAnimation::TOUCH);
-  EXPECT_TRUE(Near(touch.Rotation() * kUp, kUp));
+  EXPECT_TRUE(Near(touch.Up(), kUp));
   EXPECT_EQ(touch.Get<Widget>().AnchoredPosition(), Vec2(0, 0));
   const float scale = touch.LocalScale().x;
   EXPECT_GT(std::abs(scale - 1), 0.01F);

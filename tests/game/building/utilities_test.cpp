@@ -176,7 +176,7 @@ TEST_F(Utilities, AViewRidesTheSurfaceBelowItAndASoftChildKeepsItsWorldOffset) {
   EXPECT_TRUE(Near(view.Position(), kUp * Lerp(4, target, 0.3F)));
   StepSeconds(2);
   EXPECT_TRUE(Near(view.Position(), kUp * target));
-  EXPECT_TRUE(Near(view.Forward(), -(slope.Rotation() * kUp)));
+  EXPECT_TRUE(Near(view.Forward(), -slope.Up()));
   EXPECT_TRUE(Near(follower.GetObject().Position(), view.Position() + kUp));
   EXPECT_TRUE(Near(follower.GetObject().Forward(), view.Forward()));
 }
