@@ -27,7 +27,6 @@ class LoadingSceneManager : public engine::Component {
   int _delayFramesBetweenInitializeComponents = 0;
   engine::Ref<QuillonManager> _quillonManager;
   engine::Ref<ATTApssflayerManager> _attManager;  ///< The launch does not wait for it.
-  std::string _sceneAssetReference;               ///< Not read: the game scene is loaded by its name.
 
   /// What the attribution service knows the game by. Both are settings.
   static const std::string& AppId();
