@@ -228,15 +228,20 @@ TEST_F(Collection, TheGamesEarlyEventsGoAheadOfItsFirstLateOne) {
   EXPECT_EQ(events[0].at("event_time_ms"), events[2].at("event_time_ms"));
 }
 
-TEST_F(Collection, LargeScreensAreTablets) {
+TEST_F(Collection, OnlyAScreenWithASideOf800IsMeasuredForATablet) {
   const std::vector<std::pair<platform::ScreenFacts, std::string>> cases{{{1280, 800, 160}, "tablet"},
                                                                          {{1280, 800, 320}, "phone"},
+                                                                         {{800, 1280, 160}, "tablet"},
                                                                          {{480, 800, 120}, "tablet"},
+                                                                         // A large tablet, and a desktop window.
+                                                                         {{2560, 1600, 320}, "phone"},
+                                                                         {{540, 960, 96}, "phone"},
                                                                          {{799, 600, 96}, "phone"}};
   for (const auto& [screen, type] : cases) {
     _device->facts.screen = screen;
     Launch();
-    EXPECT_EQ(Quillon::DeviceProps().GetDeviceType(), type) << screen.width << " at " << screen.dpi;
+    EXPECT_EQ(Quillon::DeviceProps().GetDeviceType(), type)
+        << screen.width << "x" << screen.height << " at " << screen.dpi;
   }
 }
 

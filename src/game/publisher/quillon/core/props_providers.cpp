@@ -1,6 +1,5 @@
 #include "game/publisher/quillon/core/props_providers.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -21,7 +20,8 @@ using namespace engine;
 using platform::DeviceFacts;
 using platform::Json;
 
-constexpr int kTabletMinPixels = 800;
+/// Only a screen with a side of exactly this many pixels is measured; every other screen is a phone.
+constexpr int kTabletSidePixels = 800;
 constexpr float kTabletMinInches = 6.5F;
 
 std::string DrawGuid() {
@@ -52,9 +52,10 @@ void EnvironmentPropsProvider::CollectProps(const DeviceFacts& facts) {
 }
 
 void EnvironmentPropsProvider::CollectDeviceType(const platform::ScreenFacts& screen) {
-  const float inches = std::hypot(static_cast<float>(screen.width), static_cast<float>(screen.height)) / screen.dpi;
-  const bool tablet = std::max(screen.width, screen.height) >= kTabletMinPixels && inches >= kTabletMinInches;
-  _deviceType = tablet ? "tablet" : "phone";
+  const bool measured = screen.width == kTabletSidePixels || screen.height == kTabletSidePixels;
+  const float inches =
+      std::hypot(static_cast<float>(screen.width) / screen.dpi, static_cast<float>(screen.height) / screen.dpi);
+  _deviceType = measured && inches >= kTabletMinInches ? "tablet" : "phone";
 }
 
 void DeviceIdsPropsProvider::CollectProps(const DeviceFacts& facts) {
