@@ -77,8 +77,8 @@ class Platform {
 
   /// Whether this launch is a developer build's.
   bool IsDeveloper() const { return _options.developer; }
-  /// Whether cheat buttons, debug widgets and the developer keys are on offer: always in a developer build, otherwise
-  /// from `ShowDeveloperTools` on.
+  /// Whether the developer keys and drawings answer: always in a developer build, otherwise from `ShowDeveloperTools`
+  /// on. Cheat buttons and debug widgets show in a developer build only.
   bool DeveloperToolsVisible() const { return _options.developer || _developerToolsShown; }
   void ShowDeveloperTools() { _developerToolsShown = true; }
 

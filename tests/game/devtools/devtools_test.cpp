@@ -32,6 +32,7 @@ MeshPtr Ball(const char* name) {
 
 class DeveloperTools : public RuntimeFixture {
  protected:
+  void Configure(platform::PlatformOptions& options) override { options.developer = _developer; }
   void OnLaunch() override {
     ActivateRemoteConfig();
     Object& tools = Object::Create("Tools");
@@ -65,15 +66,28 @@ class DeveloperTools : public RuntimeFixture {
     TapOn(Named("Close button"));
     return WorldRoot().FindInChildren<PanelWidget>()->GetObject();
   }
+
+  bool _developer = true;
 };
 
-TEST_F(DeveloperTools, StayHiddenUntilALongPressStartsTheConsole) {
+TEST_F(DeveloperTools, ShowInADeveloperBuildWithoutAnyPress) {
+  EXPECT_TRUE(Named("Developer tab").IsLive());
+}
+
+class PlayersBuild : public DeveloperTools {
+ protected:
+  PlayersBuild() { _developer = false; }
+};
+
+TEST_F(PlayersBuild, ALongPressStartsTheConsoleButTheCheatsStayHidden) {
   for (const double seconds : {0.1, 10.5, 65.0}) HoldTitle(seconds);
-  EXPECT_FALSE(Named("Developer tab").IsLive());
-  EXPECT_FALSE(Device().DeveloperToolsVisible());
+  EXPECT_FALSE(Slot<DebugConsole>().IsStarted());
   HoldTitle(12);
   EXPECT_TRUE(Slot<DebugConsole>().IsStarted());
-  EXPECT_TRUE(Named("Developer tab").IsLive());
+  Slot<DebugConsole>().Close();
+  StepSeconds(1);
+  EXPECT_FALSE(Named("Developer tab").IsLive());
+  EXPECT_FALSE(Named("Delete\nsaves").IsLive());
 }
 
 TEST_F(DeveloperTools, AWidgetStaysWhereItIsDraggedAndOpensTheConsoleOnlyWhenTapped) {

@@ -29,9 +29,8 @@ void DebugConsoleButton::OnRelease(bool inside) {
 }
 
 void DisablerNonDebug::OnCreate() {
-  if (Device().DeveloperToolsVisible()) return;
-  GetObject().SetActive(false);
-  Slot<DebugConsole>().Started.Add(*this, [this] { GetObject().SetActive(true); });
+  // The console that a long press starts in a player's build leaves these hidden: they wipe saves and jump levels.
+  if (!Device().IsDeveloper()) GetObject().SetActive(false);
 }
 
 void DebugPanelButton::OnStart() {

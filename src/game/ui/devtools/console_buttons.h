@@ -17,7 +17,7 @@ class DebugConsoleButton : public engine::Button {
   double _pressTime = 0;
 };
 
-/// Keeps its object hidden from players: outside developer builds, until the debug console has been started.
+/// Keeps its object hidden outside developer builds, also once the debug console has been started.
 class DisablerNonDebug : public engine::Component {
   void OnCreate() override;
 };
