@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "game/ads/ad_settings.h"
 #include "game/core/events/event_manager.h"
+#include "game/publisher/game/remote_values.h"
 #include "game/publisher/quillon/varion/varion_config.h"
 
 namespace game {
@@ -14,6 +15,7 @@ namespace game {
 using namespace engine;
 using platform::AdEvent;
 using platform::AdFormat;
+using platform::LogLevel;
 using enum platform::AdOutcome;
 
 namespace {
@@ -70,15 +72,17 @@ void ApplovionManager::SetNewAfterRewardTimeout(float newTimeout, bool listening
 void ApplovionManager::InitNewConfig(const EventData& config) {
   const auto* values = config.Value<VarionConfig>();
   if (values == nullptr) return;
-  if (const auto seconds = ReadAdSetting(*values, INTER_COOLDOWN, InterCooldownOtherSessions)) {
-    SetNewTimeout(static_cast<float>(*seconds), true);
+  // An ad timer that does not read is an error, not a warning.
+  const auto seconds = [values](std::string_view key) { return RemoteInteger(*values, key, LogLevel::kError); };
+  if (const auto cooldown = seconds(SessionKey(*values, INTER_COOLDOWN, InterCooldownOtherSessions))) {
+    SetNewTimeout(static_cast<float>(*cooldown), true);
   }
-  if (const auto seconds = ReadAdSetting(*values, INTER_REWARD_COOLDOWN)) {
-    platform::LogInfo(fmt::format("timeout = {}", *seconds));
-    SetNewAfterRewardTimeout(static_cast<float>(*seconds), true);
+  if (const auto afterReward = seconds(INTER_REWARD_COOLDOWN)) {
+    platform::LogInfo(fmt::format("timeout = {}", *afterReward));
+    SetNewAfterRewardTimeout(static_cast<float>(*afterReward), true);
   }
-  if (const auto seconds = ReadAdSetting(*values, DELAY_FREAZE_STARTUP_APPLICATION_ADS, InterDelayOtherSession)) {
-    _delayFreazeStartupApplication = static_cast<float>(*seconds);
+  if (const auto delay = seconds(SessionKey(*values, DELAY_FREAZE_STARTUP_APPLICATION_ADS, InterDelayOtherSession))) {
+    _delayFreazeStartupApplication = static_cast<float>(*delay);
   }
 }
 

@@ -1,21 +1,20 @@
 #include "game/ads/interstitials.h"
 
-#include <exception>
 #include <utility>
 
 #include "platform/json.h"
-#include "game/ads/ad_settings.h"
 #include "game/ads/applovion_manager.h"
 #include "game/building/framework/build_phase.h"
-#include "game/core/events/custom_logger.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/settings/saves.h"
 #include "game/publisher/game/quillon_manager.h"
 #include "game/publisher/game/remote_records.h"
+#include "game/publisher/game/remote_values.h"
 
 namespace game {
 
 using namespace engine;
+using platform::LogLevel;
 
 void ChangerTimeoutInterstitial::CheckVarionConfig() {
   if (const VarionConfig* config = QuillonManager::ActiveConfig()) InitNewConfig(*config);
@@ -24,8 +23,10 @@ void ChangerTimeoutInterstitial::CheckVarionConfig() {
 void ChangerTimeoutInterstitial::InitNewConfig(const EventData& config) {
   const auto* values = config.Value<VarionConfig>();
   if (values == nullptr) return;
-  _countShowed = ReadAdSetting(*values, COUNT_SHOW, InterNewCount).value_or(_countShowed);
-  if (const auto seconds = ReadAdSetting(*values, NEW_TIMEOUT, InterNewTimeout)) {
+  _countShowed =
+      RemoteInteger(*values, SessionKey(*values, COUNT_SHOW, InterNewCount), LogLevel::kError).value_or(_countShowed);
+  if (const auto seconds =
+          RemoteInteger(*values, SessionKey(*values, NEW_TIMEOUT, InterNewTimeout), LogLevel::kError)) {
     _newTimeout = static_cast<float>(*seconds);
   }
 }
@@ -69,15 +70,14 @@ void InterstitialShow::CheckVarionConfig() {
 }
 
 void InterstitialShow::InitNewConfig(const VarionConfig& config) {
-  if (config.HasValue(INTER_OVERLAY)) _interOverlayEnabled = config.GetValue(INTER_OVERLAY).BoolValue();
-  if (!config.HasValue(INTER_BAHAVIOUR)) return;
-  try {
-    const platform::Json sent = platform::ParseJson(config.GetValue(INTER_BAHAVIOUR).StringValue());
-    _interBahaviour = {.OnLevelCompleted = FlagOrFalse(sent, "OnLevelCompleted"),
-                       .Ingame = FlagOrFalse(sent, "Ingame")};
-  } catch (const std::exception& error) {
-    CustomLogger::Instance()->LogException("The interstitial placements are not usable:", error);
-  }
+  _interOverlayEnabled = RemoteFlag(config, INTER_OVERLAY).value_or(_interOverlayEnabled);
+  ReadRemoteJson(
+      config, INTER_BAHAVIOUR,
+      [this](const platform::Json& sent) {
+        _interBahaviour = {.OnLevelCompleted = FlagOrFalse(sent, "OnLevelCompleted"),
+                           .Ingame = FlagOrFalse(sent, "Ingame")};
+      },
+      "The interstitial placements are not usable:");
 }
 
 void InterstitialShow::ShowInter() const {

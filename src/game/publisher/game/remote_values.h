@@ -6,8 +6,11 @@
 #include <string_view>
 
 #include "platform/json_fwd.h"
+#include "platform/log.h"
 
 namespace game {
+
+class VarionConfig;
 
 // Optional values of the remote configuration: `_speed = RemoteNumber(kSpeedKey).value_or(_speed)`. Each gives nothing
 // without a bridge, a configuration or the key, and also, with a warning, for a value that is not of its kind.
@@ -26,5 +29,20 @@ std::optional<std::string> RemoteText(std::string_view key);
 /// ran to its end.
 bool ReadRemoteJson(std::string_view key, const std::function<void(const platform::Json&)>& read,
                     std::optional<std::string_view> failureMessage = std::nullopt);
+
+// The same reads from one configuration, such as the one that "VARION_FETCHED_CONFIG" hands its listeners. `unfit` is
+// the level at which a value that is not of the kind asked for is logged.
+
+std::optional<bool> RemoteFlag(const VarionConfig& config, std::string_view key,
+                               platform::LogLevel unfit = platform::LogLevel::kWarning);
+std::optional<int> RemoteInteger(const VarionConfig& config, std::string_view key,
+                                 platform::LogLevel unfit = platform::LogLevel::kWarning);
+bool ReadRemoteJson(const VarionConfig& config, std::string_view key,
+                    const std::function<void(const platform::Json&)>& read,
+                    std::optional<std::string_view> failureMessage = std::nullopt);
+
+/// The key to read of a pair whose second member serves later game starts: from the second start on,
+/// `laterSessionsKey` when `config` holds a value under it that is not null, else `key`.
+std::string_view SessionKey(const VarionConfig& config, std::string_view key, std::string_view laterSessionsKey);
 
 }  // namespace game
