@@ -82,6 +82,7 @@ class Ads : public RuntimeFixture {
   /// Puts up the ad services under that configuration.
   ApplovionManager& Start(std::string_view remote = "{}") {
     ActivateRemoteConfig(remote);
+    _sent.clear();
     Object::Create("Analytics").Add<EventsAnalytics>().Sending.Add([this](const auto& event) {
       _sent.push_back(event);
     });
@@ -111,6 +112,15 @@ class Ads : public RuntimeFixture {
     EXPECT_TRUE(StepUntil([this] { return !_mediation->loads.empty(); }, 70));
     EXPECT_THAT(_mediation->loads, ElementsAre(format));
     return static_cast<int>(GameTime() - start);
+  }
+
+  /// The "amount" of each report of that name since the last `Start`.
+  std::vector<std::string> Amounts(std::string_view event) const {
+    std::vector<std::string> amounts;
+    for (const EventsAnalytics::DataBuffer& sent : _sent) {
+      if (sent.key == event) amounts.push_back(sent.value.value().at(0).ValueText());
+    }
+    return amounts;
   }
 
   platform::Settings _settings;
@@ -185,6 +195,18 @@ TEST_F(Ads, EnoughInterstitialsChangeTheCooldownForGood) {
   EXPECT_EQ(ads.AfterRewardTimeout(), 30);
 }
 
+TEST_F(Ads, FromTheSecondLaunchOnTheChangerTakesItsLaterValues) {
+  constexpr const char* kChanger = R"({"interstitial_changer_count_show": 3, "inter_new_count": 1,
+      "interstitial_changer_new_timeout": 90, "inter_new_timeout": 45})";
+  for (const auto& [session, cooldown] : {std::pair(1, 30), {2, 45}}) {
+    Relaunch();
+    Preferences().SetInt(stored::kSessionCounter, session);
+    const ApplovionManager& ads = Start(kChanger);
+    Say(AdFormat::kInterstitial, kDisplayed);
+    EXPECT_EQ(ads.Timeout(), cooldown) << "launch " << session;
+  }
+}
+
 TEST_F(Ads, ALaunchAfterEnoughInterstitialsHasTheNewCooldownFromTheStart) {
   Saves::CountShowedInterstitial().SetValue(3);
   const ApplovionManager& ads =
@@ -207,6 +229,11 @@ TEST_F(Ads, ThePlacementsReadTheirSettingsButShowNothing) {
   EXPECT_FALSE(placements.Behaviour());
   EventManager::EmitEvent(events::kPreInitNextBuildPhase);
   EXPECT_THAT(placements.Behaviour(), Optional(FieldsAre(true, true)));
+
+  // As for every other remote record, null stands for none.
+  ActivateRemoteConfig(R"({"inter_behaviour": null})");
+  EventManager::EmitEvent(events::kOnEndBuildManager);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 
   ActivateRemoteConfig(R"({"inter_behaviour": "{broken", "interstitial_overlay": true})");
   EventManager::EmitEvent(events::kOnEndBuildManager);
@@ -258,6 +285,20 @@ TEST_F(Ads, RevenueIsReportedTwiceAndOnlyTheFifteenthAndTwentiethInterstitialSpe
   EXPECT_THAT(special, ElementsAre(15, 20));
   EXPECT_EQ(Saves::CountShowedInterstitial().Value(), 25);
   EXPECT_EQ(Saves::CountFirstShowedInterstitial().Value(), 21);
+}
+
+TEST_F(Ads, InterstitialReportsCarryTheStoredCounts) {
+  for (const auto& [loaded, shown] :
+       {std::pair{std::vector<std::string>{"1", "2"}, std::vector<std::string>{"1"}}, {{"3", "4"}, {"2"}}}) {
+    Relaunch();
+    Start();
+    for (const platform::AdOutcome outcome : {kLoaded, kDisplayed, kHidden, kLoaded}) {
+      Say(AdFormat::kInterstitial, outcome);
+    }
+    EXPECT_EQ(Amounts("inter_loaded"), loaded);
+    EXPECT_EQ(Amounts("on_show_inter"), shown);
+    EXPECT_EQ(Amounts("inter_shown"), shown);
+  }
 }
 
 }  // namespace
