@@ -1,11 +1,15 @@
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "platform/services/placeholder_ads.h"
+#include "game/ads/applovion_events.h"
 #include "game/ads/applovion_manager.h"
 #include "game/core/flow/level.h"
 #include "game/economy/currency_service.h"
+#include "game/publisher/game/events_analytics.h"
 #include "game/ui/popups/coin_popups.h"
 #include "panels_fixture.h"
 
@@ -119,6 +123,20 @@ TEST_F(LevelPopups, TheMoneyLackPopupOpensOverAnotherAndReturnsToIt) {
   EXPECT_EQ(TopPanel(), panels::kMoneyLack);
   TapOn("No, thanks");
   EXPECT_EQ(TopPanel(), panels::kSettings);
+}
+
+TEST_F(LevelPopups, ARewardedAdIsReportedWithThePlacementOfThePopupOnTop) {
+  Object& reporter = Object::Create("Ad analytics");
+  reporter.SetActive(false);
+  reporter.Add<ApplovionEvents>()._applovionManager = ApplovionManager::Instance();
+  reporter.SetActive(true);
+  auto placements = std::make_shared<std::vector<EventsAnalytics::Parameters>>();
+  EventsAnalytics::Instance()->Sending.Add([placements](const EventsAnalytics::DataBuffer& event) {
+    if (event.key == "on_show_reward") placements->push_back(event.value.value());
+  });
+  Open(panels::kMoneyLack);
+  WatchAd("Watch");
+  EXPECT_THAT(*placements, ElementsAre(ElementsAre(platform::AnalyticsParameter{"placement", "no_money"})));
 }
 
 TEST_F(LevelPopups, ADamagedStoredAdRewardForCoinsTakesNone) {
