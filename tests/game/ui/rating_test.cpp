@@ -1,10 +1,13 @@
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "platform/services/store_review.h"
 #include "game/building/framework/build_phase.h"
 #include "game/core/settings/saves.h"
+#include "game/publisher/game/events_analytics.h"
 #include "game/ui/rating/rate_us_popup.h"
 #include "game/ui/rating/star.h"
 #include "panels_fixture.h"
@@ -95,6 +98,17 @@ TEST_F(Rating, OnlyAHighVoteGoesToTheStoreAndAnyVoteEndsTheOffers) {
     Relaunch();
     EXPECT_THAT(OffersIn(2), IsEmpty());
   }
+}
+
+TEST_F(Rating, AVoteReportsTheStarsChosen) {
+  auto votes = std::make_shared<std::vector<EventsAnalytics::Parameters>>();
+  EventsAnalytics::Instance()->Sending.Add([votes](const EventsAnalytics::DataBuffer& event) {
+    if (event.key == "rateus_vote") votes->push_back(event.value.value());
+  });
+  Open(panels::kRateUs);
+  TapStar(4);
+  TapOn("Rate");
+  EXPECT_THAT(*votes, ElementsAre(ElementsAre(platform::AnalyticsParameter{"rating", std::int64_t{4}})));
 }
 
 TEST_F(Rating, IsSilencedByARestart) {
