@@ -29,7 +29,8 @@ using namespace scenes;
 
 constexpr std::string_view kPicked = events::kSelectedWallBrick;
 
-/// The store holds the items "a" to "f"; requests list "a" and "b". The first wall of "LAND_1" is being built.
+/// The store holds the items "a" to "f", and "g" for other work; requests list "a" and "b". The first wall of
+/// "LAND_1" is being built.
 class ChoiceTest : public RuntimeFixture {
  protected:
   void Start(const std::string& remoteConfig = "{}") {
@@ -104,10 +105,10 @@ class ChoiceTest : public RuntimeFixture {
   std::shared_ptr<ItemStorage> MakeItems() {
     auto storage = std::make_shared<ItemStorage>();
     _items.clear();
-    for (const char* id : {"a", "b", "c", "d", "e", "f"}) {
+    for (const char* id : {"a", "b", "c", "d", "e", "f", "g"}) {
       ItemSelect& item = _items.emplace_back();
       item._itemId = id;
-      item._keyEvent = kPicked;
+      item._keyEvent = id == std::string_view("g") ? events::kSelectedTree : kPicked;
       storage->Items.emplace_back(item);
     }
     return storage;
@@ -161,6 +162,9 @@ TEST_F(ChoiceTest, TheMenuOffersWhatTheRemoteListsNameOrElseTheRequestsOwnItemsA
       {Placement("LAND_2", "cd"), "ab"},
       {Placement("", "cdx"), "ab"},
       {R"("meta_objects": "[{",)" + Placement("", "cd"), "cd", 1},
+      // The wall would never hear of a tree.
+      {PlotOffers(Mechanic("wall_1", "gc")), "c", 1},
+      {Placement("", "gc"), "ac"},
   };
   for (const Case& offer : cases) {
     SCOPED_TRACE(offer.remote);
