@@ -108,6 +108,11 @@ TEST_F(CoinsTest, TheCounterShowsAChangeForAMomentAndOpensTheMoneyPopup) {
   StepSeconds(1.5F);
   EXPECT_EQ(Bar()._canvasGroup->_alpha, 0);
 
+  ASSERT_TRUE(CurrencyService::Instance()->TryToReduce(10));
+  Step();
+  EXPECT_EQ(Bar()._balanceText->_text, "15");
+  EXPECT_EQ(Bar()._diffText->_text, "<sprite=0> - 10");
+
   Click(*Bar()._moneyPopup);
   EXPECT_EQ(UI::Instance()->CurrentPanelId(), panels::kMoneyLack);
   EXPECT_FALSE(CanPress(*Bar()._moneyPopup));
