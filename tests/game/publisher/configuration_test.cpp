@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,18 @@ TEST_F(Configuration, IsFetchedAtMostOnceAnHour) {
   _clock->Advance(3);
   Launch();
   EXPECT_EQ(RemoteText("colour"), "blue");
+}
+
+TEST_F(Configuration, ACopyFetchedAWholeHourAgoIsStillFresh) {
+  Launch();
+  Serve("blue");
+  constexpr std::int64_t kHour = 3'600'000;
+  for (const auto& [age, fetches] : {std::pair(kHour, 1U), {kHour + 999, 1U}, {kHour + 1000, 2U}}) {
+    const std::int64_t now = Device().GetClock().UnixMilliseconds();
+    Device().Preferences().SetString("@QUILLON_SDK/VARION/FT", std::to_string(now - age));
+    EXPECT_TRUE(Finish(Varion::FetchConfig(3600)).first);
+    EXPECT_EQ(Fetches(), fetches) << age << " ms old";
+  }
 }
 
 TEST_F(Configuration, AFetchTimeInTheFutureOrWithoutAUsableCopyIsStale) {
@@ -210,6 +223,20 @@ TEST_F(Configuration, AValueOfTheWrongKindGivesWayToItsDefault) {
   EXPECT_EQ(RemoteFlag("meta_coins"), false);
   EXPECT_FALSE(HasRemoteValue("unsent"));
   EXPECT_THAT(_log.Warnings(), UnorderedElementsAre(HasSubstr("map_enabled"), HasSubstr("rateus_reward")));
+}
+
+TEST_F(Configuration, ARateUsRewardPastItsRangeLeavesTheStoredOne) {
+  _peer.On(kConfigPath, {.body = DocumentJson({ParameterJson("rateus_reward", 7)}).dump()});
+  Launch();
+  EXPECT_EQ(Device().Preferences().GetInt("rateus_reward"), 7);
+
+  // Its low 32 bits would read 5.
+  _peer.On(kConfigPath, {.body = DocumentJson({ParameterJson("rateus_reward", 4294967301)}).dump()});
+  _clock->Advance(kOverAnHour);
+  Launch();
+  EXPECT_EQ(Fetches(), 2U);
+  EXPECT_EQ(Device().Preferences().GetInt("rateus_reward"), 7);
+  EXPECT_THAT(_log.Warnings(), Contains(HasSubstr("rateus_reward")));
 }
 
 TEST_F(Configuration, AFailingListenerOrAFailingCoreStillLeadsToTheGame) {

@@ -99,7 +99,7 @@ class GameValues : public RuntimeFixture {
 };
 
 TEST_F(GameValues, PresentKeysAreCopiedAndSoundDefaultsApplyOnce) {
-  ActivateRemoteConfig(R"({"mechanic_autocomplete": 40.6, "rateus_reward": 4294967301, "nointernet_enable": false,
+  ActivateRemoteConfig(R"({"mechanic_autocomplete": 40.6, "rateus_reward": 5, "nointernet_enable": false,
     "popup_motivation_title": "Well done", "progress_bar_enable": true, "map_enabled": true,
     "sound_enabled_by_default": true, "vibration_enabled_by_default": false})");
   EXPECT_EQ(Preferences().GetInt("rateus_reward"), 5);
