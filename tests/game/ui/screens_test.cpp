@@ -1,7 +1,13 @@
 #include "scenes/ui/screens.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include <gmock/gmock.h>
+
+#include "platform/http.h"
 #include "engine/core/input.h"
 #include "engine/ui/canvas.h"
 #include "game/core/device/internet_reachability.h"
@@ -18,7 +24,30 @@ namespace {
 using namespace engine;
 using namespace game;
 
-using Screens = PanelsFixture;
+/// Answers every request to an address at once, and keeps the addresses.
+struct AnsweringHttp : platform::HttpClient {
+  std::shared_ptr<const platform::HttpCall> Send(const platform::HttpRequest& request) override {
+    using enum platform::HttpCall::Result;
+    if (!platform::IsWebAddress(request.url))
+      return std::make_shared<platform::HttpCall>(platform::HttpCall{kNoAddress});
+    urls.push_back(request.url);
+    return std::make_shared<platform::HttpCall>(platform::HttpCall{.result = kSuccess, .status = 200});
+  }
+  void Poll() override {}
+  std::size_t PendingCount() const override { return 0; }
+
+  std::vector<std::string> urls;
+};
+
+class Screens : public PanelsFixture {
+ protected:
+  void Configure(platform::PlatformOptions& options) override {
+    PanelsFixture::Configure(options);
+    options.http = _http = std::make_shared<AnsweringHttp>();
+  }
+
+  std::shared_ptr<AnsweringHttp> _http;
+};
 
 TEST_F(Screens, TheLaunchBarFillsInItsTime) {
   LoadingBar& bar = scenes::AddLaunchScreen(SceneRoot());
@@ -81,11 +110,14 @@ TEST_F(Screens, TheLoadingCardShowsDuringALoadAndItsDotsDoNotCreep) {
 }
 
 TEST_F(Screens, TheConnectionIsCheckedOnceAndNeverStopsPlay) {
-  Object::Create("Reachability").Add<InternetReachability>();
+  Object::Create("Reachability").Add<InternetReachability>()._urlsCheck = {"http://probe.test/"};
   StepSeconds(14);
   EXPECT_TRUE(The<CheckerInternet>().IsListening());
+  EXPECT_THAT(_http->urls, testing::IsEmpty());
   StepSeconds(6);
   EXPECT_FALSE(The<CheckerInternet>().IsListening());
+  StepSeconds(60);
+  EXPECT_THAT(_http->urls, testing::ElementsAre("http://probe.test/"));
   EXPECT_EQ(TopPanel(), panels::kGameplay);
 }
 
