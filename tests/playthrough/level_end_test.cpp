@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "game/building/framework/build_phase.h"
+#include "game/core/settings/saves.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/currency_service.h"
 #include "game/ui/panels/ui.h"
@@ -67,6 +68,14 @@ INSTANTIATE_TEST_SUITE_P(, EveryFlow,
                          testing::Combine(testing::Values("popup", "next", "reward_popup"), testing::Bool(),
                                           testing::Bool()),
                          NameOf);
+
+TEST_F(LevelEnd, TheClosingViewLastsTwoSecondsAndThenTheHouseIsFinished) {
+  Launch();
+  ASSERT_TRUE(PlayUntil([] { return Saves::CurrentPhase().Value() == PhaseKeyName(TypePhaseKey::FINAL_VIEW); }));
+  const double start = engine::GameTime();
+  ASSERT_TRUE(PlayUntil([this] { return HasFinishedAHouse(); }));
+  EXPECT_NEAR(engine::GameTime() - start, 2, 0.05);
+}
 
 TEST_F(LevelEnd, TheRewardIsClaimedPlainlyOrDoubledByAnAd) {
   for (const int factor : {1, 2}) {

@@ -38,9 +38,8 @@ FinalViewPiece::FinalViewPiece(const platform::ContentNode& entry, const HouseSh
 }
 
 void FinalViewPiece::Build(HouseSite& site) const {
-  // The host adds its thumbs-up to the view's own two seconds. Nothing is stored: the plot's record follows at once.
+  // Nothing is stored: the plot's record follows at once.
   auto& host = site.AddPhase<BuildPhase>(TypePhaseKey::FINAL_VIEW);
-  host._showPopup = true;
   auto& view = AddChildPhase<FinalView>(host, "View");
   Object& object = view.GetObject();
 
