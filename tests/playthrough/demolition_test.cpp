@@ -82,11 +82,17 @@ TEST_F(Demolition, WindowIsWonAtItsShareOfPiecesAndThenLeavesTheHammerAlone) {
   first.GetObject().SetActive(true);
   second._gun->GetObject().SetActive(false);
   Hammer({0.5F, 0.5F}, 2, [] { return false; });
+  Idle(2);
   EXPECT_EQ(second.ActivatedBlocks(), 0);
 
   second._gun->GetObject().SetActive(true);
-  Hammer({0.1F, 0.3F}, 20, [&] { return second.IsCompleted(); });
-  EXPECT_TRUE(second.IsCompleted()) << "Taps on the wall beside it count too";
+  int blows = 0;
+  second._hammer->OnHammerBlow.Add([&] { ++blows; });
+  Hammer({0.1F, 0.3F}, 5, [] { return false; });
+  Idle(2);
+  EXPECT_GT(blows, 1);
+  EXPECT_EQ(second.ActivatedBlocks(), 0) << "blows on the wall beside it leave it whole";
+  EXPECT_TRUE(PlayUntil([&] { return second.IsCompleted(); })) << "taps on the glass win it";
   EXPECT_EQ(first.ActivatedBlocks(), 9);
 }
 

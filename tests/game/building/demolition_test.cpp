@@ -1,3 +1,4 @@
+#include <optional>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -9,7 +10,10 @@
 #include "engine/destruction/destruction_manager.h"
 #include "engine/destruction/devices.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/building/demolition/destroy_house_phase.h"
 #include "game/building/demolition/destroy_window_phase.h"
 #include "game/building/hints/tutor.h"
@@ -118,6 +122,44 @@ TEST_F(Demolishing, OnlyTheHouseIsStruckBeyondAHundredUnits) {
     ASSERT_TRUE(phase.AwaitsTap()) << house;
     Tap(ScreenSize() * 0.5F);
     EXPECT_EQ(phase.AwaitsTap(), !house) << (house ? "the house swings" : "the window does not");
+  }
+}
+
+TEST_F(Demolishing, TheHouseIsStruckWhereTappedUnlessABlowThereWouldBreakNothing) {
+  struct Case {
+    float blockDepth;  ///< Of the block's near face behind the wall's.
+    bool struckOnBlock;
+  };
+  for (const Case house : {Case{0.15F, false}, {2, true}}) {
+    Relaunch();
+    DestroyHousePhase& phase = AddHousePhase(true);
+    phase._bomb->_range = 0.3F;
+    Object& block = _house->AddChild("Block");
+    ShowMesh(block.AddChild("Piece"), MeshBuilder().Block({0.5F, 0.5F, 0.5F}, {}).Build());
+    phase._blockPart.emplace_back(block.Add<Destructible>());
+    std::optional<Vec3> struck;
+    _hammer->OnHammerBlow.Add([&](Vec3 point) { struck = point; });
+    StartHouse();
+    StepSeconds(3);
+    // Ahead of the phase's view, once the camera has arrived there.
+    const Object& view = Camera::Main()->GetObject();
+    const Vec3 face = view.Position() + view.Forward() * 5.0F;
+    _house->AddChild("Wall", face + view.Forward() * 0.1F).Add<BoxCollider>(Vec3(4, 4, 0.2F));
+    block.SetPosition(face + view.Forward() * (house.blockDepth + 0.25F));
+    const auto tapped = Raycast(Camera::Main()->ScreenPointToRay(ScreenSize() * 0.5F));
+    ASSERT_TRUE(tapped);
+    const Bounds piece = block.Child(0).Get<MeshRenderer>().WorldBounds();
+
+    Tap(ScreenSize() * 0.5F);
+    StepSeconds(1.2F);
+    ASSERT_TRUE(struck) << house.blockDepth;
+    const float offBlock = glm::distance(*struck, glm::clamp(*struck, piece.min, piece.max));
+    if (house.struckOnBlock) {
+      EXPECT_NEAR(offBlock, 0, 1e-3F) << "a blow on the wall would reach nothing";
+    } else {
+      EXPECT_TRUE(Near(*struck, tapped->point)) << "a blow on the wall reaches the block";
+      EXPECT_GT(offBlock, 0.05F);
+    }
   }
 }
 

@@ -13,12 +13,12 @@ namespace game {
 
 using namespace engine;
 
-Vec3 DemolitionPhase::Aim(Vec3 point) const {
+std::optional<Vec3> DemolitionPhase::NearestStanding(Vec3 point) const {
   std::vector<Vec3> spots;
   for (const auto& target : Targets()) {
     if (const auto spot = target ? target->NearestWeakSpot(point) : std::nullopt) spots.push_back(*spot);
   }
-  if (spots.empty()) return point;
+  if (spots.empty()) return std::nullopt;
   return std::ranges::min(spots, {}, [point](Vec3 spot) { return glm::distance(spot, point); });
 }
 

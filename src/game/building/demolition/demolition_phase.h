@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/building/demolition/hammer_view.h"
@@ -22,10 +23,13 @@ class DemolitionPhase : public BuildPhase {
   engine::Ref<TutorPointConrolled> _forGetSolution;  ///< Its object is switched on when the view has arrived.
 
   bool AwaitsTap() const { return _isStartPhase && _hammer->IsReady(); }
-  /// Where a tap on `point` is struck: there, or else at the nearest thing left to break, so that no swing is wasted
-  /// and nothing is out of reach.
-  engine::Vec3 Aim(engine::Vec3 point) const;
+  /// Where a tap on `point` is struck: there.
+  virtual engine::Vec3 Aim(engine::Vec3 point) const { return point; }
+  /// The point nearest to `point` at which a blow breaks something still standing; none once all is broken.
+  std::optional<engine::Vec3> NearestStanding(engine::Vec3 point) const;
 
+  /// What the blows may break.
+  virtual std::vector<engine::Ref<engine::Destructible>> Targets() const = 0;
   /// Counts a demolition.
   virtual void HandleActivationBlocks(engine::Destructible& rigid) = 0;
   /// A blow has landed.
@@ -33,8 +37,6 @@ class DemolitionPhase : public BuildPhase {
   virtual void WinPhase() = 0;
 
  protected:
-  virtual std::vector<engine::Ref<engine::Destructible>> Targets() const = 0;
-
   void StartHammering();
   void StartCounting();
   /// The view has arrived: shows the hint and lets the hammer swing.

@@ -43,6 +43,12 @@ std::vector<Ref<Destructible>> DestroyHousePhase::Targets() const {
   return targets;
 }
 
+Vec3 DestroyHousePhase::Aim(Vec3 point) const {
+  const auto standing = NearestStanding(point);
+  if (!standing || glm::distance(*standing, point) <= _bomb->_range) return point;
+  return *standing;
+}
+
 void DestroyHousePhase::OnGotMoveHouse() {
   Object& roof = _roof->GetObject();
   roof.SetLayer(kDefaultLayer);

@@ -24,6 +24,11 @@ class DestroyHousePhase : public DemolitionPhase {
   engine::Ref<ObjectTranslate> _hammerToHouse;
 
   void Init(CompleteCallback callback) override;
+  std::vector<engine::Ref<engine::Destructible>> Targets() const override;
+  /// There, unless a blow there would break nothing: then at the nearest block still standing. Taps stop at the
+  /// house's outer face, so once the front is down a blow where they stop could reach nothing behind it, and the
+  /// house could never be won.
+  engine::Vec3 Aim(engine::Vec3 point) const override;
   int ActivatedBlocks() const { return _activatedBlocks; }
   /// From the win until the popup is asked for.
   bool IsCollapsing() const { return _collapse.IsRunning(); }
@@ -35,7 +40,6 @@ class DestroyHousePhase : public DemolitionPhase {
   void OnEnable() override;
   void OnUpdate() override;
   void OnDisable() override;
-  std::vector<engine::Ref<engine::Destructible>> Targets() const override;
 
   void OnGotMoveHouse();
   void OnGotMoveHammer();

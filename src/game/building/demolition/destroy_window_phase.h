@@ -24,6 +24,7 @@ class DestroyWindowPhase : public DemolitionPhase {
   float _winPercent = 30;
 
   void Init(CompleteCallback callback) override;
+  std::vector<engine::Ref<engine::Destructible>> Targets() const override { return {_destructibleWindow}; }
   float ActivatedBlocks() const { return _activatedBlocks; }
   void HandleActivationBlocks(engine::Destructible& rigid) override;
   void ApplyDamage(engine::Vec3 point) override;
@@ -31,7 +32,6 @@ class DestroyWindowPhase : public DemolitionPhase {
 
  private:
   void OnUpdate() override;
-  std::vector<engine::Ref<engine::Destructible>> Targets() const override { return {_destructibleWindow}; }
 
   void OnGotMoveHammer() { _hammer->ResetInitPosition(); }
   void OnGotMoveWindow();
