@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -6,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/random.h"
+#include "engine/scene/object.h"
 #include "game/building/bench/bench_nails_phase.h"
 #include "game/building/bench/nail.h"
 #include "game/building/utilities/object_translate.h"
@@ -93,6 +95,21 @@ TEST_F(Nails, ATapDuringASwingOrUnderAPopupDoesNothing) {
   Tap({500, 500});
   Strike();
   EventManager::EmitEvent(events::kShowPanelUiFocus);
+  Strike();
+  EXPECT_TRUE(Near(_phase->_nails[0]->GetObject().Position(), kUp * 0.62F));
+}
+
+TEST_F(Nails, AHammerSwitchedOffMidSwingStrikesNothingAndIsLeftAtRest) {
+  Begin(2, "0");
+  Object& hammer = _phase->_hammer->GetObject();
+  const Quat rest = hammer.LocalRotation();
+  Tap({500, 500});
+  StepSeconds(0.1F);
+  hammer.SetActive(false);
+  StepSeconds(1);
+  hammer.SetActive(true);
+  EXPECT_EQ(_phase->_nails[0]->GetObject().Position(), kUp);
+  EXPECT_NEAR(std::abs(glm::dot(hammer.LocalRotation(), rest)), 1, 1e-4F);
   Strike();
   EXPECT_TRUE(Near(_phase->_nails[0]->GetObject().Position(), kUp * 0.62F));
 }

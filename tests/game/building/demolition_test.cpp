@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -161,6 +162,32 @@ TEST_F(Demolishing, TheHouseIsStruckWhereTappedUnlessABlowThereWouldBreakNothing
       EXPECT_GT(offBlock, 0.05F);
     }
   }
+}
+
+TEST_F(Demolishing, AHammerSwitchedOffMidSwingStrikesNothingAndWaitsAtRest) {
+  AddHousePhase(true);
+  int blows = 0;
+  _hammer->OnHammerBlow.Add([&] { ++blows; });
+  StartHouse();
+  StepSeconds(3);
+  const Object& view = Camera::Main()->GetObject();
+  _house->AddChild("Wall", view.Position() + view.Forward() * 5.0F).Add<BoxCollider>(Vec3(4, 4, 0.2F));
+  const Vec3 rest = _hammer->GetObject().Position();
+  const Quat pose = _hammer->GetObject().Child(0).LocalRotation();
+
+  Tap(ScreenSize() * 0.5F);
+  StepSeconds(0.6F);
+  _hammer->GetObject().SetActive(false);
+  StepSeconds(1.5F);
+  EXPECT_EQ(blows, 0);
+  _hammer->GetObject().SetActive(true);
+  EXPECT_TRUE(Near(_hammer->GetObject().Position(), rest));
+  EXPECT_NEAR(std::abs(glm::dot(_hammer->GetObject().Child(0).LocalRotation(), pose)), 1, 1e-4F);
+  EXPECT_TRUE(_hammer->IsReady());
+
+  Tap(ScreenSize() * 0.5F);
+  StepSeconds(1.2F);
+  EXPECT_EQ(blows, 1);
 }
 
 class HouseDemolition : public Demolishing {

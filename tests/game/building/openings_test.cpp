@@ -66,6 +66,23 @@ TEST_F(Exterior, OneChoiceFillsEverySlotAndThePhaseEndsWhenTheLastHasLanded) {
   EXPECT_TRUE(Near(phase._objects.back()->Position(), kRight));
 }
 
+TEST_F(Exterior, APhaseSwitchedOffWhileItsPiecesFlyNeverEnds) {
+  auto& phase = AddPhase<HouseExteriorSelect>(TypePhaseKey::HOUSE_EXTERIOR_DOOR);
+  auto& door = _house->AddChild("Door").Add<Door>();
+  door._defaultSkin = door.GetObject().AddChild("Default");
+  phase._objects.emplace_back(door.GetObject());
+  phase._startPoints.emplace_back(_house->AddChild("Start", kUp * 5.0F));
+  ItemSelectWindows look;
+  look.prefDoor = {"door", [](Object&) {}};
+  StartHouse();
+
+  EventManager::EmitEvent(events::kSelectedExteriorDoor, look);
+  StepSeconds(0.5F);
+  phase.GetObject().SetActive(false);
+  StepSeconds(3);
+  EXPECT_FALSE(phase.IsCompleted());
+}
+
 /// Two bolts of 0.8 s, on a window that takes a second to arrive.
 class Bolts : public HouseFixture {
  protected:
@@ -184,6 +201,17 @@ TEST_F(Dust, AQuarterOfTheCellsEndsThePhaseAMomentAfterTheCount) {
   EXPECT_FALSE(phase.IsCompleted());
   StepSeconds(0.6F);
   EXPECT_TRUE(phase.IsCompleted());
+}
+
+TEST_F(Dust, APhaseSwitchedOffWhileThePaneIsAdmiredNeverEnds) {
+  WindowDust& phase = AddDustPhase();
+  StartHouse();
+  for (int row = 0; row < 5; ++row) Wipe({0, row}, {21, row});
+  Wipe({0, 9}, {10, 9});
+  ASSERT_FALSE(_pane->GetObject().IsActive());
+  phase.GetObject().SetActive(false);
+  StepSeconds(1);
+  EXPECT_FALSE(phase.IsCompleted());
 }
 
 TEST_F(Dust, StaysBeforeItsPhaseAndUnderAPopup) {

@@ -48,12 +48,25 @@ void Nail::Vibrate() {
   VibroEmiter::Vibrate(TypeVibroConfig::LIGHT);
 }
 
+void NailHammer::Hit(Callback<> callback) {
+  if (!std::exchange(_swinging, true)) _rest = GetObject().LocalRotation();
+  _swing = StartRoutine(Swing(std::move(callback)));
+  if (!_swing.IsRunning()) _swinging = false;
+}
+
+void NailHammer::OnDisable() {
+  if (!std::exchange(_swinging, false)) return;
+  _swing.Stop();
+  StopTweens(GetObject());
+  GetObject().SetLocalRotation(_rest);
+}
+
 Task NailHammer::Swing(Callback<> blow) {
-  const Quat rest = GetObject().LocalRotation();
   co_await RotateBy(GetObject(), kRaise, kRaiseTime, Space::kLocal);
   co_await RotateBy(GetObject(), kStrike, kStrikeTime, Space::kLocal);
   blow();
-  co_await RotateTo(GetObject(), rest, kRecoverTime, Space::kLocal);
+  co_await RotateTo(GetObject(), _rest, kRecoverTime, Space::kLocal);
+  _swinging = false;
 }
 
 }  // namespace game

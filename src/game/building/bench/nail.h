@@ -41,12 +41,17 @@ class NailHammer : public engine::Component {
  public:
   bool IsWorkingHammer() const { return _swing.IsRunning(); }
   /// `callback` runs at the moment of the blow.
-  void Hit(engine::Callback<> callback) { _swing = StartAsync(Swing(std::move(callback))); }
+  void Hit(engine::Callback<> callback);
 
  private:
+  /// A swing cut short strikes nothing, and the hammer is left at rest.
+  void OnDisable() override;
+
   engine::Task Swing(engine::Callback<> blow);
 
   engine::Routine _swing;
+  engine::Quat _rest = engine::kNoRotation;
+  bool _swinging = false;  ///< Until the hammer is back at rest.
 };
 
 }  // namespace game

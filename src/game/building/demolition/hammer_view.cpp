@@ -1,5 +1,7 @@
 #include "game/building/demolition/hammer_view.h"
 
+#include <utility>
+
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
@@ -30,7 +32,19 @@ void HammerView::ActivateMove(const RayHit& hit) {
 
 void HammerView::MoveToPosition(Vec3 point) {
   _endMove = true;
-  StartAsync(Swing(point));
+  _restPose = _hammerView->LocalRotation();
+  _swing = StartRoutine(Swing(point));
+  if (!_swing.IsRunning()) _endMove = false;
+}
+
+void HammerView::OnDisable() {
+  _movementLocked.Stop();
+  if (!std::exchange(_endMove, false)) return;
+  _swing.Stop();
+  StopTweens(GetObject());
+  StopTweens(*_hammerView);
+  GetObject().SetPosition(_initPosition);
+  _hammerView->SetLocalRotation(_restPose);
 }
 
 Task HammerView::Swing(Vec3 point) {

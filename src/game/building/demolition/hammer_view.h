@@ -36,13 +36,16 @@ class HammerView : public engine::Component {
  private:
   void OnCreate() override;
   void OnEnable() override { _movementLocked.Start(); }
-  void OnDisable() override { _movementLocked.Stop(); }
+  /// A swing cut short strikes nothing, and the hammer waits at rest for the next.
+  void OnDisable() override;
 
   engine::Task Swing(engine::Vec3 point);
 
   engine::Ref<engine::RigidBody> _hammerPosition;
   engine::Ref<engine::Object> _hammerView;
   engine::Vec3 _initPosition = engine::kZero;
+  engine::Quat _restPose = engine::kNoRotation;  ///< The model's, when the swing began.
+  engine::Routine _swing;
   bool _endMove = false;
   bool _isInit = false;
   FocusWatch _movementLocked;

@@ -65,7 +65,7 @@ Task HouseExteriorSelect::FlyIn() {
     piece.SetActive(true);
   }
   for (std::size_t i = 0; i < _objects.size(); ++i) {
-    StartAsync(FlyPiece(_objects[i], places[i]));
+    StartRoutine(FlyPiece(_objects[i], places[i]));
     co_await Delay(kPieceInterval);
   }
 }

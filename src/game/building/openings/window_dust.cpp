@@ -35,7 +35,7 @@ void WindowDust::EnableControl() {
 }
 
 void WindowDust::OnCleaningComplete() {
-  if (std::exchange(_isInitPhase, false)) StartAsync(EndPhase());
+  if (std::exchange(_isInitPhase, false)) StartRoutine(EndPhase());
 }
 
 Task WindowDust::EndPhase() {
