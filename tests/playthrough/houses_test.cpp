@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/object.h"
+#include "game/building/openings/window_bolts_stage.h"
+#include "game/building/utilities/object_translate.h"
+#include "game/core/settings/saves.h"
 #include "support/playthrough_fixture.h"
 
 namespace test {
@@ -74,6 +78,32 @@ TEST_F(FirstHouse, IsFinishedWithoutTheMapAndLeadsToTheSecond) {
   ASSERT_TRUE(FinishPlots());
   EXPECT_THAT(_game->GetReport().plots, ElementsAre("LAND_1"));
   EXPECT_TRUE(PlayUntil([this] { return _game->GetBot().ChoreName().starts_with("LAND_2"); }));
+}
+
+using SecondHouse = PlaythroughFixture;
+
+TEST_F(SecondHouse, HasItsWindowLooseOnlyWhileItsBoltsAreToBePlayed) {
+  const auto reachPhase = [this](game::TypePhaseKey key) {
+    return PlayUntil([key] { return game::Saves::CurrentPhase().Value() == game::PhaseKeyName(key); });
+  };
+  const auto windowGap = [] {
+    const auto stage = engine::WorldRoot().FindInChildren<game::WindowBoltsStage>(engine::Search::kIncludeInactive);
+    const game::DataTranslate& slide = stage->_windowPosition->_data.at(0);
+    return glm::distance(slide.moveObject->Position(), slide.endPoint->Position());
+  };
+  SkipTo("LAND_2");
+  Launch();
+  ASSERT_TRUE(reachPhase(game::TypePhaseKey::WINDOW_BOLTS_1));
+  EXPECT_NEAR(windowGap(), 0.3F, 0.01F);
+  ASSERT_TRUE(reachPhase(game::TypePhaseKey::FINAL_VIEW));
+  EXPECT_NEAR(windowGap(), 0, 0.01F);
+
+  Reinstall();
+  SkipTo("LAND_2");
+  Launch(R"({"levels_structure": [{"levelID": "LAND_2",
+                                   "level_structure": ["house_exterior_window", "final_view"]}]})");
+  ASSERT_TRUE(reachPhase(game::TypePhaseKey::FINAL_VIEW));
+  EXPECT_NEAR(windowGap(), 0, 0.01F) << "with no bolts to hold it";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/building/cursor/cursor_speed.h"
+#include "game/building/framework/building_manager.h"
 #include "game/building/openings/dirt_cleaner.h"
 #include "game/building/openings/screw_view.h"
 #include "game/building/openings/window_bolts_stage.h"
@@ -64,6 +65,25 @@ class Seat : public Component {
   void OnEnable() override { _window->SetLocalPosition(GetObject().LocalPosition()); }
 };
 
+/// Leaves a window loose for its bolts only when they are still to be played, so that a house whose remote structure
+/// leaves them out has the window in its wall. It must wake with the house, after the house has chosen its phases and
+/// before anything has moved the window.
+class Loosen : public Component {
+ public:
+  // Set by the scene.
+  Ref<Object> _window;
+  Ref<BuildPhase> _bolts;
+  Vec3 _offset = kZero;
+
+ private:
+  void OnCreate() override {
+    const Ref<BuildingManager> manager = GetObject().FindInParents<BuildingManager>();
+    if (manager && std::ranges::find(manager->Phases(), _bolts) != manager->Phases().end()) {
+      _window->SetLocalPosition(_window->LocalPosition() + _offset);
+    }
+  }
+};
+
 /// A stored phase that sleeps until its turn. Its object stands where the window does.
 template <class Phase>
 Phase& AddWindowPhase(HouseSite& site, const Opening& window, PhaseIds ids, float viewYaw) {
@@ -97,7 +117,10 @@ void AddBolting(HouseSite& site, const Opening& opening, PhaseIds ids) {
   object.Add<ConverterCursorSpeedProvider>()._cursorSpeedProvider = site.Speeds();
 
   Object& window = FittingOf(site, opening);
-  window.SetLocalPosition(window.LocalPosition() + site.Shape().Wall(opening.side).Outward() * kLooseness);
+  auto& loosen = site.Root().AddChild(window.Name() + " loose").Add<Loosen>();
+  loosen._window = window;
+  loosen._bolts = stage;
+  loosen._offset = site.Shape().Wall(opening.side).Outward() * kLooseness;
   stage._windowPosition = object.Add<ObjectTranslate>();
   stage._windowPosition->_data = {{.moveObject = window, .endPoint = object, .rotate = false, .scaled = false}};
   stage._windowPosition->_timeMove = kSlideTime;
