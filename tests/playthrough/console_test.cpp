@@ -111,6 +111,18 @@ TEST_F(ConsoleOptions, LoadLevelJumpsToAnotherPlot) {
   EXPECT_THAT(_game->GetReport().plots, ElementsAre("LAND_2"));
 }
 
+TEST_F(ConsoleOptions, LoadLevelLeavesAFinishedPlotAloneSoItIsNeitherPaidNorCountedAgain) {
+  ASSERT_TRUE(FinishPlots());
+  const int plots = Saves::CurrentLevelTotal().Value();
+  Set("LevelIndex", 1);
+  Use("LoadLevel");
+  EXPECT_THAT(Slot<DebugConsole>().Log(), Logged("LAND_1 is finished already"));
+  ASSERT_TRUE(PlayFor(5));
+  EXPECT_EQ(Saves::CurrentLevelTotal().Value(), plots);
+  ASSERT_TRUE(FinishPlots());
+  EXPECT_THAT(_game->GetReport().plots, ElementsAre("LAND_1", "LAND_2"));
+}
+
 TEST_F(ConsoleOptions, ToNextLevelCountsAPlotAndTheGameGoesOn) {
   Use("ToNextLevel");
   EXPECT_EQ(Saves::CurrentLevelTotal().Value(), 1);

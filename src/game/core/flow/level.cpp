@@ -109,6 +109,11 @@ void Level::LoadLand(int index) {
     return;
   }
   const Ref<LandShadow> target = _landsShadow[static_cast<std::size_t>(index)];
+  // A finished house would end at once, and be paid and counted a second time.
+  if (!IsUnfinished(target)) {
+    platform::LogWarning(fmt::format("{} is finished already", target->ID()));
+    return;
+  }
   if (_currentLand && _currentLand != target && _currentLand->LandInstance()) {
     _currentLand->ForceCompleteBuildManager();
     _currentLand->Abandon();

@@ -48,7 +48,8 @@ class Level : public engine::Component {
   void LoadLands();
   /// Does nothing for none, or for a plot that cannot start.
   void LoadLand(engine::Ref<LandShadow> target);
-  /// The developer's jump: gives up the current house for that plot's. An index outside the city is logged.
+  /// The developer's jump: gives up the current house for that plot's. An index outside the city, or a plot that is
+  /// finished, is logged and changes nothing.
   void LoadLand(int index);
   /// Goes on after a finished house: to the map, or without it to the next plot.
   void LoadNextLand();
