@@ -114,6 +114,23 @@ TEST_F(LevelPopups, TheAdButtonWakesWhenAnAdHasLoaded) {
   EXPECT_EQ(TopPanel(), panels::kMoneyLack);
 }
 
+TEST_F(LevelPopups, WithoutTheAdServiceTheCoinPopupsOfferNoAdAndCloseCleanly) {
+  LaunchFlow("reward_popup");
+  ApplovionManager::Instance()->GetObject().Destroy();
+  Step(2);
+  PlayPlot();
+  ASSERT_EQ(TopPanel(), panels::kLevelReward);
+  EXPECT_FALSE(CanPress(*The<RewardPopup>()._adsButton));
+  TapOn("Claim");
+  StepSeconds(1);
+  EXPECT_EQ(Coins(), 120);
+
+  Open(panels::kMoneyLack);
+  EXPECT_FALSE(CanPress(*The<MoneyLackPopup>()._adsButton));
+  TapOn("No, thanks");
+  EXPECT_FALSE(UI::IsPopupOpen());
+}
+
 TEST_F(LevelPopups, TheMoneyLackPopupOpensOverAnotherAndReturnsToIt) {
   Open(panels::kSettings);
   _heard.clear();

@@ -29,26 +29,29 @@ void CoinOfferPopup::OnEnable() {
   _cancelButton->Clicked.Add(*this, &CoinOfferPopup::HandleCancelClick);
   _adsButton->Clicked.Add(*this, &CoinOfferPopup::HandleAdsClick);
   UpdateAdsButton();
-  if (!_adsButton->Interactable()) {
-    ApplovionManager::Instance()->OnRewardedAdLoadedEventCallback.Add(*this, &CoinOfferPopup::UpdateAdsButton);
+  const Ref<ApplovionManager> ads = ApplovionManager::Instance();
+  if (ads && !_adsButton->Interactable()) {
+    ads->OnRewardedAdLoadedEventCallback.Add(*this, &CoinOfferPopup::UpdateAdsButton);
   }
 }
 
 void CoinOfferPopup::OnDisable() {
   _cancelButton->Clicked.RemoveAll(*this);
   _adsButton->Clicked.RemoveAll(*this);
-  const Ref<ApplovionManager> ads = ApplovionManager::Instance();
-  ads->OnRewardedAdLoadedEventCallback.RemoveAll(*this);
-  ads->OnRewardedAdReceivedRewardEventCallback.RemoveAll(*this);
+  if (const Ref<ApplovionManager> ads = ApplovionManager::Instance()) {
+    ads->OnRewardedAdLoadedEventCallback.RemoveAll(*this);
+    ads->OnRewardedAdReceivedRewardEventCallback.RemoveAll(*this);
+  }
 }
 
 void CoinOfferPopup::UpdateAdsButton() {
-  _adsButton->SetInteractable(ApplovionManager::Instance()->IsRewardedAdReady());
+  const Ref<ApplovionManager> ads = ApplovionManager::Instance();
+  _adsButton->SetInteractable(ads && ads->IsRewardedAdReady());
 }
 
 void CoinOfferPopup::HandleAdsClick() {
   const Ref<ApplovionManager> ads = ApplovionManager::Instance();
-  if (!ads->IsRewardedAdReady()) return;
+  if (!ads || !ads->IsRewardedAdReady()) return;
   ads->ShowReward();
   // After an ad that was closed early the popup is listening still, and one grant must pay once.
   ads->OnRewardedAdReceivedRewardEventCallback.RemoveAll(*this);
@@ -57,7 +60,9 @@ void CoinOfferPopup::HandleAdsClick() {
 
 void CoinOfferPopup::HandleRewardedAdReceivedReward() {
   AdsButtonClicked();
-  ApplovionManager::Instance()->OnRewardedAdReceivedRewardEventCallback.RemoveAll(*this);
+  if (const Ref<ApplovionManager> ads = ApplovionManager::Instance()) {
+    ads->OnRewardedAdReceivedRewardEventCallback.RemoveAll(*this);
+  }
   PayAdReward();
 }
 
