@@ -77,6 +77,15 @@ TEST_F(LevelEnd, TheClosingViewLastsTwoSecondsAndThenTheHouseIsFinished) {
   EXPECT_NEAR(engine::GameTime() - start, 2, 0.05);
 }
 
+// What the kill trial expects of a game that is killed before the panel's button is tapped.
+TEST_F(LevelEnd, AGameLeftAtTheLevelCompletePanelGoesOnToTheNextPlotWithoutStartingOver) {
+  Launch(R"({"core_flow_onfinish": "popup", "map_enabled": false})");
+  ASSERT_TRUE(PlayUntil([] { return IsOnTop(panels::kLevelComplete); }));
+  Launch();
+  ASSERT_TRUE(FinishPlots());
+  EXPECT_THAT(_game->GetReport().plots, ElementsAre("LAND_2"));
+}
+
 TEST_F(LevelEnd, TheRewardIsClaimedPlainlyOrDoubledByAnAd) {
   for (const int factor : {1, 2}) {
     Reinstall();

@@ -64,9 +64,11 @@ void Account::Enter(std::string_view line) {
   } else if (kind == Ledger::kPlot) {
     _plots.insert(subject);
     ++_amounts[kPlotsFinishedKey];
+    _startedOver.push_back(false);
   } else if (kind == Ledger::kRestart) {
     _phases.clear();
     _plots.clear();
+    if (!_startedOver.empty()) _startedOver.back() = true;
   }
 }
 

@@ -22,12 +22,15 @@ class Account {
   int Coins() const;
   /// Restarts do not lower it.
   int PlotsFinished() const;
+  /// For every plot finished, in order, whether the game started over after it before it went on.
+  const std::vector<bool>& StartedOverAfterPlots() const { return _startedOver; }
 
  private:
   std::map<std::string, int, std::less<>> _opening;  ///< Amounts that are not stored until they first change.
   std::map<std::string, int, std::less<>> _amounts;  ///< By stored key.
   std::set<std::string> _plots;
   std::set<std::string> _phases;
+  std::vector<bool> _startedOver;
 };
 
 }  // namespace playtest

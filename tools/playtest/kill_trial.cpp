@@ -8,10 +8,12 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 #include <sys/wait.h>
@@ -19,6 +21,7 @@
 
 #include "platform/temp_dir.h"
 #include "engine/core/random.h"
+#include "game/core/flow/game_manager.h"
 #include "playtest/account.h"
 #include "playtest/ledger.h"
 
@@ -84,8 +87,11 @@ class KillTrial {
       ++_result.kills;
     }
     _result.coins = _account.Coins();
-    if (_result.faults.empty() && _result.coins != unbroken.coins) {
-      _result.faults.push_back(fmt::format("An unbroken run ends with {} coins", unbroken.coins));
+    if (_result.faults.empty()) {
+      const int expected = PlayAlike(_account.StartedOverAfterPlots());
+      if (_result.coins != expected) {
+        _result.faults.push_back(fmt::format("A game left where this one was left ends with {} coins", expected));
+      }
     }
     return _result;
   }
@@ -98,6 +104,32 @@ class KillTrial {
     Playthrough game(options);
     if (!game.FinishPlots(_plots)) throw std::runtime_error(game.Diagnosis());
     return game.GetReport();
+  }
+
+  /// Gives the coins of a game played without a kill, but left at each end-of-level panel at which a kill fell before
+  /// its button was tapped, or before the frame of the tap was saved. Such a game does not start over: the plot stays
+  /// recorded, and the next launch goes on to the next plot rather than to the first.
+  int PlayAlike(const std::vector<bool>& startedOver) const {
+    const platform::TempDir folder;
+    PlaythroughOptions options = _options;
+    options.dataDir = folder.Path();
+    auto game = std::make_unique<Playthrough>(options);
+    for (int plot = 0; plot < _plots; ++plot) {
+      const auto finished = std::ssize(game->GetReport().plots) + 1;
+      if (!game->PlayUntil([&] { return std::ssize(game->GetReport().plots) == finished; })) {
+        throw std::runtime_error(game->Diagnosis());
+      }
+      const bool leftAtPanel = plot + 1 < _plots && std::cmp_less(plot, startedOver.size()) &&
+                               !startedOver[static_cast<std::size_t>(plot)] &&
+                               !game::GameManager::Instance()->FlowGoesOn();
+      if (leftAtPanel) {
+        game.reset();
+        game = std::make_unique<Playthrough>(options);
+      } else if (!game->FinishPlots(0)) {
+        throw std::runtime_error(game->Diagnosis());
+      }
+    }
+    return game->GetReport().coins;
   }
 
   void OpenAccount() {

@@ -16,7 +16,8 @@ struct KillTrialResult {
 };
 
 /// Plays a new game for `plots` plots in child processes, each of which dies of SIGKILL at a random moment, at most
-/// `kills` times. The saved game is audited after every death, and must end with the coins of an unbroken run.
+/// `kills` times. The saved game is audited after every death, and must end with the coins of an unbroken run that
+/// is left, as this one was, at the end-of-level panels whose button a kill came before.
 /// No game may be running in this process.
 KillTrialResult RunKillTrial(const PlaythroughOptions& options, int plots, int kills);
 
