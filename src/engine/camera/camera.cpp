@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera/framing.h"
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/enabled_list.h"
@@ -12,12 +13,10 @@ namespace engine {
 namespace {
 
 constexpr float kLeastDepth = 1e-4F;  ///< A point level with the camera lands far off the screen, not at infinity.
-constexpr float kFramedAspect = 9.0F / 16;
 
 /// Half the height that a lens shows at a distance of 1, on the screen as it is now.
 float HalfHeightInView(const Lens& lens) {
-  const float widening = std::max(1.0F, kFramedAspect / Runtime::Current().ScreenAspect());
-  return std::tan(glm::radians(lens.fieldOfView) / 2) * widening;
+  return AnglesFor(lens.fieldOfView, Runtime::Current().ScreenAspect()).HalfSlopes().y;
 }
 
 }  // namespace

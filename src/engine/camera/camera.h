@@ -15,7 +15,8 @@ class Camera : public Component {
   /// The camera that the player looks through: of the enabled main cameras, the one enabled last. May be none.
   static Ref<Camera> Main();
 
-  Viewpoint View() const;  ///< Lenses frame a screen of 9:16; on a narrower one the view widens to show as much.
+  /// Its lens frames a screen of 9:16; on another the angles of view change as `AnglesFor` says.
+  Viewpoint View() const;
   /// x and y on the screen; z is the distance in front of the camera, negative behind it.
   Vec3 WorldToScreenPoint(Vec3 world) const;
   /// The inverse of `WorldToScreenPoint`.

@@ -19,6 +19,13 @@ Mat4 Viewpoint::ViewProjection(float aspect) const {
 }
 
 Viewpoint Lerp(const Viewpoint& from, const Viewpoint& to, float share) {
+  if (from.focus > 0 && to.focus > 0) {
+    const Vec3 pivot = Lerp(from.position + from.rotation * kForward * from.focus,
+                            to.position + to.rotation * kForward * to.focus, share);
+    const Quat rotation = Slerp(from.rotation, to.rotation, share);
+    const float focus = Lerp(from.focus, to.focus, share);
+    return {pivot - rotation * kForward * focus, rotation, Lerp(from.lens, to.lens, share), focus};
+  }
   // The height of the arc that joins the two places while it turns as far as the view does.
   const float halfTurn = std::acos(Clamp01(std::abs(glm::dot(from.rotation, to.rotation))));
   const float bulge = glm::distance(from.position, to.position) / 2 * std::tan(halfTurn / 2);

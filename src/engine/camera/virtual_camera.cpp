@@ -1,5 +1,7 @@
 #include "engine/camera/virtual_camera.h"
 
+#include "engine/camera/framing.h"
+#include "engine/core/runtime.h"
 #include "engine/scene/enabled_list.h"
 #include "engine/scene/object.h"
 
@@ -17,7 +19,7 @@ Ref<VirtualCamera> VirtualCamera::Highest(Ref<VirtualCamera> incumbent) {
 
 void VirtualCamera::Snap() {
   _velocity = kZero;
-  if (_follow) GetObject().SetPosition(_follow->Position() + _followOffset);
+  if (_follow || _framed) GetObject().SetPosition(Wanted());
   Aim();
 }
 
@@ -26,13 +28,35 @@ void VirtualCamera::Track() {
     Snap();
     return;
   }
-  const Vec3 wanted = _follow->Position() + _followOffset;
-  GetObject().SetPosition(SmoothDamp(GetObject().Position(), wanted, _velocity, _followDamping, kFrameTime));
+  GetObject().SetPosition(SmoothDamp(GetObject().Position(), Wanted(), _velocity, _followDamping, kFrameTime));
   Aim();
 }
 
 Viewpoint VirtualCamera::View() const {
-  return {GetObject().Position(), GetObject().Rotation(), _lens};
+  Viewpoint view{GetObject().Position(), GetObject().Rotation(), _lens};
+  if (const std::optional<Bounds> work = WorkInWorld()) {
+    view.focus = glm::dot(work->Center() - view.position, view.rotation * kForward);
+  } else if (_lookAt) {
+    view.focus = glm::distance(_lookAt->Position() + _trackedObjectOffset, view.position);
+  }
+  return view;
+}
+
+std::optional<Bounds> VirtualCamera::WorkInWorld() const {
+  if (!_framed) return std::nullopt;
+  return FramedWork();
+}
+
+Bounds VirtualCamera::FramedWork() const {
+  if (_follow) return {_follow->Position() + _framed->min, _follow->Position() + _framed->max};
+  const Ref<Object> parent = GetObject().Parent();
+  return parent ? _framed->Transformed(parent->WorldMatrix()) : *_framed;
+}
+
+Vec3 VirtualCamera::Wanted() const {
+  if (!_framed) return _follow->Position() + _followOffset;
+  const AnglesOfView angles = AnglesFor(_lens.fieldOfView, Runtime::Current().ScreenAspect());
+  return FramingEye(FramedWork(), GetObject().Rotation(), angles, Slot<FreeScreen>().Shares());
 }
 
 void VirtualCamera::OnEnable() {
@@ -44,7 +68,7 @@ void VirtualCamera::OnDisable() {
 }
 
 void VirtualCamera::Aim() {
-  if (_lookAt) GetObject().LookAt(_lookAt->Position() + _trackedObjectOffset);
+  if (_lookAt && !_framed) GetObject().LookAt(_lookAt->Position() + _trackedObjectOffset);
 }
 
 }  // namespace engine

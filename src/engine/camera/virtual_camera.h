@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/camera/lens.h"
 #include "engine/scene/component.h"
 
@@ -17,6 +19,10 @@ class VirtualCamera : public Component {
   float _followDamping = 0;           ///< Seconds in which it catches up while it is shown; 0 is rigid.
   Ref<Object> _lookAt;                ///< The aim stage looks at this target...
   Vec3 _trackedObjectOffset = kZero;  ///< ...plus this, along the world's axes.
+  /// When set, the camera keeps the turn that the scene gave it and stands where this is seen whole, centred in the
+  /// free part of the screen, whatever the screen's shape: it replaces both offsets and the aim. It is in the world's
+  /// axes around `_follow`, or else in the parent's space.
+  std::optional<Bounds> _framed;
 
   /// The enabled camera of the highest priority. Among equals `incumbent` wins, then the one enabled last.
   static Ref<VirtualCamera> Highest(Ref<VirtualCamera> incumbent);
@@ -26,6 +32,8 @@ class VirtualCamera : public Component {
   /// Moves and aims for one frame.
   void Track();
   Viewpoint View() const;
+  /// Where `_framed` lies in the world; none without it.
+  std::optional<Bounds> WorkInWorld() const;
 
  protected:
   void OnEnable() override;
@@ -33,6 +41,9 @@ class VirtualCamera : public Component {
 
  private:
   void Aim();
+  Vec3 Wanted() const;
+  /// The framed work, in the world.
+  Bounds FramedWork() const;
 
   Vec3 _velocity = kZero;
 };

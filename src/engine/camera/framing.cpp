@@ -1,0 +1,116 @@
+#include "engine/camera/framing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/input.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFramedAspect = 9.0F / 16;
+/// The nearest that a corner of the work may come to the eye.
+constexpr float kLeastDepth = 0.3F;
+
+float HalfSlope(float degrees) {
+  return std::tan(glm::radians(degrees) / 2);
+}
+
+float Degrees(float halfSlope) {
+  return glm::degrees(2 * std::atan(halfSlope));
+}
+
+/// Along one axis of the view: how near the eye may come, given the corners seen from the work's own frame, and the
+/// band of the screen between `low` and `high` (from -1 to 1) that they must stay in.
+struct Band {
+  float slope;
+  float low, high;
+
+  /// For a corner at `across` and `depth`: it is inside while low * slope * (depth - eye depth) <= across - eye across
+  /// <= high * slope * (depth - eye depth).
+  float LeastAcross(float across, float depth, float eyeDepth) const {
+    return across - high * slope * (depth - eyeDepth);
+  }
+  float MostAcross(float across, float depth, float eyeDepth) const {
+    return across - low * slope * (depth - eyeDepth);
+  }
+};
+
+}  // namespace
+
+Vec2 AnglesOfView::HalfSlopes() const {
+  return {HalfSlope(horizontal), HalfSlope(vertical)};
+}
+
+AnglesOfView AnglesFor(float fieldOfView, float aspect) {
+  const float framed = HalfSlope(fieldOfView);
+  float vertical = aspect < kFramedAspect ? framed * kFramedAspect / aspect : framed;
+  float horizontal = vertical * aspect;
+  const float widest = HalfSlope(kWidestView);
+  const float narrowest = HalfSlope(kNarrowestView);
+  if (horizontal > widest) {
+    horizontal = widest;
+    vertical = widest / aspect;
+  }
+  if (vertical > widest) {
+    vertical = widest;
+    horizontal = widest * aspect;
+  }
+  vertical = std::max(vertical, narrowest);
+  horizontal = std::max(horizontal, narrowest);
+  return {Degrees(vertical), Degrees(horizontal)};
+}
+
+Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, const Rect& free) {
+  const Vec2 slopes = angles.HalfSlopes();
+  const Band bands[2] = {{slopes.x, 2 * free.min.x - 1, 2 * free.max.x - 1},
+                         {slopes.y, 2 * free.min.y - 1, 2 * free.max.y - 1}};
+  const Quat toView = glm::inverse(rotation);
+  Vec3 corners[8];
+  float nearest = std::numeric_limits<float>::max();
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 share((corner & 1) != 0 ? 1.0F : 0.0F, (corner & 2) != 0 ? 1.0F : 0.0F, (corner & 4) != 0 ? 1.0F : 0.0F);
+    corners[corner] = toView * (work.min + work.Size() * share);
+    nearest = std::min(nearest, corners[corner].z);
+  }
+
+  // For each axis, the eye's depth at which the corners just fit: the band of places across that keeps them inside
+  // shrinks as the eye comes nearer, and closes there.
+  Vec3 eye(0, 0, nearest - kLeastDepth);
+  for (int axis = 0; axis < 2; ++axis) {
+    const Band& band = bands[axis];
+    if (band.high <= band.low) continue;
+    float most = std::numeric_limits<float>::max();
+    float least = std::numeric_limits<float>::lowest();
+    for (const Vec3& corner : corners) {
+      most = std::min(most, corner[axis] - band.low * band.slope * corner.z);
+      least = std::max(least, corner[axis] - band.high * band.slope * corner.z);
+    }
+    eye.z = std::min(eye.z, (most - least) / ((band.high - band.low) * band.slope));
+  }
+  for (int axis = 0; axis < 2; ++axis) {
+    const Band& band = bands[axis];
+    float most = std::numeric_limits<float>::max();
+    float least = std::numeric_limits<float>::lowest();
+    for (const Vec3& corner : corners) {
+      most = std::min(most, band.MostAcross(corner[axis], corner.z, eye.z));
+      least = std::max(least, band.LeastAcross(corner[axis], corner.z, eye.z));
+    }
+    eye[axis] = (most + least) / 2;
+  }
+  return rotation * eye;
+}
+
+Rect FreeScreen::Area() const {
+  const Rect screen{{0, 0}, ScreenSize()};
+  return measure ? measure().Intersected(screen) : screen;
+}
+
+Rect FreeScreen::Shares() const {
+  const Rect area = Area();
+  const Vec2 size = ScreenSize();
+  return {area.min / size, area.max / size};
+}
+
+}  // namespace engine

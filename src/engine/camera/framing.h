@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/math.h"
+#include "engine/ui/rect.h"
+
+namespace engine {
+
+/// The widest that either angle of view gets, in degrees: beyond it, what stands at the screen's edges leans and
+/// stretches.
+inline constexpr float kWidestView = 66;
+/// The narrowest, in degrees: below it, the view flattens into a telescope's.
+inline constexpr float kNarrowestView = 24;
+
+/// Both angles of a view, in degrees.
+struct AnglesOfView {
+  float vertical = 0;
+  float horizontal = 0;
+
+  /// Half the height and half the width that the view shows at a distance of 1.
+  Vec2 HalfSlopes() const;
+};
+
+/// What a lens of `fieldOfView` shows on a screen `aspect` times as wide as it is high. The lens frames a screen of
+/// 9:16; a narrower one widens the view to show as much across, a wider one shows more across, and neither angle
+/// then leaves the range from `kNarrowestView` to `kWidestView`: a wide screen trades the height that it would lose
+/// for the width that it would stretch.
+AnglesOfView AnglesFor(float fieldOfView, float aspect);
+
+/// The place from which a camera turned by `rotation`, with `angles`, shows every corner of `work` inside `free` (shares
+/// of the screen, from the bottom left) and as large as it can, with the work centred in whichever direction it
+/// leaves room.
+Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, const Rect& free);
+
+/// The part of the screen that the interface leaves to the world. A scene with an interface says how to measure it;
+/// without one it is the whole screen.
+struct FreeScreen {
+  std::function<Rect()> measure;
+
+  /// In logical screen units.
+  Rect Area() const;
+  /// As shares of the screen.
+  Rect Shares() const;
+};
+
+}  // namespace engine
