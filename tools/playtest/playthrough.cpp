@@ -139,6 +139,7 @@ void Playthrough::Step() {
     drawMs = _stopwatch.Milliseconds() - drawStart;
   });
   Measure(_stopwatch.Milliseconds() - start - drawMs);
+  _framing.Consider(_bot.ChoreName(), _report);
   Stepped();
 }
 

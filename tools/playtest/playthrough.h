@@ -13,6 +13,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/signal.h"
 #include "playtest/bot.h"
+#include "playtest/framing_watch.h"
 #include "playtest/report.h"
 #include "playtest/stopwatch.h"
 
@@ -70,6 +71,7 @@ class Playthrough {
   engine::Runtime _runtime;
   Hand _hand;
   Bot _bot;
+  FramingWatch _framing;
   std::deque<std::string> _lastEvents;
   std::int64_t _lastProgressFrame = 0;
   double _launchMs = 0;

@@ -58,6 +58,7 @@ std::string Report::ToJson() const {
   report["house_load_ms_max"] = Rounded(houseLoadMsMax);
   report["peak_rss_mb"] = Rounded(PeakMemoryMegabytes());
   report["peak_rss_mb_at_restarts"] = peakMegabytesAtRestarts;
+  report["work_out_of_view"] = workOutOfView;
   if (!drawMs.Empty()) {
     report["triangles_max"] = trianglesMax;
     report["draw_calls_max"] = drawCallsMax;

@@ -38,6 +38,8 @@ struct Report {
   int trianglesMax = 0;
   int drawCallsMax = 0;
   Timings drawMs;
+  /// The chores, at the size played, in which the work leaves the part of the screen that the interface leaves free.
+  std::vector<std::string> workOutOfView;
 
   std::string ToJson() const;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/camera/camera.h"
+#include "engine/camera/framing.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
@@ -17,9 +18,13 @@ using namespace game;
 
 namespace {
 
-/// From the middle of the plot in view.
+/// From the middle of the plot in view: the way that the camera looks.
 constexpr Vec3 kCameraOffset{14, 26, -34};
 constexpr Vec3 kAimOffset{0, 2, 0};
+/// Around the plot in view, what the street's view shows whole: the plot, its neighbours' houses on either side, and
+/// the road before it.
+constexpr Bounds kStreetInView{{-kPlotSpacing - kPlotWidth / 4, 0, -kPlotDepth / 2 - 4},
+                               {kPlotSpacing + kPlotWidth / 4, 7, kPlotDepth / 2}};
 constexpr float kStreetFieldOfView = 45;
 constexpr float kHouseFieldOfView = 26;
 constexpr float kNearClip = 2;
@@ -30,12 +35,33 @@ constexpr Vec3 kPanMargin{5, 0, 5};
 
 /// Moves the map's cursor against the finger and as fast, so that the street stays under it in a window of any shape.
 class DragSpeed : public Component {
+ public:
+  // Set by the scene.
+  Ref<VirtualCamera> _camera;
+
+ private:
   void OnUpdate() override {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     const float fieldOfView = glm::radians(camera->View().lens.fieldOfView);
-    const float heightInView = 2 * glm::length(kCameraOffset) * std::tan(fieldOfView / 2);
+    const float distance = glm::length(_camera->_followOffset);
+    const float heightInView = 2 * distance * std::tan(fieldOfView / 2);
     GetObject().Get<CustomGameCursor>()._sence = -heightInView / kScreenHeight / (kPhysicsStep * kFramesPerSecond);
+  }
+};
+
+/// Keeps the camera as far from the plot in view as it takes to show the street around it whole, on a screen of any
+/// shape. It measures with the street's lens, so that zooming in on a house still comes closer.
+class StreetFraming : public Component {
+ public:
+  // Set by the scene.
+  Ref<VirtualCamera> _camera;
+
+ private:
+  void OnLateUpdate() override {
+    const AnglesOfView angles = AnglesFor(kStreetFieldOfView, Runtime::Current().ScreenAspect());
+    _camera->_followOffset =
+        FramingEye(kStreetInView, _camera->GetObject().Rotation(), angles, Slot<FreeScreen>().Shares());
   }
 };
 
@@ -52,7 +78,7 @@ void AddMapRig(Object& root) {
 
   Object& cursor = object.AddChild("Cursor");
   rig._cursor = cursor.Add<CustomGameCursor>();
-  cursor.Add<DragSpeed>();
+  auto& dragSpeed = cursor.Add<DragSpeed>();
   // The camera's offset from here is the point that it looks at.
   rig._cursor->_startPosition = kCameraOffset;
   rig._cursor->_anchorBoundsMouseController = object.AddChild("Middle of the street", limits.Center());
@@ -67,6 +93,8 @@ void AddMapRig(Object& root) {
   rig._camera->_follow = rig._camFollowTransforms.front();
   rig._camera->_followOffset = kCameraOffset;
   rig._camera->_followDamping = kFollowDamping;
+  object.Add<StreetFraming>()._camera = rig._camera;
+  dragSpeed._camera = rig._camera;
 }
 
 }  // namespace scenes

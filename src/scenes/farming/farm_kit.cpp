@@ -1,5 +1,6 @@
 #include "scenes/farming/farm_kit.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -89,18 +90,39 @@ void AddBounds(Object& root) {
   }
 }
 
+/// Around the character, what the farming camera shows: across, what lies beside the place that it works at; ahead, the
+/// place that it walks to.
+constexpr Bounds kAround{{-4.4F, 0, -2.2F}, {4.4F, 2.2F, 4.6F}};
+/// Beyond the yard's sides, what stands at its edge: the table and its count.
+constexpr float kBesideYard = 0.9F;
+
+/// Holds the point that the camera frames its view around so far in from the yard's sides that the view does not go
+/// past what stands at them.
+class KeepViewInYard : public Component {
+  void OnLateUpdate() override {
+    const float most = farm::kYard.max.x + kBesideYard - kAround.max.x;
+    const Vec3 at = GetObject().Position();
+    GetObject().SetPosition({std::clamp(at.x, -most, most), at.y, at.z});
+  }
+};
+
 /// Looks down the yard from behind the character, and trails it.
 Object& AddFollowingCamera(Object& root, MaterialFarming& director) {
-  constexpr Vec3 kEye{0, 10.6F, -10.6F}, kAim{0, 0.8F, 1};
+  constexpr float kPitch = 45;
   auto& point = root.AddChild("Camera point", farm::kStart).Add<PointCuriosity>();
-  point._camFollow = point.GetObject().AddChild("Eye", kEye);
-  point._camLook = point.GetObject().AddChild("Aim", kAim);
+  point._camFollow = point.GetObject();
+  point._camLook = point.GetObject();
   point._lerp = 0.3F;
   point._smoothFollowType = true;
   point._applayDeadZone = false;
   director._curiosity = point;
-  director._camera = root.AddChild("Following camera").Add<VirtualCamera>();
+  point.GetObject().Add<KeepViewInYard>();
+  Object& eye = root.AddChild("Following camera");
+  eye.SetLocalRotation(FromEuler({kPitch, 0, 0}));
+  director._camera = eye.Add<VirtualCamera>();
   director._camera->_lens.fieldOfView = CameraAdaptiveFOV::FOV();
+  director._camera->_follow = point.GetObject();
+  director._camera->_framed = kAround;
 
   Object& camera = root.AddChild("Camera");
   camera.Add<Camera>();

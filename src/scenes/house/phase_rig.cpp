@@ -6,6 +6,7 @@
 
 #include "platform/content_node.h"
 #include "engine/core/input.h"
+#include "engine/camera/framing.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -15,6 +16,7 @@
 #include "game/building/framework/build_phase_cursor.h"
 #include "game/building/utilities/point_curiosity.h"
 #include "game/building/utilities/simple_animations.h"
+#include "game/core/camera/camera_adaptive_fov.h"
 #include "scenes/house/house_site.h"
 #include "scenes/models/model_cache.h"
 #include "scenes/models/palette.h"
@@ -27,12 +29,6 @@ using namespace game;
 namespace {
 
 constexpr float kFieldOfView = 50;
-constexpr float kDesignAspect = 9.0F / 16;
-/// The shares of the screen's width and height that the work may fill: what the HUD above it and the choice sheet
-/// below it leave free.
-constexpr Vec2 kFreeScreen{0.9F, 0.58F};
-/// The sheet is taller than the HUD, so the work sits this share of the screen's height above its middle.
-constexpr float kRaise = 0.045F;
 /// A tool moves a little faster than the finger, so that one comfortable drag crosses the work.
 constexpr float kDragLead = 1.3F;
 constexpr float kJoystickSpeed = 4.5F;
@@ -55,22 +51,6 @@ class Bobbing : public Component {
         .SetLoops(Tween::kForever, Tween::Loop::kYoyo);
   }
 };
-
-float HalfViewSlope() {
-  return std::tan(glm::radians(kFieldOfView / 2));
-}
-
-float DistanceOf(const Shot& shot) {
-  const Vec2 slope = kFreeScreen * Vec2(kDesignAspect, 1) * HalfViewSlope();
-  const Quat toView = glm::inverse(shot.Rotation());
-  float distance = 0;
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 side = Vec3(corner & 1, (corner >> 1) & 1, corner >> 2) - 0.5F;
-    const Vec3 seen = toView * (shot.work.Size() * side);
-    distance = std::max({distance, std::abs(seen.x) / slope.x - seen.z, std::abs(seen.y) / slope.y - seen.z});
-  }
-  return distance;
-}
 
 template <class Cursor>
 Cursor& AddCursor(HouseSite& site, Object& parent, const CursorPlan& plan) {
@@ -101,16 +81,19 @@ Quat Shot::Rotation() const {
   return FromEuler({pitch, yaw, 0});
 }
 
-Vec3 Shot::Aim() const {
-  return work.Center() - Rotation() * kUp * (2 * kRaise * DistanceOf(*this) * HalfViewSlope());
+Vec3 Shot::Eye() const {
+  const AnglesOfView angles = AnglesFor(CameraAdaptiveFOV::FOV(), Runtime::Current().ScreenAspect());
+  return FramingEye(work, Rotation(), angles, Slot<FreeScreen>().Shares());
 }
 
-Vec3 Shot::Eye() const {
-  return Aim() - Rotation() * kForward * DistanceOf(*this);
+Vec3 Shot::Aim() const {
+  return Eye() + Rotation() * kForward * glm::dot(work.Center() - Eye(), Rotation() * kForward);
 }
 
 float Shot::UnitsPerPixel() const {
-  return 2 * DistanceOf(*this) * HalfViewSlope() / kScreenHeight;
+  const float distance = glm::dot(work.Center() - Eye(), Rotation() * kForward);
+  const AnglesOfView angles = AnglesFor(CameraAdaptiveFOV::FOV(), Runtime::Current().ScreenAspect());
+  return 2 * distance * angles.HalfSlopes().y / kScreenHeight;
 }
 
 VirtualCamera& AddCamera(Object& parent, const Shot& shot) {
@@ -120,6 +103,7 @@ VirtualCamera& AddCamera(Object& parent, const Shot& shot) {
   // Below every camera that has been shown, so that it waits for its turn.
   camera._priority = -1;
   camera._lens.fieldOfView = kFieldOfView;
+  camera._framed = shot.work;
   return camera;
 }
 
@@ -131,23 +115,23 @@ VirtualCamera& Frame(HouseSite& site, BuildPhase& phase, const Shot& shot) {
 VirtualCamera& FrameFollowing(HouseSite& site, BuildPhase& phase, const Shot& shot) {
   Object& point = site.Root().AddChild("Camera point", shot.work.Center());
   auto& curiosity = point.Add<PointCuriosity>();
+  // The camera frames the work around the point that trails the tool.
   curiosity._camLook = point;
-  curiosity._camFollow = point.AddChild("Eye", shot.Eye() - shot.work.Center());
+  curiosity._camFollow = point;
   curiosity._lerp = kTrailTime;
   curiosity._smoothFollowType = true;
   curiosity._applayDeadZone = false;
   phase._curiosity = curiosity;
   VirtualCamera& camera = Frame(site, phase, shot);
-  camera._trackedObjectOffset = shot.Aim() - shot.work.Center();
+  camera._follow = point;
+  camera._framed = Bounds{shot.work.min - shot.work.Center(), shot.work.max - shot.work.Center()};
   return camera;
 }
 
 VirtualCamera& FrameYard(HouseSite& site, BuildPhase& phase, const Shot& shot) {
   constexpr Vec3 kAhead{0, 0, 1.8F};
   VirtualCamera& camera = FrameFollowing(site, phase, shot);
-  camera._followOffset = kAhead;
-  camera._trackedObjectOffset += kAhead;
-  camera.GetObject().SetLocalPosition(shot.Eye() + kAhead);
+  camera._framed = Bounds{camera._framed->min + kAhead, camera._framed->max + kAhead};
   return camera;
 }
 

@@ -24,12 +24,13 @@ class HouseSite;
 
 /// A view of some work.
 struct Shot {
-  engine::Bounds work;  ///< Fills the part of a 9:16 screen that the HUD and the choice sheet leave free.
+  engine::Bounds work;  ///< Shown whole, centred in the part of the screen that the interface leaves free.
   float yaw = 0;        ///< 0 looks along +z, from the street.
   float pitch = 50;
 
   engine::Quat Rotation() const;
-  /// Where the camera looks: a little below the work's middle, which so sits above the screen's.
+  // These three are for the screen as it is now; a camera made by `AddCamera` follows it when it changes.
+  /// The point straight ahead of the eye, as far off as the work's middle.
   engine::Vec3 Aim() const;
   engine::Vec3 Eye() const;
   /// The world units that one screen unit covers at the work's middle.

@@ -10,6 +10,7 @@
 #include "game/ui/choice/select_menu.h"
 #include "game/ui/panels/base_panel.h"
 #include "game/ui/panels/panel_ids.h"
+#include "scenes/ui/free_screen.h"
 #include "scenes/ui/panel_builder.h"
 
 namespace scenes {
@@ -62,6 +63,7 @@ Object& AddSheet(Object& panel) {
   column._padding = Insets::All(kSheetPadding);
   column._spacing = kGap / 2;
   sheet.Add<Entrance>()._fromOffset = {0, -160};
+  KeepWorkAbove(WidgetOf(sheet));
   return sheet;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/audio/button_sound.h"
 #include "game/economy/currency_bar.h"
+#include "scenes/ui/free_screen.h"
 #include "scenes/ui/widgets.h"
 
 namespace scenes {
@@ -13,6 +14,7 @@ void AddCoinCounter(Object& hud) {
   // The row is as high as a finger, which the pill is not.
   Object& row = Pin(Resize(AddRow(hud), {0, theme::kTouchSize}), anchor::kTopLeft);
   row.SetName("Coins");
+  KeepWorkBelow(WidgetOf(row));
   row.Add<ButtonSound>();
   auto& bar = row.Add<CurrencyBar>();
   bar._moneyPopup = row.Add<Button>();

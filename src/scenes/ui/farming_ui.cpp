@@ -5,6 +5,7 @@
 #include "game/farming/inventory/inventory_ui.h"
 #include "game/farming/inventory/resources_screen.h"
 #include "game/ui/panels/ui.h"
+#include "scenes/ui/free_screen.h"
 #include "scenes/ui/panel_builder.h"
 #include "scenes/ui/screens.h"
 #include "scenes/ui/settings_panel.h"
@@ -26,6 +27,7 @@ void AddResourceCounter(Object& safeArea) {
   auto& counter = safeArea.Add<InventoryUI>();
   Object& row = Pin(AddRow(safeArea), anchor::kTopLeft, {0, -kDrop});
   row.SetName("Resources");
+  KeepWorkBelow(WidgetOf(row));
   row.SetLocalScale(Vec3(kScale));
   counter._container = row;
   for (const ResourcesID resource : kAllResources)
@@ -52,9 +54,12 @@ Joystick& AddFarmingUi(Object& root) {
   ui._initPanelId = panels::kGameplay;
   ui._canvasPanels.emplace_back(AddGameplayScreen(canvas));
   Joystick& joystick = AddJoystick(canvas);
+  // Where it rests the character's way would be out of sight.
+  KeepWorkAbove(joystick.GetObject().FindChild(kJoystickRest)->Get<Widget>());
   Object& hud = AddSafeArea(canvas, "HUD");
   AddResourceCounter(hud);
   ui._canvasPanels.emplace_back(AddSettingsPanel(canvas, AddSettingsButton(hud)));
+  MeasureFreeScreen();
   return joystick;
 }
 

@@ -8,6 +8,7 @@
 #include "scenes/ui/choice.h"
 #include "scenes/ui/coin_counter.h"
 #include "scenes/ui/farming_ui.h"
+#include "scenes/ui/free_screen.h"
 #include "scenes/ui/house_progress_bar.h"
 #include "scenes/ui/hud.h"
 #include "scenes/ui/map_overlays.h"
@@ -28,13 +29,14 @@ namespace {
 void AddScreens(Object& canvas, UI& ui) {
   ui._canvasPanels.emplace_back(AddStartScreen(canvas));
   Object& gameplay = AddGameplayScreen(canvas);
-  Pin(AddLevelNumber(AddSafeArea(gameplay)), anchor::kBottomRight);
+  KeepWorkAbove(WidgetOf(Pin(AddLevelNumber(AddSafeArea(gameplay)), anchor::kBottomRight)));
   ui._canvasPanels.emplace_back(gameplay);
 }
 
 /// The gameplay screen is hidden under every popup, so whatever must go on listening stands outside the panels.
 void AddOverlays(Object& canvas) {
   Joystick& joystick = AddJoystick(canvas);
+  KeepWorkAbove(joystick.GetObject().FindChild(kJoystickRest)->Get<Widget>());
   joystick.GetObject().SetActive(false);
   canvas.Add<JoyStickManager>()._joy = joystick;
   AddTutorMenu(canvas);
@@ -74,6 +76,7 @@ void AddGameUi(Object& root) {
   AddScreens(canvas, ui);
   AddOverlays(canvas);
   AddPopups(canvas, ui);
+  MeasureFreeScreen();
 }
 
 }  // namespace scenes

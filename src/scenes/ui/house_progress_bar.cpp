@@ -9,6 +9,7 @@
 #include "game/ui/house_progress/progress_bar_model.h"
 #include "game/ui/house_progress/progress_bar_view.h"
 #include "game/ui/house_progress/step_rows.h"
+#include "scenes/ui/free_screen.h"
 #include "scenes/ui/widgets.h"
 
 namespace scenes {
@@ -75,6 +76,7 @@ void BuildMarker(Object& root) {
 ProgressBarView& AddBar(Object& parent) {
   Object& track = AddBox(parent, {kTrackLength, kTrackHeight}, theme::kWell, theme::kPillBox).GetObject();
   track.SetName("House progress bar");
+  KeepWorkBelow(WidgetOf(track));
   track.Add<Entrance>()._fromOffset = {0, theme::kHudHeight};
   auto& view = track.Add<ProgressBarView>();
   const float fillHeight = kTrackHeight - 2 * theme::kPillBox.borderWidth;

@@ -10,6 +10,7 @@
 #include "game/ui/settings/setting_switches.h"
 #include "game/ui/settings/vibro_init.h"
 #include "scenes/ui/developer_tools.h"
+#include "scenes/ui/free_screen.h"
 #include "scenes/ui/panel_builder.h"
 
 namespace scenes {
@@ -52,6 +53,7 @@ Button& AddLink(Object& links, std::string icon, const std::string& text, const 
 
 ButtonSettings& AddSettingsButton(Object& safeArea) {
   Button& button = Pin(AddIconButton(safeArea, "gear"), anchor::kTopRight);
+  KeepWorkBelow(WidgetOf(button));
   auto& opener = button.GetObject().Add<ButtonSettings>();
   opener._button = button;
   button.GetObject().Add<VibroInit>();

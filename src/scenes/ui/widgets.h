@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
@@ -114,6 +115,8 @@ engine::Dropdown& AddDropdown(engine::Object& parent, float width = theme::kCont
 /// Takes presses anywhere on the screen, on a canvas of its own under the panels. It rests above the banner, and tells
 /// the bus when it is in use.
 engine::Joystick& AddJoystick(engine::Object& parent);
+/// The name of the widget that marks where the joystick rests, under the joystick's object.
+inline constexpr std::string_view kJoystickRest = "Joystick rest";
 
 // Read-outs.
 

@@ -82,6 +82,8 @@ Rig AddRig(HouseSite& site) {
   Object& plot = site.Root().AddChild("Old house");
   plot.SetActive(false);
   VirtualCamera& camera = AddCamera(site.Root(), kHouseShot);
+  // The dolly carries it from stage to stage, each framed as the screen is when the house is built.
+  camera._framed.reset();
   Object& dolly = site.Root().AddChild("Dolly", kHouseShot.Eye());
   dolly.SetLocalRotation(kHouseShot.Rotation());
   camera.GetObject().SetParent(dolly);

@@ -48,6 +48,8 @@ void FinalViewPiece::Build(HouseSite& site) const {
   const Shot from{.work = seen, .yaw = kSweep, .pitch = 17};
   const Shot to{.work = seen, .yaw = -kSweep, .pitch = 21};
   VirtualCamera& camera = Frame(site, view, from);
+  // The glide moves it, framed as the screen is when the house is built.
+  camera._framed.reset();
   camera._lookAt = object.AddChild("Middle", seen.Center());
 
   auto& glide = camera.GetObject().Add<AnimationCameraFullBuild>();

@@ -34,10 +34,12 @@ constexpr float kToTroughTime = 0.6F;
 constexpr float kScoopTime = 1;
 constexpr float kToWallTime = 1.2F;
 constexpr float kHoldSpeed = 0.016F;
-constexpr float kInView = 3.5F;  ///< The length of wall that the camera shows.
+/// Past either end of the line, what the camera shows besides: the trowel waits there.
+constexpr float kBeyondEnds = 0.35F;
+/// Above the line, for the trowel and the brick that it carries.
+constexpr float kToolRoom = kAboveLine + 0.45F;
 constexpr float kViewTurn = 20;
 constexpr float kViewPitch = 36;
-constexpr float kOffMiddle = 0.8F;  ///< How far the trowel is from the view's middle at either end of the line.
 constexpr float kDollyLag = 0.12F;
 constexpr Vec3 kOverTrough{0, 1.15F, 0.3F};
 constexpr Vec3 kLoadPlace{0, 0.02F, 0.02F};
@@ -60,20 +62,17 @@ class Lean : public Component {
   float _angle = 0;
 };
 
-/// Goes a share of the way from the middle of a line to the trowel, so that a close camera that follows it shows either
-/// end when the trowel gets there.
+/// Stays below the middle of the line, at the height of the one that the trowel works on, so that the camera that follows
+/// it shows the whole line.
 class Dolly : public Component {
  public:
   // Set by the scene.
   Ref<Object> _trowel;
-  Bounds _line;
-  float _share = 0;
+  Vec3 _middle = kZero;
 
  private:
   void OnUpdate() override {
-    const Vec3 trowel = _trowel->LocalPosition();
-    const Vec3 place = Lerp(_line.Center(), glm::clamp(trowel, _line.min, _line.max), _share);
-    GetObject().SetLocalPosition({place.x, trowel.y - kAboveLine, place.z});
+    GetObject().SetLocalPosition({_middle.x, _trowel->LocalPosition().y - kAboveLine, _middle.z});
   }
 };
 
@@ -198,17 +197,17 @@ void AddAnimator(Object& trowel, const Scoop& scoop) {
 }
 
 VirtualCamera& AddWallCamera(HouseSite& site, Object& trowel, const TrowelPlan& plan) {
-  auto& dolly = trowel.Parent()->AddChild("Dolly", plan.from).Add<Dolly>();
+  const Vec3 middle = (plan.from + plan.to) / 2.0F;
+  auto& dolly = trowel.Parent()->AddChild("Dolly", middle).Add<Dolly>();
   dolly._trowel = trowel;
-  dolly._line = Bounds{plan.from, plan.from}.Including(plan.to);
-  dolly._share = 1 - 2 * kOffMiddle / glm::distance(plan.from, plan.to);
+  dolly._middle = middle;
 
-  const Vec3 half = glm::abs(Normalized(plan.to - plan.from)) * (kInView / 2);
-  const Shot shot{.work = {-half, half + kUp * kCourse}, .yaw = plan.yaw + kViewTurn, .pitch = kViewPitch};
+  const Vec3 half = glm::abs(Normalized(plan.to - plan.from)) * (glm::distance(plan.from, plan.to) / 2 + kBeyondEnds);
+  const Shot shot{.work = {-half, half + kUp * kToolRoom}, .yaw = plan.yaw + kViewTurn, .pitch = kViewPitch};
   VirtualCamera& camera = AddCamera(site.Root(), shot);
   camera._follow = dolly.GetObject();
-  camera._followOffset = shot.Eye();
   camera._followDamping = kDollyLag;
+  camera.GetObject().SetPosition(dolly.GetObject().Position() + shot.Eye());
   return camera;
 }
 
