@@ -236,8 +236,14 @@ void AddCues(TileTree& planting, Object& spot, BaseGameCursor& cursor) {
 }
 
 void AddWork(HouseSite& site, TileTree& planting, Vec3 at, const MeshPtr& untilChosen) {
-  // Seen a little from the path's side, away from whatever else stands along the yard's edge.
-  const Shot shot{.work = {kView.min + at, kView.max + at}, .yaw = at.x > 0 ? 8.0F : -8.0F, .pitch = 33};
+  // Seen from the path, looking out toward the yard's corner: the house stands beside the tree, not behind it, and the
+  // view takes in the lawn that it grows on, on the house's side too.
+  constexpr float kTowardTheHouse = 1.4F;
+  constexpr float kTurn = 32;
+  const float outward = at.x > 0 ? 1.0F : -1.0F;
+  const Vec3 reach = kRight * (kTowardTheHouse * outward);
+  const Bounds seen{glm::min(kView.min, kView.min - reach) + at, glm::max(kView.max, kView.max - reach) + at};
+  const Shot shot{.work = seen, .yaw = kTurn * outward, .pitch = 30};
   Frame(site, planting, shot);
   Object& spot = AddWorkplace(planting);
   spot.SetLocalPosition(at);
