@@ -1,5 +1,6 @@
 #include "scenes/ui/choice.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/ui/entrance.h"
@@ -27,6 +28,29 @@ constexpr float kStripWidth = kSheetWidth - 2 * kSheetPadding;
 /// Four fit the strip, and a fifth peeks in.
 constexpr Vec2 kTileSize{208, 216};
 constexpr Insets kRoomForLips{.top = 4, .bottom = 16};
+/// On a screen wider than a phone's, the share of its width that the sheet takes, up to room for eight tiles.
+constexpr float kWideShare = 0.56F;
+constexpr float kWidestStrip = 8 * kTileSize.x + 7 * kGap / 2;
+
+/// Widens the sheet and its strip on a wide screen, so that the tiles are not crowded into its middle.
+class SheetWidth : public Component {
+ public:
+  // Set by the scene.
+  Ref<Widget> _strip;
+  Ref<Widget> _row;
+
+ private:
+  void OnEnable() override { Fit(); }
+  void OnUpdate() override { Fit(); }
+
+  void Fit() {
+    const float room = GetObject().Parent()->Get<Widget>().Size().x;
+    const float strip = std::clamp(room * kWideShare - 2 * kSheetPadding, kStripWidth, kWidestStrip);
+    GetObject().Get<Widget>()._size.x = strip + 2 * kSheetPadding;
+    _strip->_size.x = strip;
+    _row->_size.x = strip;
+  }
+};
 
 ButtonSelect& AddSelect(Button& button) {
   Object& object = button.GetObject();
@@ -81,9 +105,13 @@ Object& AddSelectMenu(Object& screen, std::shared_ptr<const ItemStorage> items) 
   WidgetOf(panel)._blocksPointer = true;
   Object& sheet = AddSheet(panel);
   AddText(sheet, "Pick your favourite", kBodySize);
-  Widget& row = *AddScrollStrip(sheet, Vec2(kStripWidth, kTileSize.y) + kRoomForLips.Total(), Flow::kRow)._content;
+  ScrollStrip& strip = AddScrollStrip(sheet, Vec2(kStripWidth, kTileSize.y) + kRoomForLips.Total(), Flow::kRow);
+  Widget& row = *strip._content;
   row._size.x = kStripWidth;
   row.GetObject().Get<LayoutGroup>()._padding = kRoomForLips;
+  auto& width = sheet.Add<SheetWidth>();
+  width._strip = WidgetOf(strip);
+  width._row = row;
 
   auto& menu = screen.AddChild("Select menu").Add<SelectMenu>();
   menu._container = panel.Get<BasePanel>();
