@@ -40,7 +40,6 @@ constexpr float kBeyondEnds = 0.35F;
 constexpr float kToolRoom = kAboveLine + 0.45F;
 constexpr float kViewTurn = 20;
 constexpr float kViewPitch = 36;
-constexpr float kDollyLag = 0.12F;
 constexpr Vec3 kOverTrough{0, 1.15F, 0.3F};
 constexpr Vec3 kLoadPlace{0, 0.02F, 0.02F};
 
@@ -60,20 +59,6 @@ class Lean : public Component {
 
   Vec3 _last = kZero;
   float _angle = 0;
-};
-
-/// Stays below the middle of the line, at the height of the one that the trowel works on, so that the camera that follows
-/// it shows the whole line.
-class Dolly : public Component {
- public:
-  // Set by the scene.
-  Ref<Object> _trowel;
-  Vec3 _middle = kZero;
-
- private:
-  void OnUpdate() override {
-    GetObject().SetLocalPosition({_middle.x, _trowel->LocalPosition().y - kAboveLine, _middle.z});
-  }
 };
 
 /// Springs up whenever it is shown.
@@ -197,17 +182,14 @@ void AddAnimator(Object& trowel, const Scoop& scoop) {
 }
 
 VirtualCamera& AddWallCamera(HouseSite& site, Object& trowel, const TrowelPlan& plan) {
-  const Vec3 middle = (plan.from + plan.to) / 2.0F;
-  auto& dolly = trowel.Parent()->AddChild("Dolly", middle).Add<Dolly>();
-  dolly._trowel = trowel;
-  dolly._middle = middle;
-
+  // The whole wall that is to rise from the line, and the trowel above it.
+  Object& middle = trowel.Parent()->AddChild("Wall in view", (plan.from + plan.to) / 2.0F);
   const Vec3 half = glm::abs(Normalized(plan.to - plan.from)) * (glm::distance(plan.from, plan.to) / 2 + kBeyondEnds);
-  const Shot shot{.work = {-half, half + kUp * kToolRoom}, .yaw = plan.yaw + kViewTurn, .pitch = kViewPitch};
+  const Shot shot{.work = {-half, half + kUp * std::max(kToolRoom, kStoreyHeight)},
+                  .yaw = plan.yaw + kViewTurn,
+                  .pitch = kViewPitch};
   VirtualCamera& camera = AddCamera(site.Root(), shot);
-  camera._follow = dolly.GetObject();
-  camera._followDamping = kDollyLag;
-  camera.GetObject().SetPosition(dolly.GetObject().Position() + shot.Eye());
+  camera._follow = middle;
   return camera;
 }
 
