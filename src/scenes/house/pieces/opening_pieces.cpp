@@ -74,7 +74,8 @@ void AddGhost(Object& place, const Opening& opening) {
 
 /// The windows are seen from a corner, and the doors from nearer by.
 Shot ShotOf(const HouseShape& shape, const std::vector<Opening>& openings, bool doors) {
-  if (!doors) return {.work = shape.Body(), .yaw = -32, .pitch = 16};
+  // The whole house, roof and all: the windows are seen against it.
+  if (!doors) return {.work = shape.Outline(), .yaw = -32, .pitch = 16};
   constexpr Vec3 kMargin{1.5F, 0, 0};
   const Vec3 front = shape.PlaceOf(shape.FrontDoor());
   Bounds work{front + kPopUpOffset * kForward, front};
