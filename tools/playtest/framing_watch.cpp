@@ -15,8 +15,8 @@
 #include "engine/ui/entrance.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widget.h"
-#include "playtest/report.h"
 #include "scenes/ui/widgets.h"
+#include "playtest/report.h"
 
 namespace playtest {
 

@@ -28,8 +28,8 @@ struct AnglesOfView {
 /// for the width that it would stretch.
 AnglesOfView AnglesFor(float fieldOfView, float aspect);
 
-/// The place from which a camera turned by `rotation`, with `angles`, shows every corner of `work` inside `free` (shares
-/// of the screen, from the bottom left) and as large as it can, with the work centred in whichever direction it
+/// The place from which a camera turned by `rotation`, with `angles`, shows every corner of `work` inside `free`
+/// (shares of the screen, from the bottom left) and as large as it can, with the work centred in whichever direction it
 /// leaves room.
 Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, const Rect& free);
 

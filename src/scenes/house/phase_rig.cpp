@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "platform/content_node.h"
-#include "engine/core/input.h"
 #include "engine/camera/framing.h"
+#include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"

@@ -36,7 +36,9 @@ class StreetDragCue : public Component {
   void OnUpdate() override {
     constexpr float kDragged = 60;  ///< Screen units that the finger moves over the street.
     const InputState& input = Input();
-    if (input.PointerPressed()) _pressedAt = input.PressTakenByWidget() ? std::nullopt : std::optional(input.PointerPosition());
+    if (input.PointerPressed()) {
+      _pressedAt = input.PressTakenByWidget() ? std::nullopt : std::optional(input.PointerPosition());
+    }
     if (!input.PointerHeld() || !_pressedAt || glm::distance(*_pressedAt, input.PointerPosition()) < kDragged) return;
     Slot<StreetDragged>().once = true;
     GetObject().SetActive(false);

@@ -298,8 +298,9 @@ Joystick& AddJoystick(Object& parent) {
   Object& area = AddPanel(AddCanvas(parent, "Joystick canvas", kJoystickOrder), "Joystick");
   Object& safeArea = AddSafeArea(area);
   // The base goes wherever the thumb comes down; this marks where it rests.
-  WidgetOf(AddWidget(safeArea, std::string(kJoystickRest), Vec2(kBaseSize))).Pin(anchor::kBottom, {0, kThumbHeight})._pivot =
-      anchor::kCenter;
+  WidgetOf(AddWidget(safeArea, std::string(kJoystickRest), Vec2(kBaseSize)))
+      .Pin(anchor::kBottom, {0, kThumbHeight})
+      ._pivot = anchor::kCenter;
   Image& base = AddBox(safeArea, Vec2(kBaseSize), kInk.WithAlpha(0.25F), kRing);
   WidgetOf(base).Pin(anchor::kBottom, {0, kThumbHeight})._pivot = anchor::kCenter;
   Image& handle = AddBox(base.GetObject(), Vec2(kBaseSize * 0.46F), kCream, kPillBox);
