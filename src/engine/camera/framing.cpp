@@ -46,20 +46,13 @@ Vec2 AnglesOfView::HalfSlopes() const {
 AnglesOfView AnglesFor(float fieldOfView, float aspect) {
   const float framed = HalfSlope(fieldOfView);
   float vertical = aspect < kFramedAspect ? framed * kFramedAspect / aspect : framed;
-  float horizontal = vertical * aspect;
-  const float widest = HalfSlope(kWidestView);
-  const float narrowest = HalfSlope(kNarrowestView);
-  if (horizontal > widest) {
-    horizontal = widest;
-    vertical = widest / aspect;
-  }
-  if (vertical > widest) {
-    vertical = widest;
-    horizontal = widest * aspect;
-  }
-  vertical = std::max(vertical, narrowest);
-  horizontal = std::max(horizontal, narrowest);
-  return {Degrees(vertical), Degrees(horizontal)};
+  const float horizontal = vertical * aspect;
+  // Both change together, so that the picture is not squeezed; the widest angle has the last word.
+  const float narrower = std::min(vertical, horizontal);
+  if (narrower < HalfSlope(kNarrowestView)) vertical *= HalfSlope(kNarrowestView) / narrower;
+  const float wider = std::max(vertical, vertical * aspect);
+  if (wider > HalfSlope(kWidestView)) vertical *= HalfSlope(kWidestView) / wider;
+  return {Degrees(vertical), Degrees(vertical * aspect)};
 }
 
 Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, const Rect& free) {

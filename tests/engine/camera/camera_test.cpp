@@ -44,8 +44,9 @@ class CameraTest : public RuntimeFixture {
 };
 
 TEST_F(CameraTest, ScreenPointsRunFromTheBottomLeftAndRaysLeadBackToThem) {
-  _camera->_lens.fieldOfView = 90;
-  EXPECT_TRUE(Near(_camera->WorldToScreenPoint({1, 2, 4}), {ScreenSize().x / 2 + 240, 1440, 4}, 0.1F));
+  // The screen is 1920 high and 60 degrees tall: a unit at a distance of 1 covers 960 / tan 30 of it.
+  _camera->_lens.fieldOfView = 60;
+  EXPECT_TRUE(Near(_camera->WorldToScreenPoint({1, 2, 4}), {ScreenSize().x / 2 + 415.69F, 1791.38F, 4}, 0.1F));
   EXPECT_LT(_camera->WorldToScreenPoint({0, 0, -3}).z, 0);
 
   _eye->SetPose({3, 8, -5}, FromEuler({40, 25, 0}));

@@ -1,0 +1,142 @@
+#include "engine/camera/framing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/core/input.h"
+#include "support/runtime_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+
+struct Shape {
+  int width, height;
+};
+/// A phone held upright, long and short; a tablet; a monitor.
+constexpr Shape kShapes[] = {{432, 960}, {540, 960}, {720, 960}, {1280, 720}};
+
+class Framing : public RuntimeFixture {
+ protected:
+  void OnLaunch() override {
+    Object& eye = Object::Create("Eye");
+    _camera = eye.Add<Camera>();
+    _brain = eye.Add<CameraBrain>();
+    _brain->_blendTime = 1;
+  }
+
+  static VirtualCamera& AddShot(const Bounds& work, Vec3 turn) {
+    Object& object = SceneRoot().AddChild("Shot");
+    object.SetLocalRotation(FromEuler(turn));
+    auto& shot = object.Add<VirtualCamera>();
+    shot._lens.fieldOfView = 50;
+    shot._framed = work;
+    shot._priority = 1;
+    return shot;
+  }
+
+  /// Where the camera shows the work's corners, as shares of the screen.
+  Rect Seen(const Bounds& work) const {
+    Rect seen{Vec2(1e9F), Vec2(-1e9F)};
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+      const Vec3 point = _camera->WorldToScreenPoint(work.min + work.Size() * share);
+      EXPECT_GT(point.z, 0);
+      seen = {glm::min(seen.min, Vec2(point) / ScreenSize()), glm::max(seen.max, Vec2(point) / ScreenSize())};
+    }
+    return seen;
+  }
+
+  Ref<Camera> _camera;
+  Ref<CameraBrain> _brain;
+};
+
+TEST_F(Framing, NeitherAngleOfViewLeavesItsRangeOnAnyScreen) {
+  for (const Shape shape : kShapes) {
+    const float aspect = static_cast<float>(shape.width) / static_cast<float>(shape.height);
+    for (const float lens : {30.0F, 50.0F, 80.0F}) {
+      const AnglesOfView angles = AnglesFor(lens, aspect);
+      EXPECT_NEAR(std::tan(glm::radians(angles.horizontal) / 2), std::tan(glm::radians(angles.vertical) / 2) * aspect,
+                  1e-4F);
+      for (const float angle : {angles.vertical, angles.horizontal}) {
+        EXPECT_GE(angle, kNarrowestView - 1e-3F) << shape.width << "x" << shape.height << " lens " << lens;
+        EXPECT_LE(angle, kWidestView + 1e-3F) << shape.width << "x" << shape.height << " lens " << lens;
+      }
+    }
+  }
+  // A 9:16 screen shows the lens as it is, and a narrower one as much across.
+  EXPECT_FLOAT_EQ(AnglesFor(50, 9.0F / 16).vertical, 50);
+  EXPECT_NEAR(AnglesFor(50, 432.0F / 960).horizontal, AnglesFor(50, 9.0F / 16).horizontal, 1e-3F);
+  // A monitor would stretch its sides at the lens's height.
+  EXPECT_FLOAT_EQ(AnglesFor(50, 16.0F / 9).horizontal, kWidestView);
+}
+
+TEST_F(Framing, TheWorkFillsTheFreePartOfTheScreenWholeAndCentredAtEveryShape) {
+  struct Case {
+    Bounds work;
+    Vec3 turn;
+    Rect free;
+  };
+  const Case cases[] = {
+      {{{-4, 0, -0.2F}, {4, 1, 0.2F}}, {36, 20, 0}, {{0.04F, 0.3F}, {0.96F, 0.85F}}},  // a line of bricks
+      {{{-2, 0, -2}, {2, 5, 2}}, {30, -15, 0}, {{0.04F, 0.3F}, {0.96F, 0.85F}}},       // a house
+      {{{9, 0, 3}, {10, 0.5F, 4}}, {50, 0, 0}, {{0.1F, 0.1F}, {0.5F, 0.5F}}},          // a tile, off to one side
+  };
+  for (const Shape shape : kShapes) {
+    _runtime->SetScreenPixels(shape.width, shape.height);
+    for (const Case& test : cases) {
+      SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height << " " << test.work.Center().x);
+      Slot<FreeScreen>().measure = [&test] { return Rect{test.free.min * ScreenSize(), test.free.max * ScreenSize()}; };
+      VirtualCamera& shot = AddShot(test.work, test.turn);
+      _brain->Cut();
+      Step();
+      const Rect seen = Seen(test.work);
+      constexpr float kNear = 2e-3F;
+      EXPECT_GE(seen.min.x, test.free.min.x - kNear);
+      EXPECT_GE(seen.min.y, test.free.min.y - kNear);
+      EXPECT_LE(seen.max.x, test.free.max.x + kNear);
+      EXPECT_LE(seen.max.y, test.free.max.y + kNear);
+      // As large as it fits: it spans the free part in one direction, and sits in its middle in the other.
+      const Vec2 fill = seen.Size() / test.free.Size();
+      EXPECT_NEAR(std::max(fill.x, fill.y), 1, kNear);
+      const Vec2 off = seen.Center() - test.free.Center();
+      EXPECT_NEAR(fill.x < fill.y ? off.x : off.y, 0, 0.03F);
+      shot.GetObject().DestroyNow();
+    }
+  }
+}
+
+TEST_F(Framing, AShotReframesAtOnceWhenTheWindowChangesShape) {
+  const Bounds wall{{-4, 0, 0}, {4, 2, 0.3F}};
+  AddShot(wall, {30, 0, 0});
+  Step();
+  EXPECT_LE(Seen(wall).max.x, 1.0F);
+  _runtime->SetScreenPixels(432, 960);
+  Step();
+  EXPECT_GE(Seen(wall).min.x, 0);
+  EXPECT_LE(Seen(wall).max.x, 1);
+}
+
+TEST_F(Framing, ABlendBetweenTwoSidesOfAHouseKeepsTheHouseInView) {
+  // One wall's shot from the front, the next from the side: a straight line between them would cut through the house.
+  const Bounds front{{-3, 0, -3}, {3, 2, -2.8F}};
+  const Bounds side{{2.8F, 0, -3}, {3, 2, 3}};
+  AddShot(front, {35, 20, 0});
+  Step();
+  VirtualCamera& next = AddShot(side, {35, -70, 0});
+  next._priority = 2;
+  const Vec3 house(0, 1, 0);
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    const Vec3 seen = _camera->WorldToScreenPoint(house);
+    ASSERT_GT(seen.z, 0) << frame;
+    EXPECT_TRUE((Rect{{0, 0}, ScreenSize()}).Contains(Vec2(seen))) << frame;
+  }
+}
+
+}  // namespace
+}  // namespace test
