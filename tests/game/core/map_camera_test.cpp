@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
+#include "engine/camera/framing.h"
 #include "engine/core/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -110,7 +112,7 @@ TEST_F(MapCameraTest, TheStreetFollowsTheFingerInAResizedWindow) {
   EXPECT_NEAR(OnScreen(0).x - before.x, -300, 30);
 }
 
-TEST_F(MapCameraTest, APhaseStaysWhollyInViewWhenTheWindowIsResized) {
+TEST_F(MapCameraTest, APhaseIsDrawnWhereItIsTouchedAndNeverStretchedWhenTheWindowIsResized) {
   Click(StartButton());
   StepSeconds(2);
   EXPECT_NEAR(FieldOfView(), 50, 1e-3);
@@ -120,9 +122,13 @@ TEST_F(MapCameraTest, APhaseStaysWhollyInViewWhenTheWindowIsResized) {
     Step();
     const Vec2 touched = Vec2(Camera::Main()->WorldToScreenPoint(corner)) / ScreenSize() * 2.0F - 1.0F;
     const Vec4 drawn = Camera::Main()->View().ViewProjection(_runtime->ScreenAspect()) * Vec4(corner, 1);
-    EXPECT_NEAR(std::max(touched.x, touched.y), 1, 1e-3) << width;
     EXPECT_NEAR(glm::distance(Vec2(drawn) / drawn.w, touched), 0, 1e-3) << width;
+    const float vertical = Camera::Main()->View().lens.fieldOfView;
+    const float across = glm::degrees(2 * std::atan(std::tan(glm::radians(vertical) / 2) * _runtime->ScreenAspect()));
+    EXPECT_LE(std::max(vertical, across), kWidestView + 1e-3F) << width;
   }
+  // Back on the screen that the lens frames, the view is as it was.
+  EXPECT_TRUE(Near(Camera::Main()->WorldToScreenPoint(corner), {ScreenSize(), 10}, 0.5F));
 }
 
 }  // namespace
