@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/input.h"
+#include "engine/core/runtime.h"
 
 namespace engine {
 namespace {
@@ -95,12 +97,25 @@ Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, c
   return rotation * eye;
 }
 
-Rect FreeScreen::Area() const {
-  const Rect screen{{0, 0}, ScreenSize()};
-  return measure ? measure().Intersected(screen) : screen;
+void FreeScreen::MeasureWith(std::function<Rect()> measure) {
+  _measure = std::move(measure);
+  _measuredIn = -1;
 }
 
-Rect FreeScreen::Shares() const {
+Rect FreeScreen::Area() {
+  const Rect screen{{0, 0}, ScreenSize()};
+  if (!_measure) return screen;
+  constexpr std::int64_t kRemeasureFrames = 30;
+  const std::int64_t frame = Runtime::Current().Frame();
+  if (_measuredIn < 0 || frame - _measuredIn >= kRemeasureFrames || frame < _measuredIn || screen.max != _measuredOn) {
+    _measuredIn = frame;
+    _measuredOn = screen.max;
+    _area = _measure().Intersected(screen);
+  }
+  return _area;
+}
+
+Rect FreeScreen::Shares() {
   const Rect area = Area();
   const Vec2 size = ScreenSize();
   return {area.min / size, area.max / size};

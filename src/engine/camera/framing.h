@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/math.h"
@@ -35,13 +36,22 @@ Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, c
 
 /// The part of the screen that the interface leaves to the world. A scene with an interface says how to measure it;
 /// without one it is the whole screen.
-struct FreeScreen {
-  std::function<Rect()> measure;
+class FreeScreen {
+ public:
+  /// Measures from now on with `measure`, in logical screen units.
+  void MeasureWith(std::function<Rect()> measure);
 
-  /// In logical screen units.
-  Rect Area() const;
+  /// In logical screen units. Measured again when the screen changes size, and now and then besides, since measuring
+  /// lays out the interface.
+  Rect Area();
   /// As shares of the screen.
-  Rect Shares() const;
+  Rect Shares();
+
+ private:
+  std::function<Rect()> _measure;
+  std::int64_t _measuredIn = -1;  ///< The frame.
+  Vec2 _measuredOn{0, 0};         ///< The screen's size.
+  Rect _area;
 };
 
 }  // namespace engine

@@ -40,7 +40,7 @@ void KeepWorkAbove(Widget& widget) {
 }
 
 void MeasureFreeScreen() {
-  Slot<FreeScreen>().measure = FreeScreenArea;
+  Slot<FreeScreen>().MeasureWith(FreeScreenArea);
 }
 
 Rect FreeScreenArea() {

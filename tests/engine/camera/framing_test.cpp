@@ -90,7 +90,8 @@ TEST_F(Framing, TheWorkFillsTheFreePartOfTheScreenWholeAndCentredAtEveryShape) {
     _runtime->SetScreenPixels(shape.width, shape.height);
     for (const Case& test : cases) {
       SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height << " " << test.work.Center().x);
-      Slot<FreeScreen>().measure = [&test] { return Rect{test.free.min * ScreenSize(), test.free.max * ScreenSize()}; };
+      Slot<FreeScreen>().MeasureWith(
+          [&test] { return Rect{test.free.min * ScreenSize(), test.free.max * ScreenSize()}; });
       VirtualCamera& shot = AddShot(test.work, test.turn);
       _brain->Cut();
       Step();
