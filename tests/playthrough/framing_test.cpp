@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,14 @@
 #include "game/core/looks/land.h"
 #include "playtest/framing_watch.h"
 #include "support/playthrough_fixture.h"
+
+namespace platform {
+
+void PrintTo(const WindowSize& size, std::ostream* out) {
+  *out << size.width << "x" << size.height;
+}
+
+}  // namespace platform
 
 namespace test {
 namespace {
