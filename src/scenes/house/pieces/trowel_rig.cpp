@@ -34,6 +34,8 @@ constexpr float kToTroughTime = 0.6F;
 constexpr float kScoopTime = 1;
 constexpr float kToWallTime = 1.2F;
 constexpr float kHoldSpeed = 0.016F;
+/// Of the path's length, each frame, for each unit that a flick moves in a frame.
+constexpr float kGlideSpeed = 0.6F;
 constexpr float kInView = 3.5F;  ///< The length of wall that the camera shows.
 constexpr float kViewTurn = 20;
 constexpr float kViewPitch = 36;
@@ -229,6 +231,11 @@ void AddSteering(HouseSite& site, PuttiKnifeJobBricks& trowel, Object& parent, c
     object.Add<ConverterCursorSpeedProvider>()._cursorSpeedProvider = site.Speeds();
     object.Add<CursorMechanicsProvider>();
     object.Add<CursorTutorProvider>()._tutors = {trowel._startWall, trowel._startWall};
+  } else if (plan.steering == TrowelSteering::kGlide) {
+    auto& glide = object.Add<ConverterCursorBezierEnertia>();
+    glide._path = path;
+    glide._speedMove = kGlideSpeed / glm::distance(plan.from, plan.to);
+    object.Get<CustomGameCursor>()._converterPosition = Ref(glide);
   } else {
     auto& slide = object.Add<ConverterCursorBezier>();
     slide._path = path;
