@@ -8,10 +8,13 @@
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/building/cursor/cursor_converters.h"
 #include "game/building/cursor/cursor_speed.h"
 #include "game/building/cursor/mechanic_providers.h"
+#include "game/building/cursor/tap_and_hold_cursor.h"
 #include "game/building/framework/build_phase_cursor.h"
 #include "game/building/utilities/point_curiosity.h"
 #include "game/building/utilities/simple_animations.h"
@@ -36,6 +39,9 @@ constexpr float kRaise = 0.045F;
 /// A tool moves a little faster than the finger, so that one comfortable drag crosses the work.
 constexpr float kDragLead = 1.3F;
 constexpr float kJoystickSpeed = 4.5F;
+constexpr float kHoldSpeed = 3;  ///< Units a second.
+/// The invisible walls' converter moves the cursor by half of each drag.
+constexpr float kWalledGain = 2;
 constexpr float kTrailTime = 0.45F;
 constexpr float kHintDelay = 0.8F;
 constexpr float kHintHoldTime = 0.25F;
@@ -167,11 +173,74 @@ bool ReadsJoystick(const platform::ContentNode& entry) {
   return entry.Has("steering") && entry["steering"].Choice<bool>({{"drag", false}, {"joystick", true}});
 }
 
+Steering ReadSteering(const platform::ContentNode& entry) {
+  if (!entry.Has("steering")) return Steering::kDrag;
+  return entry["steering"].Choice<Steering>({{"drag", Steering::kDrag},
+                                             {"joystick", Steering::kJoystick},
+                                             {"hold", Steering::kHold},
+                                             {"walled", Steering::kWalled}});
+}
+
+namespace {
+
+/// Walks the plan's course, and carries the tool down from the course's height to the plan's.
+Object& AddHeldCursor(HouseSite& site, BuildPhaseCursor& phase, Object& parent, const CursorPlan& plan) {
+  Object& object = parent.AddChild("Cursor", plan.start);
+  object.Add<RigidBody>();
+  auto& cursor = object.Add<CustomTapAndHoldCursor>();
+  for (const Vec3 point : plan.course) cursor._root.emplace_back(parent.AddChild("Course point", point));
+  cursor._speed = kHoldSpeed;
+  auto& speed = object.Add<CursorSpeedApplier>();
+  speed._mechanicFieldName = plan.speedField + "TapAndHold";
+  speed._cursorSpeedProvider = site.Speeds();
+  phase._cursor = cursor;
+  phase.SetTutor(AddPanelHint(parent, TutorData::TypeTutorMenu::TAP_AND_HOLD));
+  return object.AddChild("Carrier", kUp * (plan.start.y - CustomTapAndHoldCursor::kCourseHeight));
+}
+
+/// Inside a box of invisible walls around the plan's area, with the drag along the view's depth made longer by as much
+/// as the view foreshortens it.
+Object& AddWalledCursor(HouseSite& site, BuildPhaseCursor& phase, Object& parent, const CursorPlan& plan,
+                        const Shot& shot) {
+  constexpr float kWallHeight = 4;
+  Object& walls = parent.AddChild("Invisible walls");
+  Object& area = walls.AddChild("Area", plan.area.Center() * Vec3(1, 0, 1) + kUp * (kWallHeight / 2));
+  area.SetLocalScale(plan.area.Size() * Vec3(1, 0, 1) + kUp * kWallHeight);
+  area.Add<BoxCollider>();
+  walls.Add<CreatorColliderBounds>()._layer = kControllerBoundsLayer;
+  walls.Get<CreatorColliderBounds>().Create();
+
+  Object& object = parent.AddChild("Cursor", plan.start);
+  object.Add<RigidBody>();
+  AddToolTrigger(object, 0.1F);
+  object.Add<ConverterCursorComplexPosition>();
+  auto& cursor = object.Add<GameCursorConfigAxeBazis>();
+  cursor._anchorBoundsMouseController = area;
+  cursor._boundsMouseController = plan.area.Size() * 0.5F;
+  cursor._additionalSence = Vec2(kWalledGain, kWalledGain / std::sin(glm::radians(shot.pitch)));
+  cursor._sence *= shot.UnitsPerPixel() * kDragLead / cursor.DragGain().x;
+  if (!plan.speedField.empty()) {
+    auto& speed = object.Add<CursorSpeedApplier>();
+    speed._mechanicFieldName = plan.speedField;
+    speed._cursorSpeedProvider = site.Speeds();
+  }
+  phase._cursor = cursor;
+  return object;
+}
+
+}  // namespace
+
 Object& AddSteering(HouseSite& site, BuildPhaseCursor& phase, Object& parent, const CursorPlan& plan, const Shot& shot,
-                    bool joystick) {
+                    Steering steering) {
+  if (steering == Steering::kHold) return AddHeldCursor(site, phase, parent, plan);
   Tutor& hint = AddDragHint(parent);
   hint.GetObject().SetActive(false);
-  if (!joystick) {
+  if (steering == Steering::kWalled) {
+    Object& cursor = AddWalledCursor(site, phase, parent, plan, shot);
+    phase.SetTutor(hint);
+    return cursor;
+  }
+  if (steering == Steering::kDrag) {
     phase._cursor = AddDragCursor(site, parent, plan, shot);
     phase.SetTutor(hint);
     return phase._cursor->GetObject();

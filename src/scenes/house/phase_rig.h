@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/material.h"
@@ -50,7 +52,12 @@ struct CursorPlan {
   engine::Bounds area;     ///< Where it may go, along x and z.
   engine::Vec3 start;      ///< It keeps this height.
   std::string speedField;  ///< The field of `game::CursorSpeed` that may replace its speed; none when empty.
+  std::vector<engine::Vec3> course = {};  ///< For a cursor that is held: the way that it walks.
 };
+
+/// How the player moves a phase's tool: dragged anywhere; pushed with the joystick; walked along a course while the
+/// pointer is held; or dragged with a gain for each axis and kept inside the area by invisible walls.
+enum class Steering : std::uint8_t { kDrag, kJoystick, kHold, kWalled };
 
 /// A new object with a kinematic body, which keeps pace with the finger as `shot` shows it. Put the tool and its
 /// trigger on it.
@@ -61,10 +68,16 @@ game::JoystickGameCursor& AddJoystickCursor(HouseSite& site, engine::Object& par
                                             float speed);
 /// Whether an entry's optional "steering" is "joystick" rather than "drag".
 bool ReadsJoystick(const platform::ContentNode& entry);
-/// Gives a phase either cursor and its hint, below a `parent` that is switched on by the time that the phase starts.
-/// Answers the cursor's object.
+/// An entry's optional "steering": "drag" (the default), "joystick", "hold" or "walled".
+Steering ReadSteering(const platform::ContentNode& entry);
+/// Gives a phase its cursor and its hint, below a `parent` that is switched on by the time that the phase starts.
+/// Answers the object that carries the tool, at the height of `plan.start`.
 engine::Object& AddSteering(HouseSite& site, game::BuildPhaseCursor& phase, engine::Object& parent,
-                            const CursorPlan& plan, const Shot& shot, bool joystick);
+                            const CursorPlan& plan, const Shot& shot, Steering steering);
+inline engine::Object& AddSteering(HouseSite& site, game::BuildPhaseCursor& phase, engine::Object& parent,
+                                   const CursorPlan& plan, const Shot& shot, bool joystick) {
+  return AddSteering(site, phase, parent, plan, shot, joystick ? Steering::kJoystick : Steering::kDrag);
+}
 /// A tool's touch: a sphere trigger that taps pass through.
 engine::Collider& AddToolTrigger(engine::Object& tool, float radius, engine::Vec3 center = engine::kZero);
 
