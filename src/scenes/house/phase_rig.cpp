@@ -243,6 +243,7 @@ Object& AddHeldCursor(HouseSite& site, BuildPhaseCursor& phase, Object& parent, 
   speed._cursorSpeedProvider = site.Speeds();
   phase._cursor = cursor;
   phase.SetTutor(AddPanelHint(parent, TutorData::TypeTutorMenu::TAP_AND_HOLD));
+  AddIdleHint(parent, {.at = plan.start, .gesture = Gesture::kHold});
   return object.AddChild("Carrier", kUp * (plan.start.y - CustomTapAndHoldCursor::kCourseHeight));
 }
 
@@ -286,6 +287,7 @@ Object& AddSteering(HouseSite& site, BuildPhaseCursor& phase, Object& parent, co
   if (steering == Steering::kWalled) {
     Object& cursor = AddWalledCursor(site, phase, parent, plan, shot);
     phase.SetTutor(hint);
+    AddIdleHint(cursor, {.gesture = Gesture::kDrag, .toward = plan.area.Center() - plan.start});
     return cursor;
   }
   if (steering == Steering::kDrag) {

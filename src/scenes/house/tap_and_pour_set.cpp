@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
+#include "engine/core/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/object.h"
@@ -68,8 +69,9 @@ Tool& AddPouringTool(Object& parent, const char* name, const MeshPtr& model, flo
   tool._typeSound = sound;
   tool._audioSource = AddAudioSourceComponent(object);
 
-  ShowWhile(AddMarker(object, kUp * (model->bounds.max.y + 0.4F), 0.6F),
-            [tool = Ref(tool)] { return !tool->WasTapped() && !ClicableObjectToAnimation::ProcessAnimation(); });
+  const auto due = [tool = Ref(tool)] { return !tool->WasTapped() && !ClicableObjectToAnimation::ProcessAnimation(); };
+  ShowWhile(AddMarker(object, kUp * (model->bounds.max.y + 0.4F), 0.6F), due);
+  AddIdleHint(object, {.at = kUp * (model->bounds.max.y * 0.6F), .gesture = Gesture::kTap, .due = due});
   const auto pours = [animator = Ref(object.Get<Animator>())] { return animator->GetBool(Tool::kIsRain); };
   PlayWhile(stream(shown.AddChild("Mouth", {-0.35F * side, mouth, 0}), parent), pours);
   return tool;
@@ -90,6 +92,10 @@ MixerRoot& AddMixer(Object& parent) {
   mixer._audiosSource = AddAudioSourceComponent(object);
   ShowWhile(AddRing(parent, kUp * (kTroughInside.max.y + 0.05F), 1.0F),
             [mixer = Ref(mixer)] { return mixer->IsMixing(); });
+  AddIdleHint(parent, {.at = kUp * (kTroughInside.max.y + 0.1F),
+                       .gesture = Gesture::kDrag,
+                       .due = [mixer = Ref(mixer)] { return mixer->IsMixing(); },
+                       .toward = kRight * 0.8F});
   PlayWhile(AddSpatter(parent.AddChild("Spatter", kUp * kTroughInside.max.y), kWetMortar), [mixer = Ref(mixer)] {
     return mixer->IsMixing() && mixer->GetObject().Get<Animator>().GetBool(MixerRoot::kIsMixing);
   });

@@ -224,8 +224,9 @@ void AddKnife(PuttyKnife& knife, Object& yard) {
   Object& load = AddModel(hand, "Load", CementHeapModel(), {0, 0.06F, -0.1F});
   load.SetLocalScale({0.28F, 0.18F, 0.3F});
   load.SetActive(false);
-  ShowWhile(AddMarker(object, kUp * 0.55F, 0.6F),
-            [knife = Ref(knife)] { return knife->_anim->CurrentState() == "Idle"; });
+  const auto due = [knife = Ref(knife)] { return knife->_anim->CurrentState() == "Idle"; };
+  ShowWhile(AddMarker(object, kUp * 0.55F, 0.6F), due);
+  AddIdleHint(object, {.at = kUp * 0.1F, .gesture = Gesture::kTap, .due = due});
 
   AnimationClip dip(kKnifeDipTime);
   dip.Move("Hand", {{0, kZero},
