@@ -16,8 +16,10 @@
 #include "game/building/cursor/mechanic_providers.h"
 #include "game/building/cursor/tap_and_hold_cursor.h"
 #include "game/building/framework/build_phase_cursor.h"
+#include "game/building/utilities/followers.h"
 #include "game/building/utilities/point_curiosity.h"
 #include "game/building/utilities/simple_animations.h"
+#include "game/core/camera/camera_helpers.h"
 #include "scenes/house/house_site.h"
 #include "scenes/house/watchers.h"
 #include "scenes/models/model_cache.h"
@@ -41,9 +43,11 @@ constexpr float kRaise = 0.045F;
 constexpr float kDragLead = 1.3F;
 constexpr float kJoystickSpeed = 4.5F;
 constexpr float kHoldSpeed = 3;  ///< Units a second.
+constexpr float kHeldHintHeight = 0.5F;
 /// The invisible walls' converter moves the cursor by half of each drag.
 constexpr float kWalledGain = 2;
 constexpr float kTrailTime = 0.45F;
+constexpr float kRideTime = 0.7F;
 constexpr float kHintDelay = 0.8F;
 constexpr float kHintHoldTime = 0.25F;
 
@@ -141,6 +145,16 @@ Cursor& AddCursor(HouseSite& site, Object& parent, const CursorPlan& plan) {
   return cursor;
 }
 
+/// Tells whoever cares which objects the phase's camera follows and looks at.
+void AnnounceTargets(BasePointCuriosity& point) {
+  for (const auto& [target, type] : {std::pair{point._camFollow, CameraTarget::TypeCameraTarget::FOLLOW},
+                                     std::pair{point._camLook, CameraTarget::TypeCameraTarget::LOOK_AT}}) {
+    auto& announced = target->Add<CameraTarget>();
+    announced._type = type;
+    announced._initOnEnable = true;
+  }
+}
+
 template <class Hint>
 Hint& AddHint(Object& parent, Vec3 at = kZero) {
   auto& hint = parent.AddChild("Hint", at).Add<Hint>();
@@ -190,6 +204,7 @@ VirtualCamera& FrameFollowing(HouseSite& site, BuildPhase& phase, const Shot& sh
   curiosity._lerp = kTrailTime;
   curiosity._smoothFollowType = true;
   curiosity._applayDeadZone = false;
+  AnnounceTargets(curiosity);
   phase._curiosity = curiosity;
   VirtualCamera& camera = Frame(site, phase, shot);
   camera._trackedObjectOffset = shot.Aim() - shot.work.Center();
@@ -202,7 +217,20 @@ VirtualCamera& FrameYard(HouseSite& site, BuildPhase& phase, const Shot& shot) {
   camera._followOffset = kAhead;
   camera._trackedObjectOffset += kAhead;
   camera.GetObject().SetLocalPosition(shot.Eye() + kAhead);
+  // The correction moves the view along the world's axes, which are the screen's only for a view from the street.
+  phase._curiosity.As<PointCuriosity>()->_applayDeadZone = shot.yaw == 0;
   return camera;
+}
+
+VirtualCamera& FrameRiding(HouseSite& site, BuildPhaseCursor& phase, const Shot& shot) {
+  Object& point = site.Root().AddChild("Camera point", shot.work.Center());
+  auto& curiosity = point.Add<PointCuriosityInitDynamic>();
+  curiosity._camLook = point.AddChild("Aim");
+  curiosity._camFollow = point.AddChild("Eye");
+  curiosity._lerp = kRideTime;
+  AnnounceTargets(curiosity);
+  phase._curiosity = curiosity;
+  return Frame(site, phase, shot);
 }
 
 CustomGameCursor& AddDragCursor(HouseSite& site, Object& parent, const CursorPlan& plan, const Shot& shot) {
@@ -243,8 +271,13 @@ Object& AddHeldCursor(HouseSite& site, BuildPhaseCursor& phase, Object& parent, 
   speed._cursorSpeedProvider = site.Speeds();
   phase._cursor = cursor;
   phase.SetTutor(AddPanelHint(parent, TutorData::TypeTutorMenu::TAP_AND_HOLD));
-  AddIdleHint(parent, {.at = plan.start, .gesture = Gesture::kHold});
-  return object.AddChild("Carrier", kUp * (plan.start.y - CustomTapAndHoldCursor::kCourseHeight));
+  Object& carrier = object.AddChild("Carrier", kUp * (plan.start.y - CustomTapAndHoldCursor::kCourseHeight));
+  // The hand goes along with the tool, upright whichever way the tool turns.
+  auto& follows =
+      AddIdleHint(parent, {.at = plan.start, .gesture = Gesture::kHold}).GetObject().Add<TransformSoftChild>();
+  follows._softParent = carrier;
+  follows._localOffset = kUp * kHeldHintHeight;
+  return carrier;
 }
 
 /// Inside a box of invisible walls around the plan's area, with the drag along the view's depth made longer by as much

@@ -47,8 +47,12 @@ engine::VirtualCamera& Frame(HouseSite& site, game::BuildPhase& phase, const Sho
 /// Gives the phase a camera that keeps the shot's angle and distance and trails its cursor: for work too large for one
 /// view.
 engine::VirtualCamera& FrameFollowing(HouseSite& site, game::BuildPhase& phase, const Shot& shot);
-/// The same for the front yard: it looks past the cursor, to show more of the house than of the street.
+/// The same for the front yard: it looks past the cursor, to show more of the house than of the street. A view from the
+/// street also moves along when the cursor nears the screen's edge.
 engine::VirtualCamera& FrameYard(HouseSite& site, game::BuildPhase& phase, const Shot& shot);
+/// Gives the phase a camera that starts from the shot and then rides along with its cursor, looking at it from where it
+/// started: for a tool that walks a long way by itself.
+engine::VirtualCamera& FrameRiding(HouseSite& site, game::BuildPhaseCursor& phase, const Shot& shot);
 
 struct CursorPlan {
   engine::Bounds area;     ///< Where it may go, along x and z.

@@ -124,7 +124,8 @@ void AddTile(Object& tiles, const Tiling& tiling, std::size_t index) {
 
 /// A stack of tiles that hovers over a ring and takes the look that the player picks.
 void DressCursor(Object& cursor, const TileArea& area, const Tiling& tiling) {
-  area._cursor->GetObject().SetLocalScale(kZero);
+  // The phase pops its cursor in, which carries the tool or is the tool.
+  (cursor.Find<BaseGameCursor>() ? cursor : *cursor.Parent()).SetLocalScale(kZero);
   cursor.Add<FloorCursor>();
   AddToolTrigger(cursor, kReach, -kUp * kHoverHeight);
   AddRing(cursor, kUp * (tiling.Extent().Size().y + 0.03F - kHoverHeight), 0.5F);
@@ -149,7 +150,11 @@ void AddTiling(HouseSite& site, TileArea& area, const Tiling& tiling, Steering s
   area._materialShadow = WorkGhostMaterial();
 
   const Shot shot{.work = tiling.Extent(), .yaw = kViewYaw, .pitch = kViewPitch};
-  Frame(site, area, shot);
+  if (steering == Steering::kHold) {
+    FrameRiding(site, area, shot);
+  } else {
+    Frame(site, area, shot);
+  }
   // It starts just outside, so that no tile is laid before the player moves.
   const Vec3 start{shot.work.Center().x, shot.work.min.y + kHoverHeight, shot.work.min.z - 0.5F};
   const CursorPlan plan{.area = shot.work.Including(start),

@@ -132,9 +132,8 @@ WallsPiece::WallsPiece(const ContentNode& entry, const HouseShape& shape)
 
 void WallsPiece::Build(HouseSite& site) const {
   site.Root().Add<RandBricksColor>();
-  if (_offersTrowel) {
-    AddToolChoice(site, TypeSwitcherTool::PUTTY_KNIFE, kTrowelFamily, Looks().All(kTrowelFamily), TroughShot(_shape));
-  }
+  AddToolChoice(site, TypeSwitcherTool::PUTTY_KNIFE, kTrowelFamily, Looks().All(kTrowelFamily), TroughShot(_shape),
+                !_offersTrowel);
   for (const Side side : kAllSides) AddWall(site, side);
 }
 
