@@ -69,9 +69,17 @@ Tool& AddPouringTool(Object& parent, const char* name, const MeshPtr& model, flo
   tool._typeSound = sound;
   tool._audioSource = AddAudioSourceComponent(object);
 
-  const auto due = [tool = Ref(tool)] { return !tool->WasTapped() && !ClicableObjectToAnimation::ProcessAnimation(); };
-  ShowWhile(AddMarker(object, kUp * (model->bounds.max.y + 0.4F), 0.6F), due);
-  AddIdleHint(object, {.at = kUp * (model->bounds.max.y * 0.6F), .gesture = Gesture::kTap, .due = due});
+  // Over the tool: first to tap it, then, at the trough, to hold.
+  const float top = model->bounds.max.y + 0.2F;
+  const auto awaitsTap = [tool = Ref(tool)] {
+    return !tool->WasTapped() && !ClicableObjectToAnimation::ProcessAnimation();
+  };
+  const auto awaitsHold = [tool = Ref(tool)] {
+    return tool->WasTapped() && ClicableObjectToAnimation::ProcessAnimation() && !Input().PointerHeld();
+  };
+  ShowWhile(AddMarker(object, kUp * top, 0.5F), [awaitsTap, awaitsHold] { return awaitsTap() || awaitsHold(); });
+  AddIdleHint(object, {.at = kUp * (top * 0.6F), .gesture = Gesture::kTap, .due = awaitsTap});
+  AddIdleHint(object, {.at = kUp * (top * 0.6F), .gesture = Gesture::kHold, .due = awaitsHold});
   const auto pours = [animator = Ref(object.Get<Animator>())] { return animator->GetBool(Tool::kIsRain); };
   PlayWhile(stream(shown.AddChild("Mouth", {-0.35F * side, mouth, 0}), parent), pours);
   return tool;
@@ -90,7 +98,7 @@ MixerRoot& AddMixer(Object& parent) {
   mixer._senceDrag = 0.0003F;
   mixer._maxDistanceMoveInBacket = 0.35F;
   mixer._audiosSource = AddAudioSourceComponent(object);
-  ShowWhile(AddRing(parent, kUp * (kTroughInside.max.y + 0.05F), 1.0F),
+  ShowWhile(AddRing(parent, kUp * (kTroughInside.max.y + 0.05F), 0.75F),
             [mixer = Ref(mixer)] { return mixer->IsMixing(); });
   AddIdleHint(parent, {.at = kUp * (kTroughInside.max.y + 0.1F),
                        .gesture = Gesture::kDrag,

@@ -225,7 +225,7 @@ void AddKnife(PuttyKnife& knife, Object& yard) {
   load.SetLocalScale({0.28F, 0.18F, 0.3F});
   load.SetActive(false);
   const auto due = [knife = Ref(knife)] { return knife->_anim->CurrentState() == "Idle"; };
-  ShowWhile(AddMarker(object, kUp * 0.55F, 0.6F), due);
+  ShowWhile(AddMarker(object, kUp * 0.3F, 0.5F), due);
   AddIdleHint(object, {.at = kUp * 0.1F, .gesture = Gesture::kTap, .due = due});
 
   AnimationClip dip(kKnifeDipTime);
