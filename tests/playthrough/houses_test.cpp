@@ -80,6 +80,12 @@ TEST_F(FirstHouse, IsFinishedWithoutTheMapAndLeadsToTheSecond) {
   EXPECT_TRUE(PlayUntil([this] { return _game->GetBot().ChoreName().starts_with("LAND_2"); }));
 }
 
+TEST_F(FirstHouse, PlaysAToolChoiceThatItKeepsSpareWhenTheRemoteStructureCallsItIn) {
+  Launch(R"({"levels_structure": [{"levelID": "LAND_1", "level_structure": ["side_walk", "select_putty_knife"]}]})");
+  ASSERT_TRUE(FinishPlots());
+  EXPECT_THAT(_game->GetReport().phases, ElementsAre("SIDE_WALK", "SELECT_PUTTY_KNIFE"));
+}
+
 using SecondHouse = PlaythroughFixture;
 
 TEST_F(SecondHouse, HasItsWindowLooseOnlyWhileItsBoltsAreToBePlayed) {

@@ -3,6 +3,7 @@
 #include "game/building/cursor/cursor_speed.h"
 #include "game/building/framework/building_manager.h"
 #include "game/building/framework/saver_phase.h"
+#include "game/core/flow/build_manager_configurator.h"
 #include "game/publisher/game/remote_keys.h"
 
 namespace scenes {
@@ -45,6 +46,13 @@ void HouseSite::Enlist(BuildPhase& phase, TypePhaseKey key, TypeEventID eventId)
   phase._eventAnalitycsID = eventId;
   phase._typeComplete = Rule::ONLY_SELF;
   _manager._phases.emplace_back(phase);
+}
+
+void HouseSite::Spare(BuildPhase& phase) {
+  std::erase_if(_manager._phases, [&phase](const Ref<BuildPhase>& listed) { return listed.Get() == &phase; });
+  auto configurator = _root.Find<BuildManagerConfigurator>();
+  if (!configurator) configurator = _root.Add<BuildManagerConfigurator>();
+  configurator->_cashPhases.emplace_back(phase);
 }
 
 void HouseSite::Store(BuildPhase& phase, const std::string& saveKey) {

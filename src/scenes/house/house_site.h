@@ -48,6 +48,9 @@ class HouseSite {
     return phase;
   }
 
+  /// Takes the phase that was added last out of the house's own list and keeps it as a spare, which the remote level
+  /// structure may call in.
+  void Spare(game::BuildPhase& phase);
   /// Has a top-level phase store its flag, under its key's name unless `saveKey` gives another. Its object, and all
   /// that is below it, is then switched off once it is complete: at that moment in play, and from the start on a
   /// resumed house.

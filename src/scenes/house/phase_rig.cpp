@@ -9,15 +9,21 @@
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/building/cursor/cursor_converters.h"
 #include "game/building/cursor/cursor_speed.h"
 #include "game/building/cursor/mechanic_providers.h"
+#include "game/building/cursor/tap_and_hold_cursor.h"
 #include "game/building/framework/build_phase_cursor.h"
+#include "game/building/utilities/followers.h"
 #include "game/building/utilities/point_curiosity.h"
 #include "game/building/utilities/simple_animations.h"
 #include "game/core/camera/camera_adaptive_fov.h"
+#include "game/core/camera/camera_helpers.h"
 #include "scenes/house/house_site.h"
+#include "scenes/house/watchers.h"
 #include "scenes/models/model_cache.h"
 #include "scenes/models/palette.h"
 
@@ -32,7 +38,12 @@ constexpr float kFieldOfView = 50;
 /// A tool moves a little faster than the finger, so that one comfortable drag crosses the work.
 constexpr float kDragLead = 1.3F;
 constexpr float kJoystickSpeed = 4.5F;
+constexpr float kHoldSpeed = 3;  ///< Units a second.
+constexpr float kHeldHintHeight = 0.5F;
+/// The invisible walls' converter moves the cursor by half of each drag.
+constexpr float kWalledGain = 2;
 constexpr float kTrailTime = 0.45F;
+constexpr float kRideTime = 0.7F;
 constexpr float kHintDelay = 0.8F;
 constexpr float kHintHoldTime = 0.25F;
 
@@ -52,6 +63,53 @@ class Bobbing : public Component {
   }
 };
 
+/// A pointing hand whose fingertip is its origin, facing -z.
+MeshPtr HandSignModel() {
+  return CachedModel("Hand sign", [](MeshBuilder& model) {
+    const std::vector<Vec2> outline{
+        {-0.045F, 0.03F}, {-0.03F, 0},    {0.03F, 0},      {0.045F, 0.03F}, {0.045F, 0.22F}, {0.09F, 0.23F},
+        {0.11F, 0.26F},   {0.1F, 0.3F},   {0.13F, 0.31F},  {0.145F, 0.35F}, {0.13F, 0.39F},  {0.15F, 0.41F},
+        {0.155F, 0.45F},  {0.13F, 0.48F}, {0.12F, 0.62F},  {-0.1F, 0.62F},  {-0.12F, 0.45F}, {-0.17F, 0.38F},
+        {-0.2F, 0.33F},   {-0.18F, 0.3F}, {-0.11F, 0.33F}, {-0.045F, 0.26F}};
+    constexpr float kEdge = 1.14F;
+    constexpr Vec2 kMiddle{-0.02F, 0.3F};
+    std::vector<Vec2> edge;
+    for (const Vec2 corner : outline) edge.push_back(kMiddle + (corner - kMiddle) * kEdge);
+    model.Extrude(outline, 0.04F, palette::kWhite, {.at = {0, 0, -0.012F}});
+    model.Extrude(edge, 0.03F, palette::kInk, {.at = {0, -0.02F, 0.01F}});
+  });
+}
+
+/// Acts out a gesture with the hand below it, over and over.
+class Acting : public Component {
+ public:
+  Acting(Gesture gesture, Ref<Object> end) : _gesture(gesture), _end(std::move(end)) {}
+
+ private:
+  void OnEnable() override { _time = 0; }
+  void OnUpdate() override {
+    constexpr float kLift = 0.14F;
+    constexpr float kSweep = 0.5F;
+    constexpr float kDragTime = 1.4F;
+    _time += kFrameTime;
+    Object& hand = GetObject().Child(0);
+    switch (_gesture) {
+      case Gesture::kTap: hand.SetLocalPosition(kUp * (kLift * std::abs(std::sin(_time * 4)))); break;
+      case Gesture::kHold: hand.SetLocalScale(Vec3(1 + 0.06F * std::sin(_time * 5))); break;
+      case Gesture::kSweep: hand.SetLocalPosition(kRight * (kSweep * std::sin(_time * 2.5F))); break;
+      case Gesture::kDrag: {
+        const float share = std::min(std::fmod(_time, kDragTime) / (kDragTime * 0.8F), 1.0F);
+        hand.SetPosition(Lerp(GetObject().Position(), _end->Position(), share * share * (3 - 2 * share)));
+        break;
+      }
+    }
+  }
+
+  Gesture _gesture;
+  Ref<Object> _end;
+  float _time = 0;
+};
+
 template <class Cursor>
 Cursor& AddCursor(HouseSite& site, Object& parent, const CursorPlan& plan) {
   Object& object = parent.AddChild("Cursor", plan.start);
@@ -65,6 +123,16 @@ Cursor& AddCursor(HouseSite& site, Object& parent, const CursorPlan& plan) {
     speed._cursorSpeedProvider = site.Speeds();
   }
   return cursor;
+}
+
+/// Tells whoever cares which objects the phase's camera follows and looks at.
+void AnnounceTargets(BasePointCuriosity& point) {
+  for (const auto& [target, type] : {std::pair{point._camFollow, CameraTarget::TypeCameraTarget::FOLLOW},
+                                     std::pair{point._camLook, CameraTarget::TypeCameraTarget::LOOK_AT}}) {
+    auto& announced = target->Add<CameraTarget>();
+    announced._type = type;
+    announced._initOnEnable = true;
+  }
 }
 
 template <class Hint>
@@ -121,6 +189,7 @@ VirtualCamera& FrameFollowing(HouseSite& site, BuildPhase& phase, const Shot& sh
   curiosity._lerp = kTrailTime;
   curiosity._smoothFollowType = true;
   curiosity._applayDeadZone = false;
+  AnnounceTargets(curiosity);
   phase._curiosity = curiosity;
   VirtualCamera& camera = Frame(site, phase, shot);
   camera._follow = point;
@@ -132,6 +201,22 @@ VirtualCamera& FrameYard(HouseSite& site, BuildPhase& phase, const Shot& shot) {
   constexpr Vec3 kAhead{0, 0, 1.8F};
   VirtualCamera& camera = FrameFollowing(site, phase, shot);
   camera._framed = Bounds{camera._framed->min + kAhead, camera._framed->max + kAhead};
+  // The correction moves the view along the world's axes, which are the screen's only for a view from the street.
+  phase._curiosity.As<PointCuriosity>()->_applayDeadZone = shot.yaw == 0;
+  return camera;
+}
+
+VirtualCamera& FrameRiding(HouseSite& site, BuildPhaseCursor& phase, const Shot& shot) {
+  Object& point = site.Root().AddChild("Camera point", shot.work.Center());
+  auto& curiosity = point.Add<PointCuriosityInitDynamic>();
+  curiosity._camLook = point.AddChild("Aim");
+  curiosity._camFollow = point.AddChild("Eye");
+  curiosity._lerp = kRideTime;
+  AnnounceTargets(curiosity);
+  phase._curiosity = curiosity;
+  VirtualCamera& camera = Frame(site, phase, shot);
+  // The point puts its eye where the camera stands when the phase starts; the work then rides along with it.
+  camera._framed = Bounds{shot.work.min - shot.Eye(), shot.work.max - shot.Eye()};
   return camera;
 }
 
@@ -151,11 +236,81 @@ bool ReadsJoystick(const platform::ContentNode& entry) {
   return entry.Has("steering") && entry["steering"].Choice<bool>({{"drag", false}, {"joystick", true}});
 }
 
+Steering ReadSteering(const platform::ContentNode& entry) {
+  if (!entry.Has("steering")) return Steering::kDrag;
+  return entry["steering"].Choice<Steering>({{"drag", Steering::kDrag},
+                                             {"joystick", Steering::kJoystick},
+                                             {"hold", Steering::kHold},
+                                             {"walled", Steering::kWalled}});
+}
+
+namespace {
+
+/// Walks the plan's course, and carries the tool down from the course's height to the plan's.
+Object& AddHeldCursor(HouseSite& site, BuildPhaseCursor& phase, Object& parent, const CursorPlan& plan) {
+  Object& object = parent.AddChild("Cursor", plan.start);
+  object.Add<RigidBody>();
+  auto& cursor = object.Add<CustomTapAndHoldCursor>();
+  for (const Vec3 point : plan.course) cursor._root.emplace_back(parent.AddChild("Course point", point));
+  cursor._speed = kHoldSpeed;
+  auto& speed = object.Add<CursorSpeedApplier>();
+  speed._mechanicFieldName = plan.speedField + "TapAndHold";
+  speed._cursorSpeedProvider = site.Speeds();
+  phase._cursor = cursor;
+  phase.SetTutor(AddPanelHint(parent, TutorData::TypeTutorMenu::TAP_AND_HOLD));
+  Object& carrier = object.AddChild("Carrier", kUp * (plan.start.y - CustomTapAndHoldCursor::kCourseHeight));
+  // The hand goes along with the tool, upright whichever way the tool turns.
+  auto& follows =
+      AddIdleHint(parent, {.at = plan.start, .gesture = Gesture::kHold}).GetObject().Add<TransformSoftChild>();
+  follows._softParent = carrier;
+  follows._localOffset = kUp * kHeldHintHeight;
+  return carrier;
+}
+
+/// Inside a box of invisible walls around the plan's area, with the drag along the view's depth made longer by as much
+/// as the view foreshortens it.
+Object& AddWalledCursor(HouseSite& site, BuildPhaseCursor& phase, Object& parent, const CursorPlan& plan,
+                        const Shot& shot) {
+  constexpr float kWallHeight = 4;
+  Object& walls = parent.AddChild("Invisible walls");
+  Object& area = walls.AddChild("Area", plan.area.Center() * Vec3(1, 0, 1) + kUp * (kWallHeight / 2));
+  area.SetLocalScale(plan.area.Size() * Vec3(1, 0, 1) + kUp * kWallHeight);
+  area.Add<BoxCollider>();
+  walls.Add<CreatorColliderBounds>()._layer = kControllerBoundsLayer;
+  walls.Get<CreatorColliderBounds>().Create();
+
+  Object& object = parent.AddChild("Cursor", plan.start);
+  object.Add<RigidBody>();
+  AddToolTrigger(object, 0.1F);
+  object.Add<ConverterCursorComplexPosition>();
+  auto& cursor = object.Add<GameCursorConfigAxeBazis>();
+  cursor._anchorBoundsMouseController = area;
+  cursor._boundsMouseController = plan.area.Size() * 0.5F;
+  cursor._additionalSence = Vec2(kWalledGain, kWalledGain / std::sin(glm::radians(shot.pitch)));
+  cursor._sence *= shot.UnitsPerPixel() * kDragLead / cursor.DragGain().x;
+  if (!plan.speedField.empty()) {
+    auto& speed = object.Add<CursorSpeedApplier>();
+    speed._mechanicFieldName = plan.speedField;
+    speed._cursorSpeedProvider = site.Speeds();
+  }
+  phase._cursor = cursor;
+  return object;
+}
+
+}  // namespace
+
 Object& AddSteering(HouseSite& site, BuildPhaseCursor& phase, Object& parent, const CursorPlan& plan, const Shot& shot,
-                    bool joystick) {
+                    Steering steering) {
+  if (steering == Steering::kHold) return AddHeldCursor(site, phase, parent, plan);
   Tutor& hint = AddDragHint(parent);
   hint.GetObject().SetActive(false);
-  if (!joystick) {
+  if (steering == Steering::kWalled) {
+    Object& cursor = AddWalledCursor(site, phase, parent, plan, shot);
+    phase.SetTutor(hint);
+    AddIdleHint(cursor, {.gesture = Gesture::kDrag, .toward = plan.area.Center() - plan.start});
+    return cursor;
+  }
+  if (steering == Steering::kDrag) {
     phase._cursor = AddDragCursor(site, parent, plan, shot);
     phase.SetTutor(hint);
     return phase._cursor->GetObject();
@@ -192,6 +347,29 @@ TutorPointConrolled& AddFingerHint(Object& parent, Vec3 at, TutorData::TypeAnima
   hint._pointTutor = hint.GetObject();
   hint._typeFingerAnimation = motion;
   return hint;
+}
+
+TutorInputWait& AddIdleHint(Object& parent, IdleHint hint) {
+  Object& object = parent.AddChild("Idle hint", hint.at);
+  // The first child is what the hint shows.
+  Object& sign = object.AddChild("Sign");
+  sign.Add<LookAtCameraReverce>();
+  sign.SetLocalScale(Vec3(hint.size));
+  Object& acting = sign.AddChild("Gesture");
+  acting.Add<Acting>(hint.gesture, Ref(parent.AddChild("Idle hint end", hint.at + hint.toward)));
+  Object& hand = AddModel(acting, "Hand", HandSignModel());
+  hand.Get<MeshRenderer>()._castsShadow = false;
+  if (hint.gesture == Gesture::kHold) AddRing(hand, kZero, 0.14F);
+  if (hint.holding) {
+    constexpr float kHeld = 0.45F;
+    Object& held = AddModel(hand, "Held", std::move(hint.holding), {0, -0.04F, -0.06F}, {0, 30, 0});
+    held.SetLocalScale(Vec3(kHeld));
+    held.Get<MeshRenderer>()._castsShadow = false;
+  }
+  if (hint.due) ShowWhile(acting, std::move(hint.due));
+  auto& wait = object.Add<TutorInputWait>();
+  wait._activateOnStart = true;
+  return wait;
 }
 
 Object& AddMarker(Object& parent, Vec3 at, float size) {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "game/building/cursor/custom_game_cursor.h"
 #include "game/building/cursor/joystick_cursor.h"
+#include "game/building/hints/idle_hints.h"
 #include "game/building/hints/tutor.h"
 
 namespace game {
@@ -44,14 +48,23 @@ engine::VirtualCamera& Frame(HouseSite& site, game::BuildPhase& phase, const Sho
 /// Gives the phase a camera that keeps the shot's angle and distance and trails its cursor: for work too large for one
 /// view.
 engine::VirtualCamera& FrameFollowing(HouseSite& site, game::BuildPhase& phase, const Shot& shot);
-/// The same for the front yard: it looks past the cursor, to show more of the house than of the street.
+/// The same for the front yard: it looks past the cursor, to show more of the house than of the street. A view from the
+/// street also moves along when the cursor nears the screen's edge.
 engine::VirtualCamera& FrameYard(HouseSite& site, game::BuildPhase& phase, const Shot& shot);
+/// Gives the phase a camera that starts from the shot and then rides along with its cursor, looking at it from where it
+/// started: for a tool that walks a long way by itself.
+engine::VirtualCamera& FrameRiding(HouseSite& site, game::BuildPhaseCursor& phase, const Shot& shot);
 
 struct CursorPlan {
   engine::Bounds area;     ///< Where it may go, along x and z.
   engine::Vec3 start;      ///< It keeps this height.
   std::string speedField;  ///< The field of `game::CursorSpeed` that may replace its speed; none when empty.
+  std::vector<engine::Vec3> course = {};  ///< For a cursor that is held: the way that it walks.
 };
+
+/// How the player moves a phase's tool: dragged anywhere; pushed with the joystick; walked along a course while the
+/// pointer is held; or dragged with a gain for each axis and kept inside the area by invisible walls.
+enum class Steering : std::uint8_t { kDrag, kJoystick, kHold, kWalled };
 
 /// A new object with a kinematic body, which keeps pace with the finger as `shot` shows it. Put the tool and its
 /// trigger on it.
@@ -62,10 +75,16 @@ game::JoystickGameCursor& AddJoystickCursor(HouseSite& site, engine::Object& par
                                             float speed);
 /// Whether an entry's optional "steering" is "joystick" rather than "drag".
 bool ReadsJoystick(const platform::ContentNode& entry);
-/// Gives a phase either cursor and its hint, below a `parent` that is switched on by the time that the phase starts.
-/// Answers the cursor's object.
+/// An entry's optional "steering": "drag" (the default), "joystick", "hold" or "walled".
+Steering ReadSteering(const platform::ContentNode& entry);
+/// Gives a phase its cursor and its hint, below a `parent` that is switched on by the time that the phase starts.
+/// Answers the object that carries the tool, at the height of `plan.start`.
 engine::Object& AddSteering(HouseSite& site, game::BuildPhaseCursor& phase, engine::Object& parent,
-                            const CursorPlan& plan, const Shot& shot, bool joystick);
+                            const CursorPlan& plan, const Shot& shot, Steering steering);
+inline engine::Object& AddSteering(HouseSite& site, game::BuildPhaseCursor& phase, engine::Object& parent,
+                                   const CursorPlan& plan, const Shot& shot, bool joystick) {
+  return AddSteering(site, phase, parent, plan, shot, joystick ? Steering::kJoystick : Steering::kDrag);
+}
 /// A tool's touch: a sphere trigger that taps pass through.
 engine::Collider& AddToolTrigger(engine::Object& tool, float radius, engine::Vec3 center = engine::kZero);
 
@@ -77,6 +96,29 @@ game::Tutor& AddPanelHint(engine::Object& parent, game::TutorData::TypeTutorMenu
 /// A finger on the hint's own object.
 game::TutorPointConrolled& AddFingerHint(engine::Object& parent, engine::Vec3 at,
                                          game::TutorData::TypeAnimation motion = game::TutorData::TypeAnimation::TOUCH);
+
+/// The move that an idle hint acts out.
+enum class Gesture : std::uint8_t {
+  kTap,
+  kHold,
+  kSweep,  ///< Back and forth across the screen.
+  kDrag,   ///< From the spot along `IdleHint::toward`.
+};
+
+/// A hand in the scene that acts out the move that is due at a spot.
+struct IdleHint {
+  engine::Vec3 at;  ///< Where the fingertip points, local to the parent.
+  Gesture gesture = Gesture::kTap;
+  std::function<bool()> due = {};  ///< Whether the move is due now, asked once a frame; always when empty.
+  float size = 1;
+  engine::Vec3 toward = engine::kZero;  ///< For a drag: where to, from `at`, in the parent's space.
+  engine::MeshPtr holding = nullptr;    ///< What the hand holds at its fingertip, such as the tool that is due.
+};
+
+/// For a step that waits for the player: the hand shows once the screen has been left alone for 2 s while its move is
+/// due, and gives way to a touch. Its object is on from when `parent` is, for as long as the step may wait; give each
+/// kind of move that the step waits for a hint of its own. It shows in the first house only.
+game::TutorInputWait& AddIdleHint(engine::Object& parent, IdleHint hint);
 
 /// A bobbing arrow that points down at `at`, in every house. Switch its object with the step that it marks.
 engine::Object& AddMarker(engine::Object& parent, engine::Vec3 at, float size = 1);

@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
+#include "engine/core/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/object.h"
 #include "scenes/house/phase_rig.h"
 #include "scenes/house/pieces/mortar_effects.h"
 #include "scenes/house/pieces/trough_place.h"
+#include "scenes/house/watchers.h"
 #include "scenes/models/palette.h"
 #include "scenes/models/tools.h"
 
@@ -49,12 +51,14 @@ void AnimateWhile(Object& tool, const char* flag, AnimationClip clip) {
       .AddTransition({.to = "Idle", .when = Condition::IsFalse(flag)});
 }
 
-/// `side` is 1 for a tool on the right and -1 for one on the left.
-template <class Tool>
-Tool& AddPouringTool(Object& parent, const char* name, const MeshPtr& model, float side, SoundEvents sound) {
+/// `side` is 1 for a tool on the right and -1 for one on the left. `stream` makes what flows from its mouth, which is
+/// `mouth` above its foot.
+template <class Tool, class Stream>
+Tool& AddPouringTool(Object& parent, const char* name, const MeshPtr& model, float side, SoundEvents sound,
+                     Stream stream, float mouth) {
   Object& object = parent.AddChild(name, {0.7F * side, 0, -1.7F});
   object.Add<BoxCollider>(model->bounds);
-  AddModel(object, "Model", model);
+  Object& shown = AddModel(object, "Model", model);
   AnimateWhile(object, Tool::kIsRain, AnimationClip().Turn("Model", {{0, kForward * (kPouringTilt * side)}}));
   auto& tool = object.Add<Tool>();
   tool._targetMove = parent.AddChild("Pouring place", {1.2F * side, 1.5F, 0});
@@ -64,6 +68,20 @@ Tool& AddPouringTool(Object& parent, const char* name, const MeshPtr& model, flo
   tool._speedProgress = kPourPerFrame;
   tool._typeSound = sound;
   tool._audioSource = AddAudioSourceComponent(object);
+
+  // Over the tool: first to tap it, then, at the trough, to hold.
+  const float top = model->bounds.max.y + 0.2F;
+  const auto awaitsTap = [tool = Ref(tool)] {
+    return !tool->WasTapped() && !ClicableObjectToAnimation::ProcessAnimation();
+  };
+  const auto awaitsHold = [tool = Ref(tool)] {
+    return tool->WasTapped() && ClicableObjectToAnimation::ProcessAnimation() && !Input().PointerHeld();
+  };
+  ShowWhile(AddMarker(object, kUp * top, 0.5F), [awaitsTap, awaitsHold] { return awaitsTap() || awaitsHold(); });
+  AddIdleHint(object, {.at = kUp * (top * 0.6F), .gesture = Gesture::kTap, .due = awaitsTap});
+  AddIdleHint(object, {.at = kUp * (top * 0.6F), .gesture = Gesture::kHold, .due = awaitsHold});
+  const auto pours = [animator = Ref(object.Get<Animator>())] { return animator->GetBool(Tool::kIsRain); };
+  PlayWhile(stream(shown.AddChild("Mouth", {-0.35F * side, mouth, 0}), parent), pours);
   return tool;
 }
 
@@ -80,15 +98,27 @@ MixerRoot& AddMixer(Object& parent) {
   mixer._senceDrag = 0.0003F;
   mixer._maxDistanceMoveInBacket = 0.35F;
   mixer._audiosSource = AddAudioSourceComponent(object);
+  ShowWhile(AddRing(parent, kUp * (kTroughInside.max.y + 0.05F), 0.75F),
+            [mixer = Ref(mixer)] { return mixer->IsMixing(); });
+  AddIdleHint(parent, {.at = kUp * (kTroughInside.max.y + 0.1F),
+                       .gesture = Gesture::kDrag,
+                       .due = [mixer = Ref(mixer)] { return mixer->IsMixing(); },
+                       .toward = kRight * 0.8F});
+  PlayWhile(AddSpatter(parent.AddChild("Spatter", kUp * kTroughInside.max.y), kWetMortar), [mixer = Ref(mixer)] {
+    return mixer->IsMixing() && mixer->GetObject().Get<Animator>().GetBool(MixerRoot::kIsMixing);
+  });
   return mixer;
 }
 
 }  // namespace
 
 TapAndPourSet AddTapAndPourSet(Object& parent) {
-  return {AddTrough(parent), AddPouringTool<WaterRoot>(parent, "Bucket", BucketModel(), 1, SoundEvents::WATER_FLOATING),
-          AddPouringTool<CementRoot>(parent, "Sack", CementSackModel(), -1, SoundEvents::CEMENT_FLOATING),
-          AddMixer(parent)};
+  return {
+      AddTrough(parent),
+      AddPouringTool<WaterRoot>(parent, "Bucket", BucketModel(), 1, SoundEvents::WATER_FLOATING, AddWaterStream, 0.75F),
+      AddPouringTool<CementRoot>(parent, "Sack", CementSackModel(), -1, SoundEvents::CEMENT_FLOATING, AddCementStream,
+                                 0.9F),
+      AddMixer(parent)};
 }
 
 }  // namespace scenes

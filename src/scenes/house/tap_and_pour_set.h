@@ -13,7 +13,7 @@ struct TapAndPourSet {
 };
 
 /// A trough on the origin of `parent`, with a bucket and a sack before it that may be used in either order and a mixer
-/// above it. It belongs to no house's phases. Build it under an inactive object.
+/// above it, each with a marker or a ring while it waits for the player. Build it under an inactive object.
 TapAndPourSet AddTapAndPourSet(engine::Object& parent);
 
 }  // namespace scenes

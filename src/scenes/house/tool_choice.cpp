@@ -11,7 +11,7 @@ using namespace engine;
 using namespace game;
 
 void AddToolChoice(HouseSite& site, TypeSwitcherTool tool, std::string_view family, std::vector<Ref<ItemSelect>> skins,
-                   const Shot& shot) {
+                   const Shot& shot, bool spare) {
   const bool isTrowel = tool == TypeSwitcherTool::PUTTY_KNIFE;
   auto& choice =
       site.AddPhase<SelectTool>(isTrowel ? TypePhaseKey::SELECT_PUTTY_KNIFE : TypePhaseKey::SELECT_SCREWDRIVER);
@@ -21,6 +21,7 @@ void AddToolChoice(HouseSite& site, TypeSwitcherTool tool, std::string_view fami
       ._reward_key_event = std::string(family), ._selectionID = skins.front()->KeyEvent(), ._items = std::move(skins)};
   Frame(site, choice, shot);
   site.Store(choice);
+  if (spare) site.Spare(choice);
 }
 
 }  // namespace scenes

@@ -175,6 +175,36 @@ TEST_F(Cursors, AJoystickCursorTakesTheJoystickAsItStartsAndStepsNoFurtherThanIt
   EXPECT_FALSE(joystick.GetObject().IsActive());
 }
 
+// A cursor without an anchor used to fail on every step and never move.
+TEST_F(Cursors, ACursorWithoutAnAnchorKeepsToTheAreaAroundWhereItWasStarted) {
+  _tool->SetPosition({3, 0, 0});
+  auto& drag = _tool->Add<GameCursorConfigAxeBazis>();
+  drag._boundsMouseController = {2, 0, 2};
+  drag.StartHandler();
+  Step();
+  Drag({100, 0});
+  EXPECT_TRUE(Near(_tool->Position(), {3.75F, 0, 0}, 0.01F));
+  Drag({900, 0});
+  EXPECT_TRUE(Near(_tool->Position(), {5, 0, 0}));
+  drag.StopHandler();
+
+  Joystick& joystick = scenes::AddJoystick(SceneRoot());
+  Object& joysticks = Object::Create("Joysticks");
+  joysticks.SetActive(false);
+  joysticks.Add<JoyStickManager>()._joy = joystick;
+  joysticks.SetActive(true);
+  Object::Create("Cameras").Add<CameraManager>()._virtualCameraActive = Object::Create("Shot").Add<VirtualCamera>();
+  auto& steered = SceneRoot().AddChild("Steered", {0, 0, -3}).Add<JoystickGameCursor>();
+  steered._boundsMouseController = {1, 0, 1};
+  steered.SetCursorSpeed(0.1F);
+  steered.StartHandler();
+  Press({540, 600});
+  MoveTo({540, 1000}, 5);
+  Step(60);
+  Release();
+  EXPECT_TRUE(Near(steered.GetObject().Position(), {0, 0, -2}));
+}
+
 TEST_F(Cursors, AJoystickPhaseIsGivenItsCursorItsHintAndTheSpeedOfItsMechanic) {
   ActivateRemoteConfig(R"({"speeds": {"sidewalkJoystick": 0.3, "sidewalk": 9}})");
   CursorSpeedProvider& speeds = AddSpeeds();

@@ -6,8 +6,10 @@
 
 #include "platform/preference_store.h"
 #include "engine/animation/animator.h"
+#include "engine/path/bezier_path.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "game/building/cursor/cursor_converters.h"
 #include "game/building/cursor/custom_game_cursor.h"
 #include "game/building/framework/building_manager.h"
 #include "game/building/framework/save_manager.h"
@@ -172,6 +174,38 @@ TEST_F(Walls, NoBrickGetsAheadOfItsLineAndTheTrowelShowsWhatComesNext) {
   wall.trowel->PlayTookAnimation();
   StepSeconds(0.1F);
   EXPECT_TRUE(Near(blade.LocalPosition(), rest + kUp * 0.3F));
+}
+
+// A trowel with fewer looks than steps used to fail at the first step that it had no look for.
+TEST_F(Walls, ATrowelWithTwoLooksKeepsOneOnShowThroughAWholeLine) {
+  const Wall wall = AddWall(1);
+  auto& looks = wall.trowel->_renderState;
+  looks.resize(2);
+  StartHouse();
+  FetchMortar();
+  for (const float x : {3.0F, 4.0F, 3.0F, 4.0F, 3.0F}) {
+    Touch(wall, x);
+    EXPECT_EQ(std::ranges::count_if(looks, [](const auto& look) { return look->IsActiveSelf(); }), 1);
+  }
+  EXPECT_TRUE(wall.stage->IsCompleted());
+}
+
+// At its default speed a held trowel covers a whole unit a frame, more than a brick's length.
+TEST_F(Walls, AHeldTrowelAtItsDefaultSpeedLaysEveryBrickOfALongLine) {
+  const Wall wall = AddWall(1);
+  for (int i = 0; i < 10; ++i) AddBrick(wall.stage->GetObject(), Vec3(5 + 0.7F * static_cast<float>(i), 0, 0));
+  Object& trowel = wall.trowel->GetObject();
+  trowel.Get<RigidBody>()._sweepLimit = RigidBody()._sweepLimit;
+  trowel.Get<SphereCollider>()._radius = 0.15F;
+  auto& run = trowel.Add<ConverterCursorTapAndHold>();
+  run._path = _house->AddChild("Path").Add<BezierPath>(std::vector<Vec3>{{2, 0, 0}, {12, 0, 0}});
+  trowel.Get<CustomGameCursor>()._converterPosition = Ref(run);
+  wall.trowel->_enableScaleAnimations = true;
+  StartHouse();
+  FetchMortar();
+  Press(kMiddle);
+  EXPECT_TRUE(StepUntil([&] { return wall.stage->IsCompleted(); }, 30));
+  Release();
 }
 
 TEST_F(Walls, FurtherLinesRaiseTheTrowelAndOnlyTheDropStoresTheWall) {

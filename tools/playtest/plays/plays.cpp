@@ -30,6 +30,7 @@ Play Match(BuildPhase& phase) {
 constexpr std::array kPhasePlays{
     Match<TileArea, PlayTiles>,
     Match<MortarTool, PlayMortarTool>,
+    Match<PuttyKnife, PlayTapAndPour>,  // the tap-and-pour trough ends with its knife
     Match<DemolitionPhase, PlayDemolition>,
     Match<WallStage, PlayWall>,
     Match<HouseRoofHandler, PlayRoofSheets>,

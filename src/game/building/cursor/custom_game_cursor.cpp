@@ -99,6 +99,7 @@ void GameCursorConfigAxeBazis::StartHandler() {
 }
 
 Task GameCursorConfigAxeBazis::HandlerInput(Ref<Object> followed) {
+  const Vec3 home = followed->Position();
   while (true) {
     const bool dragging = BeginDragStep();
     co_await EndOfFrame();
@@ -108,8 +109,9 @@ Task GameCursorConfigAxeBazis::HandlerInput(Ref<Object> followed) {
     const Vec3 move = AlongGround(drag * _additionalSence);
     const Vec3 position = followed->Position();
     followed->SetPosition(
-        _converterPosition ? _converterPosition->GetPosition(position, move, drag)
-                           : CursorArea(*_anchorBoundsMouseController, _boundsMouseController).Clamp(position + move));
+        _converterPosition
+            ? _converterPosition->GetPosition(position, move, drag)
+            : CursorArea(_anchorBoundsMouseController, home, _boundsMouseController).Clamp(position + move));
   }
 }
 

@@ -13,8 +13,9 @@ struct CursorArea;
 class CustomGameCursor : public BaseGameCursor {
  public:
   // Set by the scene.
-  engine::Ref<engine::Object> _anchorBoundsMouseController;  ///< The centre of the allowed area.
-  engine::Vec3 _boundsMouseController = engine::kZero;       ///< Its half size along x and z.
+  /// The centre of the allowed area; without one, where it stood when it was started.
+  engine::Ref<engine::Object> _anchorBoundsMouseController;
+  engine::Vec3 _boundsMouseController = engine::kZero;  ///< Its half size along x and z.
   float _sence = 0.0075F;
   engine::Ref<IConverterCursorPosition> _converterPosition;
   /// On the map the area limits the camera's offset from this point, not the cursor.

@@ -13,6 +13,7 @@ namespace game {
 using namespace engine;
 
 void JoystickGameCursor::StartHandler() {
+  _home = (_targetMove ? *_targetMove : GetObject()).Position();
   _enableHandler = true;
   EventManager::EmitEvent(events::kJoystickGameCursorEnable, this);
 }
@@ -39,7 +40,7 @@ void JoystickGameCursor::OnUpdate() {
   step.y = 0;
   const float length = std::abs(step.x) + std::abs(step.z);
   if (length > _sence) step *= _sence / length;
-  const CursorArea area(*_anchorBoundsMouseController, _boundsMouseController);
+  const CursorArea area(_anchorBoundsMouseController, _home, _boundsMouseController);
   _targetMove->SetPosition(area.Clamp(_targetMove->Position() + step));
 }
 

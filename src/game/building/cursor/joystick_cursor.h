@@ -14,10 +14,11 @@ namespace game {
 class JoystickGameCursor : public BaseGameCursor {
  public:
   // Set by the scene.
-  engine::Ref<engine::Object> _anchorBoundsMouseController;  ///< The centre of the allowed area.
-  engine::Vec3 _boundsMouseController = engine::kZero;       ///< Its half size along x and z.
-  float _sence = 0;                                          ///< The longest step in a frame, x and z together.
-  engine::Ref<engine::Object> _targetMove;                   ///< When unset, its own object.
+  /// The centre of the allowed area; without one, where it stood when it was started.
+  engine::Ref<engine::Object> _anchorBoundsMouseController;
+  engine::Vec3 _boundsMouseController = engine::kZero;  ///< Its half size along x and z.
+  float _sence = 0;                                     ///< The longest step in a frame, x and z together.
+  engine::Ref<engine::Object> _targetMove;              ///< When unset, its own object.
 
   void StartHandler() override;
   void StopHandler() override;
@@ -31,6 +32,7 @@ class JoystickGameCursor : public BaseGameCursor {
 
   engine::Ref<engine::Joystick> _joy;
   engine::Ref<engine::VirtualCamera> _camera;
+  engine::Vec3 _home = engine::kZero;
   bool _enableHandler = false;
 };
 

@@ -12,10 +12,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float kCourseHeight = 0.7F;
-
 Vec3 OnCourse(const Object& point) {
-  return {point.Position().x, kCourseHeight, point.Position().z};
+  return {point.Position().x, CustomTapAndHoldCursor::kCourseHeight, point.Position().z};
 }
 
 }  // namespace

@@ -9,6 +9,9 @@ namespace game {
 /// Walks a fixed course while the pointer is held, and rests on its last point.
 class CustomTapAndHoldCursor : public BaseGameCursor {
  public:
+  /// The height of the course, whatever the height of its points.
+  static constexpr float kCourseHeight = 0.7F;
+
   // Set by the scene.
   std::vector<engine::Ref<engine::Object>> _root;  ///< The course's points.
   float _speed = 0;                                ///< Units a second.

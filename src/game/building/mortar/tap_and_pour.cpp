@@ -125,7 +125,7 @@ void MixerRoot::OnDisable() {
 }
 
 void MixerRoot::ComeDown() {
-  FlyTo(GetObject(), *_targetMove, _timeMoveAnimation).OnComplete(*this, [this] { StartRoutine(Mix()); });
+  FlyTo(GetObject(), *_targetMove, _timeMoveAnimation).OnComplete(*this, [this] { _mixing = StartRoutine(Mix()); });
 }
 
 Task MixerRoot::Mix() {

@@ -29,6 +29,7 @@ class ClicableObjectToAnimation : public engine::Component {
   /// While one tool is on its way to the trough or pouring, the others ignore taps.
   static bool ProcessAnimation();
 
+  bool WasTapped() const { return _didClick; }
   void OnTouchDown() override;
 
  protected:
@@ -77,6 +78,9 @@ class MixerRoot : public engine::Component {
   float _maxDistanceMoveInBacket = 0;
   engine::Ref<AudioSourceComponent> _audiosSource;
 
+  /// In the trough and waiting to be stirred, until the mortar is done.
+  bool IsMixing() const { return _mixing.IsRunning(); }
+
  private:
   void OnEnable() override;
   void OnStart() override;
@@ -88,6 +92,7 @@ class MixerRoot : public engine::Component {
   void MixOneFrame();
 
   engine::Ref<engine::Animator> _anim;
+  engine::Routine _mixing;
   IngredientWatch _ingredients;
   float _progress = 0;
   engine::Vec2 firstTouch{0, 0};

@@ -97,15 +97,22 @@ Ref<Object> PuttiKnifeJobBricks::Look() const {
   return index < _renderState.size() ? _renderState[index] : nullptr;
 }
 
+Ref<Object> PuttiKnifeJobBricks::ShownLook() const {
+  return _shownLook ? _shownLook : Look();
+}
+
 void PuttiKnifeJobBricks::UpdateRenderState(TypeBuildingState next) {
-  const Ref<Object> previous = Look();
+  const Ref<Object> previous = ShownLook();
   if (!_didInit || !previous) return;
   _buildingState = next;
+  // A trowel with fewer looks than steps keeps the one that it shows until a step of its own comes.
+  const Ref<Object> following = Look() ? Look() : previous;
+  _shownLook = following;
   if (_enableScaleAnimations) {
-    StartAsync(SwapLooks(previous, Look()));
+    StartAsync(SwapLooks(previous, following));
   } else {
     previous->SetActive(false);
-    Look()->SetActive(true);
+    following->SetActive(true);
   }
 }
 
@@ -121,7 +128,7 @@ Task PuttiKnifeJobBricks::SwapLooks(Ref<Object> previous, Ref<Object> following)
 }
 
 void PuttiKnifeJobBricks::PlayTookAnimation() {
-  if (_buildingState == TypeBuildingState::BRICK_ALLIGN && !_isPlayTookAnimation) StartAsync(Tap(Look()));
+  if (_buildingState == TypeBuildingState::BRICK_ALLIGN && !_isPlayTookAnimation) StartAsync(Tap(ShownLook()));
 }
 
 Task PuttiKnifeJobBricks::Tap(Ref<Object> look) {

@@ -68,6 +68,8 @@ class PuttiKnifeJobBricks : public BuildPhaseCursor {
   void OnAtWall();
   /// None when the scene gave no object for the current look.
   engine::Ref<engine::Object> Look() const;
+  /// The look on show, which is the current one's unless the scene gave none for it.
+  engine::Ref<engine::Object> ShownLook() const;
   void UpdateRenderState(TypeBuildingState next);
   engine::Task SwapLooks(engine::Ref<engine::Object> previous, engine::Ref<engine::Object> following);
   engine::Task Tap(engine::Ref<engine::Object> look);
@@ -75,6 +77,7 @@ class PuttiKnifeJobBricks : public BuildPhaseCursor {
   engine::Ref<WallStage> _wall;
   engine::Ref<engine::Animator> _anim;
   engine::Ref<engine::AudioSource> _audioSource;
+  engine::Ref<engine::Object> _shownLook;
   TypeBuildingState _buildingState = TypeBuildingState::SOLUTION;
   engine::Vec3 _startPosition = engine::kZero;
   bool _isPlayTookAnimation = false;

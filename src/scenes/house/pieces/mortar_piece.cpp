@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/building/cursor/base_game_cursor.h"
 #include "game/building/hints/tutor.h"
@@ -11,11 +12,17 @@
 #include "game/building/mortar/cement.h"
 #include "game/building/mortar/floating.h"
 #include "game/building/mortar/mixer.h"
+#include "game/building/mortar/tap_and_pour.h"
 #include "game/building/mortar/trough2.h"
+#include "game/building/walls/putty_knife.h"
+#include "game/building/walls/putty_knife_job.h"
+#include "game/core/audio/sound_system.h"
+#include "game/core/events/event_manager.h"
 #include "scenes/house/house_site.h"
 #include "scenes/house/phase_rig.h"
 #include "scenes/house/pieces/mortar_effects.h"
 #include "scenes/house/pieces/trough_place.h"
+#include "scenes/house/tap_and_pour_set.h"
 #include "scenes/house/watchers.h"
 #include "scenes/models/model_cache.h"
 #include "scenes/models/palette.h"
@@ -43,6 +50,11 @@ constexpr Vec3 kSackMiddle{0, 0.5F, 0};
 constexpr Vec3 kSackMouth{0, 0.92F, 0};
 constexpr Vec3 kMixerPlace{0, 1.2F, 0};
 constexpr float kMixerStartHeight = 5.5F;
+
+// The tap-and-pour trough: its tools wait a little farther out, and a knife lies on its rim.
+constexpr Bounds kTapAndPourArea{{-1.6F, 0, -2.1F}, {1.6F, 1.6F, 0.7F}};
+constexpr Vec3 kKnifeRest{0.95F, 0.62F, 0.55F};
+constexpr float kKnifeDipTime = 1.1F;
 
 /// Where a pouring tool's pivot waits and where it pours.
 struct Stand {
@@ -174,13 +186,92 @@ void AddMixer(Trough2& trough, Object& stand) {
             [mixer = Ref(mixer)] { return mixer->IsWorking(); });
 }
 
+/// Switches its object's first child on once the mortar is mixed.
+class ShowsWhenMixed : public Component {
+  void OnEnable() override {
+    EventManager::StartListening(events::kSolutionComplete, *this, [this] {
+      Object& shown = *GetObject().Children().front();
+      shown.SetLocalScale(kZero);
+      shown.SetActive(true);
+      PopIn(shown);
+    });
+  }
+  void OnDisable() override { EventManager::StopListening(*this); }
+};
+
+/// A tap on the knife's own object counts as one on its phase.
+class KnifeTap : public Component {
+ public:
+  // Set by the scene.
+  Ref<PuttyKnife> _knife;
+
+  void OnTouchDown() override { _knife->OnTouchDown(); }
+};
+
+/// It lies on the rim until the mortar is mixed. A tap knocks it on the rim and scoops the first mortar.
+void AddKnife(PuttyKnife& knife, Object& yard) {
+  Object& rest = yard.AddChild("Knife rest", kKnifeRest);
+  rest.SetLocalRotation(FromEuler({0, -70, 0}));
+  rest.Add<ShowsWhenMixed>();
+  knife._rootAnim = rest;
+  Object& object = rest.AddChild("Knife");
+  object.SetActive(false);
+  knife._collider = object.Add<BoxCollider>(Vec3(1.1F, 0.8F, 1.1F), kUp * 0.2F).AsTrigger();
+  knife._audioSource = AddAudioSourceComponent(object);
+  object.Add<KnifeTap>()._knife = knife;
+  Object& hand = object.AddChild("Hand");
+  AddModel(hand, "Model", TrowelModel(), kZero, {0, 0, 8});
+  Object& load = AddModel(hand, "Load", CementHeapModel(), {0, 0.06F, -0.1F});
+  load.SetLocalScale({0.28F, 0.18F, 0.3F});
+  load.SetActive(false);
+  const auto due = [knife = Ref(knife)] { return knife->_anim->CurrentState() == "Idle"; };
+  ShowWhile(AddMarker(object, kUp * 0.3F, 0.5F), due);
+  AddIdleHint(object, {.at = kUp * 0.1F, .gesture = Gesture::kTap, .due = due});
+
+  AnimationClip dip(kKnifeDipTime);
+  dip.Move("Hand", {{0, kZero},
+                    {0.15F, {0, 0.25F, 0}},
+                    {0.25F, {0, 0.02F, 0}},
+                    {0.55F, {-0.7F, -0.3F, -0.45F}},
+                    {1, {-0.35F, 0.45F, -0.2F}, Ease::kOutQuad}})
+      .Turn("Hand", {{0, kZero}, {0.25F, {0, 0, 14}}, {0.55F, {0, 0, -24}}, {1, {0, 0, 6}}})
+      .Event(0.25F, [](Object& /*knife*/) { SoundSystem::PlayOneShot(SoundEvents::PUTT_KNIFE_TOOK); })
+      .Event(0.5F, [load = Ref(load)](Object& /*knife*/) { load->SetActive(true); })
+      .Event(0.5F, &PuttyKnife::SoundPlayPutKnifeGet)
+      .Event(1, &PuttyKnife::TakedSolution);
+  knife._anim =
+      object.Add<Animator>()
+          .AddState("Idle")
+          .AddState("Dip", dip)
+          .AddTransition({.from = "Idle", .to = "Dip", .when = Condition::Trigger(std::string(kTakeSolutionTrigger))});
+}
+
 }  // namespace
 
-MortarPiece::MortarPiece(const platform::ContentNode& entry, const HouseShape& shape) : _place(TroughPlace(shape)) {
-  entry.AllowOnly({"kind"});
+MortarPiece::MortarPiece(const platform::ContentNode& entry, const HouseShape& shape)
+    : _place(TroughPlace(shape)),
+      _tapAndPour(entry.Has("mixing") && entry["mixing"].Choice<bool>({{"hold", false}, {"tap_and_pour", true}})) {
+  entry.AllowOnly({"kind", "mixing"});
+}
+
+void MortarPiece::BuildTapAndPour(HouseSite& site) const {
+  auto& knife = site.AddPhase<PuttyKnife>(TypePhaseKey::MIXING_SOLUTION);
+  knife._typeComplete = BuildPhase::TypeCompleteBuildPhase::ONLY_SELF;
+  knife._speedAnimationScale = kToolPopTime;
+  Frame(site, knife, {.work = {kTapAndPourArea.min + _place, kTapAndPourArea.max + _place}, .pitch = kViewPitch});
+
+  Object& yard = AddWorkplace(knife);
+  yard.SetLocalPosition(_place);
+  yard.Add<PopsIn>();
+  AddTapAndPourSet(yard);
+  AddKnife(knife, yard);
+  site.Store(knife);
+  MeshRenderer& mortar = AddTub(site.AddFinished(knife).AddChild(kFullTroughName, _place));
+  mortar.OwnMaterial().SetFloat(Mixer::kTimeCement, Mixer::kMixingTime);
 }
 
 void MortarPiece::Build(HouseSite& site) const {
+  if (_tapAndPour) return BuildTapAndPour(site);
   auto& trough = site.AddPhase<Trough2>(TypePhaseKey::MIXING_SOLUTION);
   Frame(site, trough, {.work = {kWorkArea.min + _place, kWorkArea.max + _place}, .pitch = kViewPitch});
 

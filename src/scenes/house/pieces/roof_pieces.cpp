@@ -28,9 +28,8 @@ RoofFramePiece::RoofFramePiece(const ContentNode& entry, const HouseShape& shape
 
 void RoofFramePiece::Build(HouseSite& site) const {
   const DrillGround ground = DrillGround::OnRoof(_roof);
-  if (!_drills.empty()) {
-    AddToolChoice(site, TypeSwitcherTool::SCREW_DRIVER, kDrillFamily, _drills, ground.shot);
-  }
+  AddToolChoice(site, TypeSwitcherTool::SCREW_DRIVER, kDrillFamily,
+                _drills.empty() ? Looks().All(kDrillFamily) : _drills, ground.shot, _drills.empty());
 
   RoofParts base = WallHeads(_roof);
   for (const RoofPart& beam : MainBeams(_roof)) base.push_back(beam);

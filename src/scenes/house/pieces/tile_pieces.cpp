@@ -1,5 +1,8 @@
 #include "scenes/house/pieces/tile_pieces.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 
 #include "engine/physics/collider.h"
@@ -53,6 +56,19 @@ struct Tiling {
     return extent;
   }
   Color TintOf(std::size_t tile) const { return Vary(color.Shaded(0.97F), static_cast<int>(tile), 0.04F); }
+  /// From `start` over every place, row by row, each row the other way from the one before.
+  std::vector<Vec3> Course(Vec3 start) const {
+    std::map<int, std::vector<Vec3>> rows;
+    for (const Place& place : places) rows[static_cast<int>(std::lround(place.at.z * 100))].push_back(place.at);
+    std::vector<Vec3> course{start};
+    bool leftward = false;
+    for (auto& [z, row] : rows) {
+      std::ranges::sort(row, [leftward](Vec3 a, Vec3 b) { return leftward ? a.x > b.x : a.x < b.x; });
+      course.insert(course.end(), row.begin(), row.end());
+      leftward = !leftward;
+    }
+    return course;
+  }
 };
 
 /// Fills an area with tiles of about `size`, as thick as the area is high.
@@ -108,7 +124,8 @@ void AddTile(Object& tiles, const Tiling& tiling, std::size_t index) {
 
 /// A stack of tiles that hovers over a ring and takes the look that the player picks.
 void DressCursor(Object& cursor, const TileArea& area, const Tiling& tiling) {
-  cursor.SetLocalScale(kZero);
+  // The phase pops its cursor in, which carries the tool or is the tool.
+  (cursor.Find<BaseGameCursor>() ? cursor : *cursor.Parent()).SetLocalScale(kZero);
   cursor.Add<FloorCursor>();
   AddToolTrigger(cursor, kReach, -kUp * kHoverHeight);
   AddRing(cursor, kUp * (tiling.Extent().Size().y + 0.03F - kHoverHeight), 0.5F);
@@ -125,7 +142,7 @@ void DressCursor(Object& cursor, const TileArea& area, const Tiling& tiling) {
   }
 }
 
-void AddTiling(HouseSite& site, TileArea& area, const Tiling& tiling, bool joystick) {
+void AddTiling(HouseSite& site, TileArea& area, const Tiling& tiling, Steering steering) {
   Object& tiles = area.GetObject().AddChild("Tiles");
   tiles.SetActive(false);
   tiles.Add<GhostsFirst>();
@@ -133,12 +150,19 @@ void AddTiling(HouseSite& site, TileArea& area, const Tiling& tiling, bool joyst
   area._materialShadow = WorkGhostMaterial();
 
   const Shot shot{.work = tiling.Extent(), .yaw = kViewYaw, .pitch = kViewPitch};
-  Frame(site, area, shot);
+  if (steering == Steering::kHold) {
+    FrameRiding(site, area, shot);
+  } else {
+    Frame(site, area, shot);
+  }
   // It starts just outside, so that no tile is laid before the player moves.
   const Vec3 start{shot.work.Center().x, shot.work.min.y + kHoverHeight, shot.work.min.z - 0.5F};
-  const CursorPlan plan{.area = shot.work.Including(start), .start = start, .speedField = tiling.mechanic};
+  const CursorPlan plan{.area = shot.work.Including(start),
+                        .start = start,
+                        .speedField = tiling.mechanic,
+                        .course = steering == Steering::kHold ? tiling.Course(start) : std::vector<Vec3>{}};
   Object& workplace = AddWorkplace(area);
-  DressCursor(AddSteering(site, area, workplace, plan, shot, joystick), area, tiling);
+  DressCursor(AddSteering(site, area, workplace, plan, shot, steering), area, tiling);
 }
 
 void AddFinishedTiles(Object& finished, const Tiling& tiling, const std::string& saveId) {
@@ -150,11 +174,11 @@ void AddFinishedTiles(Object& finished, const Tiling& tiling, const std::string&
 }
 
 void AddChosenTiling(HouseSite& site, TileArea& area, const Tiling& tiling, const TileFamily& family,
-                     const std::vector<Ref<ItemSelect>>& looks, bool joystick) {
+                     const std::vector<Ref<ItemSelect>>& looks, Steering steering) {
   area._dataAssets = {
       ._reward_key_event = std::string(family.name), ._selectionID = std::string(family.event), ._items = looks};
   area._playerPrefsKey = family.event;
-  AddTiling(site, area, tiling, joystick);
+  AddTiling(site, area, tiling, steering);
   site.Store(area);
   AddFinishedTiles(site.AddFinished(area), tiling, area._playerPrefsKey);
 }
@@ -174,7 +198,7 @@ MeshPtr StakedGround(const Bounds& slab) {
 }  // namespace
 
 TiledPiece::TiledPiece(const ContentNode& entry, const HouseShape& shape)
-    : _shape(shape), _joystick(ReadsJoystick(entry)) {}
+    : _shape(shape), _steering(ReadSteering(entry)) {}
 
 SidewalkPiece::SidewalkPiece(const ContentNode& entry, const HouseShape& shape)
     : TiledPiece(entry, shape), _looks(Looks().Read(entry["looks"], kSidewalkTiles.name)) {
@@ -184,7 +208,7 @@ SidewalkPiece::SidewalkPiece(const ContentNode& entry, const HouseShape& shape)
 void SidewalkPiece::Build(HouseSite& site) const {
   auto& area = site.AddPhase<TileArea>(TypePhaseKey::SIDE_WALK, TypeEventID::SIDE_WALK);
   area.GetObject().SetName("SideWalk");
-  AddChosenTiling(site, area, SidewalkTiling(_shape, FirstLook(_looks)), kSidewalkTiles, _looks, _joystick);
+  AddChosenTiling(site, area, SidewalkTiling(_shape, FirstLook(_looks)), kSidewalkTiles, _looks, _steering);
   AddModel(AddWorkplace(area), "Ground", StakedGround(FoundationSlab(_shape)));
 }
 
@@ -215,7 +239,7 @@ void FoundationPiece::Build(HouseSite& site) const {
 
   auto& foundation = site.AddPhase<HouseFoundation>(TypePhaseKey::FOUDATION, TypeEventID::FOUNDATION);
   AddModel(AddWorkplace(foundation), "Ground", StakedGround(FoundationSlab(_shape)));
-  AddTiling(site, AddChildPhase<TileArea>(foundation, "Blocks"), tiling, _joystick);
+  AddTiling(site, AddChildPhase<TileArea>(foundation, "Blocks"), tiling, _steering);
   site.Store(foundation);
 
   MeshBuilder slab;
@@ -240,7 +264,7 @@ void FloorPiece::Build(HouseSite& site) const {
   Tiling tiling{.mesh = MeshOf(FirstLook(_looks)), .mechanic = "floor"};
   Fill(tiling.places, {room.min, {room.max.x, kFloorLevel + kTileHeight, room.max.z}}, kFloorTile);
   auto& area = site.AddPhase<TileArea>(TypePhaseKey::FLOOR_HOUSE, TypeEventID::FLOOR_HOUSE);
-  AddChosenTiling(site, area, tiling, kFloorTiles, _looks, _joystick);
+  AddChosenTiling(site, area, tiling, kFloorTiles, _looks, _steering);
 }
 
 std::vector<PieceOffer> FloorPiece::Offers() const {

@@ -3,16 +3,17 @@
 #include <vector>
 
 #include "scenes/house/house_piece.h"
+#include "scenes/house/phase_rig.h"
 
 namespace scenes {
 
-/// What the three tiled pieces share. An entry may set "steering" to "drag" or "joystick".
+/// What the three tiled pieces share. An entry may set "steering" to "drag", "joystick", "hold" or "walled".
 class TiledPiece : public HousePiece {
  protected:
   TiledPiece(const platform::ContentNode& entry, const HouseShape& shape);
 
   HouseShape _shape;
-  bool _joystick;
+  Steering _steering;
 };
 
 /// The path to the front door and along the front wall. "looks": of the sidewalk's.

@@ -8,7 +8,8 @@
 
 namespace scenes {
 
-enum class TrowelSteering : std::uint8_t { kDrag, kSlide, kHold };
+/// Free along the line; along it by drags; gliding on after each flick; to and fro while held.
+enum class TrowelSteering : std::uint8_t { kDrag, kSlide, kGlide, kHold };
 
 /// A trowel's work on one wall, in the house's space.
 struct TrowelPlan {

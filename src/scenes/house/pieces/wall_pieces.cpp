@@ -123,6 +123,7 @@ WallsPiece::WallsPiece(const ContentNode& entry, const HouseShape& shape)
       _choosesEachWall(entry.Has("choice") && entry["choice"].Choice<bool>({{"house", false}, {"wall", true}})),
       _steering(entry.Has("steering") ? entry["steering"].Choice<TrowelSteering>({{"drag", TrowelSteering::kDrag},
                                                                                   {"slide", TrowelSteering::kSlide},
+                                                                                  {"glide", TrowelSteering::kGlide},
                                                                                   {"hold", TrowelSteering::kHold}})
                                       : TrowelSteering::kDrag),
       _offersTrowel(entry["choose_trowel"].Flag(false)) {
@@ -131,9 +132,8 @@ WallsPiece::WallsPiece(const ContentNode& entry, const HouseShape& shape)
 
 void WallsPiece::Build(HouseSite& site) const {
   site.Root().Add<RandBricksColor>();
-  if (_offersTrowel) {
-    AddToolChoice(site, TypeSwitcherTool::PUTTY_KNIFE, kTrowelFamily, Looks().All(kTrowelFamily), TroughShot(_shape));
-  }
+  AddToolChoice(site, TypeSwitcherTool::PUTTY_KNIFE, kTrowelFamily, Looks().All(kTrowelFamily), TroughShot(_shape),
+                !_offersTrowel);
   for (const Side side : kAllSides) AddWall(site, side);
 }
 

@@ -8,8 +8,8 @@
 namespace scenes {
 
 /// The ground floor's four walls. An entry may set "looks", of the bricks'; "choice", to "house" (the default) or to
-/// "wall" for a look on each; "steering", to "drag", "slide" or "hold"; and "choose_trowel", to offer the second
-/// trowel.
+/// "wall" for a look on each; "steering", to "drag", "slide", "glide" or "hold"; and "choose_trowel", to offer the
+/// second trowel.
 class WallsPiece : public HousePiece {
  public:
   WallsPiece(const platform::ContentNode& entry, const HouseShape& shape);
