@@ -192,7 +192,7 @@ void UpperStoreyPiece::Build(HouseSite& site) const {
   Object& object = site.Root().AddChild("Upper walls");
   object.SetActive(false);
   object.Add<TimerBuilding>();
-  object.Add<SoundCue>(SoundEvents::HOUSE_BUILDING_ANIMATION);
+  AddSoundCue(object, SoundEvents::HOUSE_BUILDING_ANIMATION);
   auto& house = site.AddPhaseOn<House>(object, TypePhaseKey::EMPTY);
   house._showPopup = true;
   Frame(site, house, {.work = _shape.Body(), .yaw = -30, .pitch = 26});
