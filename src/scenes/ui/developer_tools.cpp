@@ -4,16 +4,23 @@
 #include <utility>
 
 #include "platform/platform.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/core/events/events.h"
 #include "game/core/util/scene_helpers.h"
 #include "game/ui/devtools/cheat_buttons.h"
 #include "game/ui/devtools/console_buttons.h"
 #include "game/ui/devtools/debug_options.h"
+#include "game/ui/devtools/experiments.h"
+#include "game/ui/devtools/mesh_replacer_by_ref.h"
 #include "game/ui/devtools/panel_widget.h"
 #include "game/ui/devtools/read_outs.h"
 #include "game/ui/devtools/recording_aids.h"
 #include "game/ui/hud/event_buttons.h"
+#include "game/ui/panels/example_panels.h"
+#include "game/ui/panels/ui.h"
 #include "scenes/ui/sound_test.h"
 #include "scenes/ui/widgets.h"
 
@@ -125,7 +132,92 @@ void AddCheats(Object& card) {
   AddCheat<ForceCrashButton>(others, "Crash");
 }
 
-void AddToolCard(Object& popup, Object& screen) {
+/// Blocks on the ground for the test scripts to work on, and a probe to drag among them.
+Object& AddTestBench(Object& tools) {
+  Object& bench = tools.AddChild("Test bench");
+  bench.SetActive(false);
+  bench.Add<Test2>();
+  const MeshPtr block = MeshBuilder().Block(Vec3(0.6F), Color::Hex(0xD2694A)).Build("Test block");
+  for (const float x : {-1.5F, 0.0F, 1.5F}) {
+    Object& part = bench.AddChild("Block", {x, 0, 3});
+    ShowMesh(part, block, LitMaterial());
+    part.Add<BoxCollider>(Bounds{{-0.3F, 0, -0.3F}, {0.3F, 0.6F, 0.3F}});
+  }
+  auto& merge = bench.Add<Test1>();
+  merge._setMaterial = LitMaterial(Color::Hex(0xFFB637));
+
+  auto& swap = bench.Add<MeshReplacerByRef>();
+  swap._refmesh = block;
+  swap._newMesh = MeshBuilder().Sphere(0.3F, Color::Hex(0x5D7290), {.at = {0, 0.3F, 0}}).Build("Test ball");
+
+  Object& probe = bench.AddChild("Probe", {0, 0.3F, 1});
+  ShowMesh(probe, MeshBuilder().Sphere(0.15F, Color::Hex(0xF6EBD5)).Build("Probe"), LitMaterial());
+  probe.Add<SphereCollider>(0.15F).AsTrigger();
+  probe.Add<Test6>();
+  bench.Add<Test5>()._sensor = probe;
+
+  bench.AddChild("Timings").Add<Test4>();
+  Object& tracker = bench.AddChild("Position log");
+  tracker.SetActive(false);
+  auto& track = tracker.Add<Test3>();
+  track._host = bench;
+  track._subject = probe;
+  return bench;
+}
+
+/// A dot that follows the pointer, for films of the game.
+Object& AddPointerMark(Object& tools) {
+  Object& mark = tools.AddChild("Pointer mark");
+  mark.SetActive(false);
+  // Drawn a little beyond the camera's near plane, where the mark stands.
+  ShowMesh(mark, MeshBuilder().Sphere(0.04F, Color{}, {.at = {0, 0, -0.5F}}).Build("Pointer mark"), UnlitMaterial());
+  mark.Add<MousPointRender>();
+  return mark;
+}
+
+void AddSwitchRow(Object& well, const std::string& name, Object& shown) {
+  AddText(well, name, kSmallText);
+  AddSwitch(well).Changed.Add(shown, [&shown](bool on) { shown.SetActive(on); });
+}
+
+template <class Opener>
+void AddSamplePanelButton(Object& row, const std::string& text, UIExample::EnumExample id, const Opener& close) {
+  Button& button = AddSmallButton(row, text);
+  auto& opener = button.GetObject().Add<UIExample::OpenPanelButton>();
+  opener._id = id;
+  button.Clicked.Add(opener, close);
+  button.Clicked.Add(opener, &UIExample::OpenPanelButton::OpenPanel);
+}
+
+void AddExperimentsCard(Object& popup, Object& tools) {
+  const auto close = [&popup] { popup.SetActive(false); };
+  Object& card = DressAsPopup(popup);
+  AddTitle(card, "Experiments");
+
+  Object& bench = AddTestBench(tools);
+  Object& well = AddWell(card);
+  well.Get<LayoutGroup>()._padding = Insets::Sides(kGap, 0);
+  well.Get<LayoutGroup>()._spacing = kGap / 2;
+  AddSwitchRow(well, "Test bench", bench);
+  AddSwitchRow(well, "Log the probe", *bench.FindChild("Position log"));
+  AddSwitchRow(well, "Pointer mark", AddPointerMark(tools));
+
+  Object& scripts = AddRow(card, kCheatGap);
+  AddSmallButton(scripts, "Merge\nblocks").Clicked.Add(bench, [&bench] { bench.Get<Test1>().Create(); });
+  AddSmallButton(scripts, "Swap\nmeshes").Clicked.Add(bench, [&bench] { bench.Get<MeshReplacerByRef>().Replace(); });
+  AddSmallButton(scripts, "Ray\nahead").Clicked.Add(bench, &Test5::Test);
+
+  Object& panels = AddRow(card, kCheatGap);
+  AddSamplePanelButton(panels, "Sample\npanel", UIExample::EnumExample::D, close);
+  AddSamplePanelButton(panels, "Panel that\ngoes", UIExample::EnumExample::H, close);
+
+  Label& notes = AddText(card, "", kSmallText);
+  notes._color = kSoftInk;
+  notes.GetObject().Add<DebugText>();
+  AddCloseButton(card).Clicked.Add(popup, close);
+}
+
+void AddToolCard(Object& popup, Object& screen, Object& experiments) {
   const auto close = [&popup] { popup.SetActive(false); };
   Object& card = DressAsPopup(popup);
   AddTitle(card, "Developer tools");
@@ -139,6 +231,16 @@ void AddToolCard(Object& popup, Object& screen) {
   AddSmallButton(row, "Clean\nmemory").Clicked.Add(row.Add<CleanMemoryButton>(), &CleanMemoryButton::CleanMemory);
   Button& soundTest = Resize(AddSoundTest(screen, row), kCheatSize);
   soundTest.Clicked.Add(popup, close);
+
+  Object& more = AddRow(card, kCheatGap);
+  Button& tryOut = AddSmallButton(more, "Experi-\nments");
+  tryOut.Clicked.Add(popup, close);
+  tryOut.Clicked.Add(experiments, [&experiments] { experiments.SetActive(true); });
+  // Hidden as soon as it shows: the console, beside it, has taken the place of the panel it stood for.
+  Button& oldPanel = AddSmallButton(more, "Debug\npanel");
+  auto& debugPanel = more.Add<DebugPanelButton>();
+  debugPanel._button = oldPanel.GetObject();
+  oldPanel.Clicked.Add(debugPanel, &DebugPanelButton::ShowDebugPanel);
 
   Label& version = AddText(card, "", kSmallText);
   version._color = kSoftInk;
@@ -168,8 +270,30 @@ void AddDeveloperTools(Object& object) {
 
   Object& popup = AddPanel(canvas, "Tool card");
   popup.SetActive(false);
-  AddToolCard(popup, screen);
+  Object& experiments = AddPanel(canvas, "Experiments");
+  experiments.SetActive(false);
+  AddToolCard(popup, screen, experiments);
+  AddExperimentsCard(experiments, object);
   tab.Clicked.Add(popup, [&popup] { popup.SetActive(true); });
+}
+
+std::vector<Ref<Object>> AddSamplePanels(Object& canvas) {
+  using UIExample::EnumExample;
+  std::vector<Ref<Object>> panels;
+  const auto add = [&]<class Panel>(EnumExample id, const std::string& name, const std::string& body) {
+    Object& root = AddPanel(canvas, name);
+    root.SetActive(false);
+    root.Add<Panel>()._id = id;
+    Object& card = DressAsPopup(root);
+    AddTitle(card, name);
+    AddBody(card, body);
+    AddCloseButton(card).Clicked.Add(root, [] { UI::Instance()->BackWithOptionalEvents(); });
+    panels.emplace_back(root);
+  };
+  add.operator()<UIExample::PanelExample>(EnumExample::D, "Sample panel", "Opened by its id, 3.");
+  add.operator()<UIExample::DestroyablePanelExample>(EnumExample::H, "Panel that goes",
+                                                     "Opened by its id, 7, and destroyed once it is closed.");
+  return panels;
 }
 
 void MakeConsoleButton(Object& widget) {
