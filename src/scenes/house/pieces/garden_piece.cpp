@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/building/house/animation_scale_build_phase.h"
+#include "game/building/utilities/simple_animations.h"
 #include "game/core/audio/audio_source_component.h"
 #include "scenes/house/house_site.h"
 #include "scenes/house/phase_rig.h"
@@ -38,18 +39,18 @@ class Sprout : public Component {
   // Set by the scene.
   float _delay = 0;
   Ref<AudioSourcePool> _voices;
+  Ref<AnimationScale> _growth;
 
  private:
   void OnEnable() override {
-    const Vec3 size = GetObject().LocalScale();
     GetObject().SetLocalScale(kZero);
-    StartRoutine(Pop(size));
+    StartRoutine(Pop());
   }
 
-  Task Pop(Vec3 size) {
+  Task Pop() {
     co_await Delay(_delay);
     _voices->PlaySound(SoundEvents::TILE_PUT);
-    ScaleTo(GetObject(), size, kSproutTime).SetEase(Ease::kOutBack);
+    _growth->Play(GetObject(), {});
   }
 };
 
@@ -184,9 +185,14 @@ void GardenPiece::Build(HouseSite& site) const {
   for (float turn = 0; const Ornament& ornament : ornaments) {
     Object& object = AddModel(garden, "Ornament", ornament.model, ornament.place.at, ornament.place.turn);
     object.SetLocalScale(ornament.place.scale);
+    auto& growth = object.Add<AnimationScale>();
+    growth._timeAnimation = kSproutTime;
+    growth._typeAnimation = Ease::kOutBack;
+    growth._toScale = ornament.place.scale;
     auto& sprout = object.Add<Sprout>();
     sprout._delay = Lerp(kFirstSprout, kLastSprout, turn++ / static_cast<float>(ornaments.size()));
     sprout._voices = voices;
+    sprout._growth = growth;
     whole.Add(ornament.model, ornament.place);
   }
   site.Store(phase, kSaveKey);
