@@ -1,15 +1,22 @@
 #include "scenes/ui/developer_tools.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "platform/platform.h"
+#include "engine/camera/camera.h"
+#include "engine/core/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "game/building/framework/building_manager.h"
 #include "game/core/events/events.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/flow/land_utility.h"
 #include "game/core/util/scene_helpers.h"
+#include "game/farming/inventory/resources_screen.h"
 #include "game/ui/devtools/cheat_buttons.h"
 #include "game/ui/devtools/console_buttons.h"
 #include "game/ui/devtools/debug_options.h"
@@ -137,12 +144,21 @@ Object& AddTestBench(Object& tools) {
   Object& bench = tools.AddChild("Test bench");
   bench.SetActive(false);
   bench.Add<Test2>();
+  bench.Add<FloatListener>();
+  bench.Add<TempSave>();
+  auto& blocks = bench.Add<DoSomething>();
   const MeshPtr block = MeshBuilder().Block(Vec3(0.6F), Color::Hex(0xD2694A)).Build("Test block");
   for (const float x : {-1.5F, 0.0F, 1.5F}) {
-    Object& part = bench.AddChild("Block", {x, 0, 3});
+    Object& part = bench.AddChild("Block", {x, 0, 0});
     ShowMesh(part, block, LitMaterial());
     part.Add<BoxCollider>(Bounds{{-0.3F, 0, -0.3F}, {0.3F, 0.6F, 0.3F}});
+    part.Add<ShowNormals>();
+    blocks._objectsRoot.emplace_back(part);
   }
+  Object& card = bench.AddChild("Facing card", {0, 1.2F, 0});
+  ShowMesh(card, MeshBuilder().Box({0.5F, 0.35F, 0.03F}, Color::Hex(0xF6EBD5)).Build("Facing card"), LitMaterial());
+  card.Add<LookAtMainCamera>();
+  bench.Add<LandUtility>()._material = GhostMaterial(Color::Hex(0x8FC8F0).WithAlpha(0.6F));
   auto& merge = bench.Add<Test1>();
   merge._setMaterial = LitMaterial(Color::Hex(0xFFB637));
 
@@ -150,7 +166,7 @@ Object& AddTestBench(Object& tools) {
   swap._refmesh = block;
   swap._newMesh = MeshBuilder().Sphere(0.3F, Color::Hex(0x5D7290), {.at = {0, 0.3F, 0}}).Build("Test ball");
 
-  Object& probe = bench.AddChild("Probe", {0, 0.3F, 1});
+  Object& probe = bench.AddChild("Probe", {0, 0.3F, -1});
   ShowMesh(probe, MeshBuilder().Sphere(0.15F, Color::Hex(0xF6EBD5)).Build("Probe"), LitMaterial());
   probe.Add<SphereCollider>(0.15F).AsTrigger();
   probe.Add<Test6>();
@@ -165,6 +181,19 @@ Object& AddTestBench(Object& tools) {
   return bench;
 }
 
+/// Copies the finished looks of the house on the plot beside the test bench, as a ghost or as they are.
+void CopyTheHouse(Object& bench, bool asItIs) {
+  const auto house = WorldRoot().FindInChildren<BuildingManager>();
+  if (!house) return;
+  auto& copier = bench.Get<LandUtility>();
+  copier._sourceobjects = {house->GetObject()};
+  if (asItIs) {
+    copier.CreateCompleteRender();
+  } else {
+    copier.CreateShadow();
+  }
+}
+
 /// A dot that follows the pointer, for films of the game.
 Object& AddPointerMark(Object& tools) {
   Object& mark = tools.AddChild("Pointer mark");
@@ -175,9 +204,31 @@ Object& AddPointerMark(Object& tools) {
   return mark;
 }
 
-void AddSwitchRow(Object& well, const std::string& name, Object& shown) {
+Object& AddSwitchWell(Object& card) {
+  Object& well = AddWell(card);
+  well.Get<LayoutGroup>()._padding = Insets::Sides(kGap, 0);
+  well.Get<LayoutGroup>()._spacing = kGap / 2;
+  return well;
+}
+
+/// A switch that shows and hides `shown`, calling `onShow` first.
+void AddSwitchRow(Object& well, const std::string& name, Object& shown, const std::function<void()>& onShow = {}) {
   AddText(well, name, kSmallText);
-  AddSwitch(well).Changed.Add(shown, [&shown](bool on) { shown.SetActive(on); });
+  AddSwitch(well).Changed.Add(shown, [&shown, onShow](bool on) {
+    if (on && onShow) onShow();
+    shown.SetActive(on);
+  });
+}
+
+/// Where the ground is seen low on the screen, in front of whatever is being built.
+Vec3 GroundInView() {
+  constexpr Vec2 kBelowTheMiddle{0.5F, 0.2F};
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return kZero;
+  const Ray ray = camera->ScreenPointToRay(Vec2(kScreenHeight * Runtime::Current().ScreenAspect(), kScreenHeight) *
+                                           kBelowTheMiddle);
+  if (ray.direction.y > -0.01F) return kZero;
+  return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
 }
 
 template <class Opener>
@@ -195,17 +246,30 @@ void AddExperimentsCard(Object& popup, Object& tools) {
   AddTitle(card, "Experiments");
 
   Object& bench = AddTestBench(tools);
-  Object& well = AddWell(card);
-  well.Get<LayoutGroup>()._padding = Insets::Sides(kGap, 0);
-  well.Get<LayoutGroup>()._spacing = kGap / 2;
-  AddSwitchRow(well, "Test bench", bench);
-  AddSwitchRow(well, "Log the probe", *bench.FindChild("Position log"));
-  AddSwitchRow(well, "Pointer mark", AddPointerMark(tools));
+  Object& pictures = AddSwitchWell(card);
+  AddSwitchRow(pictures, "Test bench", bench, [&bench] { bench.SetPosition(GroundInView()); });
+  AddSwitchRow(pictures, "Pointer mark", AddPointerMark(tools));
+  AddSwitchRow(AddSwitchWell(card), "Log the probe's place", *bench.FindChild("Position log"));
 
   Object& scripts = AddRow(card, kCheatGap);
   AddSmallButton(scripts, "Merge\nblocks").Clicked.Add(bench, [&bench] { bench.Get<Test1>().Create(); });
   AddSmallButton(scripts, "Swap\nmeshes").Clicked.Add(bench, [&bench] { bench.Get<MeshReplacerByRef>().Replace(); });
   AddSmallButton(scripts, "Ray\nahead").Clicked.Add(bench, &Test5::Test);
+
+  Object& copies = AddRow(card, kCheatGap);
+  AddSmallButton(copies, "Ghost of\nthe house").Clicked.Add(bench, [&bench] { CopyTheHouse(bench, false); });
+  AddSmallButton(copies, "Copy of\nthe house").Clicked.Add(bench, [&bench] { CopyTheHouse(bench, true); });
+
+  Object& scenes = AddRow(card, kCheatGap);
+  for (const auto& [text, scene] : {std::pair("Game", GameManager::GAME_SCENE),
+                                    {"Wood\nfarm", LoadMaterialMining::MATERIAL_SNECES[0]},
+                                    {"Clay\nfarm", LoadMaterialMining::MATERIAL_SNECES[1]}}) {
+    Button& button = AddSmallButton(scenes, text);
+    auto& loader = button.GetObject().Add<game::LoadScene>();
+    loader._button = button;
+    loader._sceneName = scene;
+    button.Clicked.Add(popup, close);
+  }
 
   Object& panels = AddRow(card, kCheatGap);
   AddSamplePanelButton(panels, "Sample\npanel", UIExample::EnumExample::D, close);
