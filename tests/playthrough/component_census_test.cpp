@@ -53,10 +53,6 @@ const std::set<std::string> kPlacedElsewherePending = {
     "ParentChanger",
     "CameraGeneralViewRotation",
     "CameraTarget",
-    // Choice buttons of their own for colours and for windows: the one choice sheet builds every tile from one
-    // template, so these wait for a sheet that knows the family it offers.
-    "ButtonSelectColor",
-    "ButtonSelectWindow",
 };
 
 struct ClassInfo {
@@ -155,8 +151,8 @@ class ComponentCensusOfTheGame : public PlaythroughFixture {
   /// Makes a ghost of the house on the plot with the developers' experiments.
   void CopyTheHouse() {
     ASSERT_TRUE(Tap(*WorldRoot().FindChild("Developer tab")));
-    ASSERT_TRUE(Tap(*WorldRoot().FindChild("Tool card")->FindChild("Experi-\nments")));
-    const Ref<Object> card = WorldRoot().FindChild("Experiments");
+    ASSERT_TRUE(Tap(*WorldRoot().FindChild("Tool card")->FindChild("Experiments button")));
+    const Ref<Object> card = WorldRoot().FindChild("Developer tools")->FindChild("Experiments");
     ASSERT_TRUE(Tap(*card->FindChild("Ghost of\nthe house")));
     ASSERT_TRUE(Tap(*card->FindChild("Close button")));
     ASSERT_FALSE(card->IsActive());

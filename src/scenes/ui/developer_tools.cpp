@@ -295,14 +295,9 @@ void AddToolCard(Object& popup, Object& screen, Object& experiments) {
   AddSmallButton(row, "Clean\nmemory").Clicked.Add(row.Add<CleanMemoryButton>(), &CleanMemoryButton::CleanMemory);
   Button& soundTest = Resize(AddSoundTest(screen, row), kCheatSize);
   soundTest.Clicked.Add(popup, close);
-
-  Object& more = AddRow(card, kCheatGap);
-  Button& tryOut = AddSmallButton(more, "Experi-\nments");
-  tryOut.Clicked.Add(popup, close);
-  tryOut.Clicked.Add(experiments, [&experiments] { experiments.SetActive(true); });
   // Hidden as soon as it shows: the console, beside it, has taken the place of the panel it stood for.
-  Button& oldPanel = AddSmallButton(more, "Debug\npanel");
-  auto& debugPanel = more.Add<DebugPanelButton>();
+  Button& oldPanel = AddSmallButton(row, "Debug\npanel");
+  auto& debugPanel = row.Add<DebugPanelButton>();
   debugPanel._button = oldPanel.GetObject();
   oldPanel.Clicked.Add(debugPanel, &DebugPanelButton::ShowDebugPanel);
 
@@ -310,6 +305,14 @@ void AddToolCard(Object& popup, Object& screen, Object& experiments) {
   version._color = kSoftInk;
   card.Add<ProjectVersion>()._version = version;
   AddCloseButton(card).Clicked.Add(popup, close);
+
+  // Over the card's corner, as the close button is: the card has no room left on a phone.
+  Object& corner = Pin(AddWidget(card, "Experiments button", Vec2(kTouchSize)), anchor::kTopLeft, {-48, 48});
+  AddBox(corner, Vec2(116), kPaper, kPillBox);
+  AddIcon(corner, "plus", 64);
+  Button& tryOut = MakeButton(corner);
+  tryOut.Clicked.Add(popup, close);
+  tryOut.Clicked.Add(experiments, [&experiments] { experiments.SetActive(true); });
 }
 
 /// Only its end shows, so that it takes no room from the HUD.
