@@ -272,8 +272,7 @@ void AddExperimentsCard(Object& popup, Object& tools) {
   }
 
   Object& panels = AddRow(card, kCheatGap);
-  AddSamplePanelButton(panels, "Sample\npanel", UIExample::EnumExample::D, close);
-  AddSamplePanelButton(panels, "Panel that\ngoes", UIExample::EnumExample::H, close);
+  AddSamplePanelButton(panels, "Sample\npanel", UIExample::EnumExample::H, close);
 
   Label& notes = AddText(card, "", kSmallText);
   notes._color = kSoftInk;
@@ -357,9 +356,11 @@ std::vector<Ref<Object>> AddSamplePanels(Object& canvas) {
     AddCloseButton(card).Clicked.Add(root, [] { UI::Instance()->BackWithOptionalEvents(); });
     panels.emplace_back(root);
   };
-  add.operator()<UIExample::PanelExample>(EnumExample::D, "Sample panel", "Opened by its id, 3.");
-  add.operator()<UIExample::DestroyablePanelExample>(EnumExample::H, "Panel that goes",
-                                                     "Opened by its id, 7, and destroyed once it is closed.");
+  // The game's panels hold every other id. The first to open is destroyed when it closes, and leaves the id to the
+  // second.
+  add.operator()<UIExample::DestroyablePanelExample>(
+      EnumExample::H, "Sample panel", "Opened by its id, 7. Once closed it is gone, and 7 opens another.");
+  add.operator()<UIExample::PanelExample>(EnumExample::H, "Sample panel that stays", "Opened by its id, 7.");
   return panels;
 }
 
