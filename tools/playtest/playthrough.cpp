@@ -53,7 +53,9 @@ Playthrough::Playthrough(const PlaythroughOptions& options)
                  ? nullptr
                  : std::make_unique<Album>(options.screenshots, options.drawInterval)),
       _stopwatch(options.timing),
-      _runtime({.dataDir = options.dataDir, .settings = options.settings, .clock = _clock}, options.seed),
+      _runtime(
+          {.dataDir = options.dataDir, .settings = options.settings, .clock = _clock, .developer = options.developer},
+          options.seed),
       _bot({.seed = options.seed}) {
   _runtime.SetScreenPixels(options.size.width, options.size.height);
   if (!options.remote.empty()) DefaultResponse::Override(platform::ParseJson(options.remote));

@@ -26,6 +26,7 @@ struct PlaythroughOptions {
   platform::Settings settings;
   std::string remote;  ///< A flat JSON object of remote keys to lay over the default document; may be empty.
   std::uint64_t seed = 1;
+  bool developer = false;  ///< Plays a developer's build, with the cheat buttons and the debug widgets.
   platform::WindowSize size;
   std::string screenshots;  ///< A folder for pictures; may be empty.
   int drawInterval = 0;     ///< Draws and times one frame in this many. With 0 and no pictures nothing is drawn.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "engine/core/runtime.h"
+#include "engine/scene/census.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -23,6 +25,10 @@ bool Entered(const Object& child, Search search) {
 }
 
 }  // namespace
+
+void ComponentCensus::Count(const Component& component) {
+  if (!component.GetObject().IsInside(Slot<World>().PrototypeRoot())) _kinds.insert(&typeid(component));
+}
 
 Object& Object::Create(std::string name) {
   return SceneRoot().AddChild(std::move(name));
@@ -153,6 +159,7 @@ Ref<Object> Object::FindChild(std::string_view name) const {
 void Object::Attach(std::unique_ptr<Component> component) {
   Component& attached = *_components.emplace_back(std::move(component));
   attached._object = this;
+  Slot<ComponentCensus>().Count(attached);
   attached.Reconcile();
 }
 

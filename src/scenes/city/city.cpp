@@ -58,6 +58,7 @@ void BuildCity(Object& root, const CityPlan& plan) {
   root.Add<LookOnDemand>(ObjectTemplate("Surroundings", [plan](Object& land) { AddScenery(land, plan.scenery); }));
   auto& configurator = root.Add<LevelConfigurator>();
   auto& level = root.Add<Level>();
+  root.Add<LevelGenerator>();
   level._id = plan.id;
   for (const PlotPlan& plot : plan.plots) {
     level._landsShadow.emplace_back(AddMarker(root, plot, level.CountLands()));

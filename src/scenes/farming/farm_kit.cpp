@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/label.h"
+#include "game/building/utilities/followers.h"
 #include "game/building/utilities/point_curiosity.h"
 #include "game/core/audio/bird_song.h"
 #include "game/core/camera/camera_adaptive_fov.h"
@@ -162,7 +163,9 @@ void AddReach(Object& place, float radius) {
 
 void AddObstacle(Object& parent, float radius) {
   constexpr float kHeight = 8;
-  parent.AddChild("Obstacle").Add<CapsuleCollider>(radius, kHeight);
+  Object& obstacle = parent.AddChild("Obstacle");
+  obstacle.Add<CapsuleCollider>(radius, kHeight);
+  obstacle.Add<Obstacle>();
 }
 
 FarmKit::FarmKit(Object& root, Trade trade) : _root(root), _trade(std::move(trade)) {

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/building/utilities/simple_animations.h"
+#include "game/core/util/scene_helpers.h"
 #include "game/farming/player/navigate_object.h"
 #include "game/farming/steps/chop_phase.h"
 #include "game/farming/steps/drop_place.h"
@@ -165,8 +166,14 @@ Scenery Forest() {
   return land.Finish({.sun = Color::Hex(0xFAE6BE), .groundLight = Color::Hex(0xFFEBCF)});
 }
 
-FarmingTree& AddTree(Object& grove, const TreePlace& place, int look) {
+/// Weathered a little differently, so that the grove's stumps are not all cut from one log.
+std::vector<MaterialPtr> StumpWoods() {
+  return {LitMaterial(), LitMaterial(Color{0.94F, 0.9F, 0.84F}), LitMaterial(Color{0.88F, 0.86F, 0.82F})};
+}
+
+FarmingTree& AddTree(Object& grove, const TreePlace& place, int look, const std::vector<MaterialPtr>& woods) {
   Object& stump = AddModel(grove, "Stump", StumpModel(), place.at);
+  stump.Add<RandomizeMaterial>().materials = woods;
   AddObstacle(stump, kTrunkRadius + 0.15F);
   Object& tree = stump.AddChild("Tree", kUp * kStumpHeight);
   tree.SetLocalRotation(FromEuler({0, place.fallsToward, 0}));
@@ -192,8 +199,9 @@ FarmingTree& AddTree(Object& grove, const TreePlace& place, int look) {
 void AddGrove(Object& root, FarmKit& kit) {
   auto& grove = root.AddChild("Trees").Add<ChopPhase>();
   kit.AddStep(grove);
+  const std::vector<MaterialPtr> woods = StumpWoods();
   for (const TreePlace& place : kTrees) {
-    FarmingTree& tree = AddTree(grove.GetObject(), place, static_cast<int>(&place - kTrees));
+    FarmingTree& tree = AddTree(grove.GetObject(), place, static_cast<int>(&place - kTrees), woods);
     tree._logPrefab = kit.RawItem();
     grove._trees.emplace_back(tree);
     kit.Name(tree, FarmingTypePhase::CHOP);

@@ -3,6 +3,7 @@
 #include "game/building/cursor/cursor_speed.h"
 #include "game/building/framework/building_manager.h"
 #include "game/building/framework/saver_phase.h"
+#include "game/building/house/house.h"
 #include "game/core/flow/build_manager_configurator.h"
 #include "game/publisher/game/remote_keys.h"
 
@@ -33,6 +34,7 @@ HouseSite::HouseSite(Object& root, const HouseShape& shape)
       _groups{AddGroup(root, "Ground", 0), AddGroup(root, "Front wall", kFloorLevel),
               AddGroup(root, "Upper storey", kStoreyHeight), AddGroup(root, "Roof", 2 * kStoreyHeight)} {
   _speeds._configParam = remote_keys::kCursorSpeeds;
+  root.Add<HouseUtility>();
 }
 
 std::vector<Ref<Object>> HouseSite::Covers() const {
@@ -68,6 +70,7 @@ void HouseSite::Store(BuildPhase& phase, const std::string& saveKey) {
 Object& HouseSite::AddFinished(BuildPhase& phase, HouseGroup group) {
   Object& finished = _groups.at(static_cast<std::size_t>(group))->AddChild(phase.GetObject().Name() + " finished");
   finished.SetActive(false);
+  finished.Add<Finish>();
   phase.GetObject().Get<SwitcherObject>()._objectsToEnable.emplace_back(finished);
   return finished;
 }

@@ -17,6 +17,7 @@
 #include "game/building/cursor/mechanic_providers.h"
 #include "game/building/cursor/tap_and_hold_cursor.h"
 #include "game/building/framework/build_phase_cursor.h"
+#include "game/building/house/house.h"
 #include "game/building/utilities/followers.h"
 #include "game/building/utilities/point_curiosity.h"
 #include "game/building/utilities/simple_animations.h"
@@ -177,6 +178,7 @@ VirtualCamera& AddCamera(Object& parent, const Shot& shot) {
 
 VirtualCamera& Frame(HouseSite& site, BuildPhase& phase, const Shot& shot) {
   phase._camera = AddCamera(site.Root(), shot);
+  phase._camera->GetObject().Add<CameraSettingUtility>();
   return *phase._camera;
 }
 

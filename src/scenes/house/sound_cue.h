@@ -1,19 +1,20 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "game/core/audio/sound_system.h"
+#include "engine/scene/object.h"
+#include "game/core/audio/audio_source_component.h"
 
 namespace scenes {
 
-/// Plays a sound whenever its object is switched on.
+/// Plays its object's sound event whenever the object is switched on.
 class SoundCue : public engine::Component {
- public:
-  explicit SoundCue(game::SoundEvents sound) : _sound(sound) {}
-
  private:
-  void OnEnable() override { game::SoundSystem::PlayOneShot(_sound); }
-
-  game::SoundEvents _sound;
+  void OnEnable() override { GetObject().Get<game::AudioSourceComponentSelectEvent>().Play(); }
 };
+
+/// Gives `object` a sound event that plays whenever the object is switched on.
+inline void AddSoundCue(engine::Object& object, game::SoundEvents sound) {
+  object.Add<game::AudioSourceComponentSelectEvent>()._typeEvent = sound;
+  object.Add<SoundCue>();
+}
 
 }  // namespace scenes

@@ -6,7 +6,10 @@
 #include "engine/ui/entrance.h"
 #include "game/ads/ads_button_checker.h"
 #include "game/core/audio/audio_source_component.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/events/events.h"
 #include "game/ui/choice/button_select.h"
+#include "game/ui/choice/item_select.h"
 #include "game/ui/choice/popup_panel.h"
 #include "game/ui/choice/select_menu.h"
 #include "game/ui/panels/base_panel.h"
@@ -52,10 +55,11 @@ class SheetWidth : public Component {
   }
 };
 
+template <class Select = ButtonSelect>
 ButtonSelect& AddSelect(Button& button) {
   Object& object = button.GetObject();
   button._greysOut = false;
-  auto& select = object.Add<ButtonSelect>();
+  auto& select = object.Add<Select>();
   select._button = button;
   select._audioSource = AddAudioSourceComponent(object);
   select._adsChecker = object.Add<AdsButtonChecker>();
@@ -69,8 +73,9 @@ Object& AddPickedLook(Object& tile) {
   return look;
 }
 
+template <class Select>
 void BuildTile(Object& tile) {
-  ButtonSelect& select = AddSelect(DressAsButton(tile, kTileSize, kPaper));
+  ButtonSelect& select = AddSelect<Select>(DressAsButton(tile, kTileSize, kPaper));
   select._iconPreview = AddWidget(tile, "Preview", kTileSize - 24.0F).Add<Image>();
   select._simpleContainer = AddPanel(tile, "Free");
   select._checkerContainer = AddPickedLook(tile);
@@ -80,6 +85,28 @@ void BuildTile(Object& tile) {
   select._priceText = AddText(price, "", kCaptionSize);
   select._buyableContainer = price;
 }
+
+/// Gives the sheet the tiles of the family it is about to offer: paints and windows have buttons of their own.
+class TileTemplates : public Component {
+ public:
+  // Set by the scene.
+  Ref<SelectMenu> _menu;
+  ObjectTemplate _colours;
+  ObjectTemplate _windows;
+  ObjectTemplate _others;
+
+ private:
+  // Before the menu's own, which builds the tiles as soon as the request arrives.
+  void OnCreate() override {
+    EventManager::StartListening(events::kShowSelectMenu, *this, [this](const EventData& payload) {
+      const auto* request = payload.Value<DataSelect>();
+      if (request == nullptr) return;
+      const std::string_view family = request->SelectionID();
+      const bool isOpening = family == events::kSelectedExteriorWindow || family == events::kSelectedExteriorDoor;
+      _menu->_selectButtonPrefab = family == events::kSelectedColor ? _colours : isOpening ? _windows : _others;
+    });
+  }
+};
 
 Object& AddSheet(Object& panel) {
   Object& sheet = Pin(AddCard(AddSafeArea(panel), kSheetWidth), anchor::kBottom);
@@ -113,9 +140,15 @@ Object& AddSelectMenu(Object& screen, std::shared_ptr<const ItemStorage> items) 
   width._strip = WidgetOf(strip);
   width._row = row;
 
-  auto& menu = screen.AddChild("Select menu").Add<SelectMenu>();
+  Object& object = screen.AddChild("Select menu");
+  auto& templates = object.Add<TileTemplates>();
+  auto& menu = object.Add<SelectMenu>();
+  templates._menu = menu;
+  templates._colours = ObjectTemplate("Colour choice", BuildTile<ButtonSelectColor>);
+  templates._windows = ObjectTemplate("Window choice", BuildTile<ButtonSelectWindow>);
+  templates._others = ObjectTemplate("Choice", BuildTile<ButtonSelect>);
   menu._container = panel.Get<BasePanel>();
-  menu._selectButtonPrefab = ObjectTemplate("Choice", BuildTile);
+  menu._selectButtonPrefab = templates._others;
   menu._buttonsParent = row;
   menu._itemStorage = std::move(items);
   return panel;

@@ -1,19 +1,33 @@
 #include "scenes/ui/developer_tools.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "platform/platform.h"
+#include "engine/camera/camera.h"
+#include "engine/core/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "game/building/framework/building_manager.h"
 #include "game/core/events/events.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/flow/land_utility.h"
 #include "game/core/util/scene_helpers.h"
+#include "game/farming/inventory/resources_screen.h"
 #include "game/ui/devtools/cheat_buttons.h"
 #include "game/ui/devtools/console_buttons.h"
 #include "game/ui/devtools/debug_options.h"
+#include "game/ui/devtools/experiments.h"
+#include "game/ui/devtools/mesh_replacer_by_ref.h"
 #include "game/ui/devtools/panel_widget.h"
 #include "game/ui/devtools/read_outs.h"
 #include "game/ui/devtools/recording_aids.h"
 #include "game/ui/hud/event_buttons.h"
+#include "game/ui/panels/example_panels.h"
+#include "game/ui/panels/ui.h"
 #include "scenes/ui/sound_test.h"
 #include "scenes/ui/widgets.h"
 
@@ -125,7 +139,148 @@ void AddCheats(Object& card) {
   AddCheat<ForceCrashButton>(others, "Crash");
 }
 
-void AddToolCard(Object& popup, Object& screen) {
+/// Blocks on the ground for the test scripts to work on, and a probe to drag among them.
+Object& AddTestBench(Object& tools) {
+  Object& bench = tools.AddChild("Test bench");
+  bench.SetActive(false);
+  bench.Add<Test2>();
+  bench.Add<FloatListener>();
+  bench.Add<TempSave>();
+  auto& blocks = bench.Add<DoSomething>();
+  const MeshPtr block = MeshBuilder().Block(Vec3(0.6F), Color::Hex(0xD2694A)).Build("Test block");
+  for (const float x : {-1.5F, 0.0F, 1.5F}) {
+    Object& part = bench.AddChild("Block", {x, 0, 0});
+    ShowMesh(part, block, LitMaterial());
+    part.Add<BoxCollider>(Bounds{{-0.3F, 0, -0.3F}, {0.3F, 0.6F, 0.3F}});
+    part.Add<ShowNormals>();
+    blocks._objectsRoot.emplace_back(part);
+  }
+  Object& card = bench.AddChild("Facing card", {0, 1.2F, 0});
+  ShowMesh(card, MeshBuilder().Box({0.5F, 0.35F, 0.03F}, Color::Hex(0xF6EBD5)).Build("Facing card"), LitMaterial());
+  card.Add<LookAtMainCamera>();
+  bench.Add<LandUtility>()._material = GhostMaterial(Color::Hex(0x8FC8F0).WithAlpha(0.6F));
+  auto& merge = bench.Add<Test1>();
+  merge._setMaterial = LitMaterial(Color::Hex(0xFFB637));
+
+  auto& swap = bench.Add<MeshReplacerByRef>();
+  swap._refmesh = block;
+  swap._newMesh = MeshBuilder().Sphere(0.3F, Color::Hex(0x5D7290), {.at = {0, 0.3F, 0}}).Build("Test ball");
+
+  Object& probe = bench.AddChild("Probe", {0, 0.3F, -1});
+  ShowMesh(probe, MeshBuilder().Sphere(0.15F, Color::Hex(0xF6EBD5)).Build("Probe"), LitMaterial());
+  probe.Add<SphereCollider>(0.15F).AsTrigger();
+  probe.Add<Test6>();
+  bench.Add<Test5>()._sensor = probe;
+
+  bench.AddChild("Timings").Add<Test4>();
+  Object& tracker = bench.AddChild("Position log");
+  tracker.SetActive(false);
+  auto& track = tracker.Add<Test3>();
+  track._host = bench;
+  track._subject = probe;
+  return bench;
+}
+
+/// Copies the finished looks of the house on the plot beside the test bench, as a ghost or as they are.
+void CopyTheHouse(Object& bench, bool asItIs) {
+  const auto house = WorldRoot().FindInChildren<BuildingManager>();
+  if (!house) return;
+  auto& copier = bench.Get<LandUtility>();
+  copier._sourceobjects = {house->GetObject()};
+  if (asItIs) {
+    copier.CreateCompleteRender();
+  } else {
+    copier.CreateShadow();
+  }
+}
+
+/// A dot that follows the pointer, for films of the game.
+Object& AddPointerMark(Object& tools) {
+  Object& mark = tools.AddChild("Pointer mark");
+  mark.SetActive(false);
+  // Drawn a little beyond the camera's near plane, where the mark stands.
+  ShowMesh(mark, MeshBuilder().Sphere(0.04F, Color{}, {.at = {0, 0, -0.5F}}).Build("Pointer mark"), UnlitMaterial());
+  mark.Add<MousPointRender>();
+  return mark;
+}
+
+Object& AddSwitchWell(Object& card) {
+  Object& well = AddWell(card);
+  well.Get<LayoutGroup>()._padding = Insets::Sides(kGap, 0);
+  well.Get<LayoutGroup>()._spacing = kGap / 2;
+  return well;
+}
+
+/// A switch that shows and hides `shown`, calling `onShow` first.
+void AddSwitchRow(Object& well, const std::string& name, Object& shown, const std::function<void()>& onShow = {}) {
+  AddText(well, name, kSmallText);
+  AddSwitch(well).Changed.Add(shown, [&shown, onShow](bool on) {
+    if (on && onShow) onShow();
+    shown.SetActive(on);
+  });
+}
+
+/// Where the ground is seen low on the screen, in front of whatever is being built.
+Vec3 GroundInView() {
+  constexpr Vec2 kBelowTheMiddle{0.5F, 0.2F};
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return kZero;
+  const Ray ray = camera->ScreenPointToRay(Vec2(kScreenHeight * Runtime::Current().ScreenAspect(), kScreenHeight) *
+                                           kBelowTheMiddle);
+  if (ray.direction.y > -0.01F) return kZero;
+  return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+}
+
+template <class Opener>
+void AddSamplePanelButton(Object& row, const std::string& text, UIExample::EnumExample id, const Opener& close) {
+  Button& button = AddSmallButton(row, text);
+  auto& opener = button.GetObject().Add<UIExample::OpenPanelButton>();
+  opener._id = id;
+  button.Clicked.Add(opener, close);
+  button.Clicked.Add(opener, &UIExample::OpenPanelButton::OpenPanel);
+}
+
+void AddExperimentsCard(Object& popup, Object& tools) {
+  const auto close = [&popup] { popup.SetActive(false); };
+  Object& card = DressAsPopup(popup);
+  AddTitle(card, "Experiments");
+
+  Object& bench = AddTestBench(tools);
+  Object& pictures = AddSwitchWell(card);
+  AddSwitchRow(pictures, "Test bench", bench, [&bench] { bench.SetPosition(GroundInView()); });
+  AddSwitchRow(pictures, "Pointer mark", AddPointerMark(tools));
+  AddSwitchRow(AddSwitchWell(card), "Log the probe's place", *bench.FindChild("Position log"));
+
+  Object& scripts = AddRow(card, kCheatGap);
+  AddSmallButton(scripts, "Merge\nblocks").Clicked.Add(bench, [&bench] { bench.Get<Test1>().Create(); });
+  AddSmallButton(scripts, "Swap\nmeshes").Clicked.Add(bench, [&bench] { bench.Get<MeshReplacerByRef>().Replace(); });
+  AddSmallButton(scripts, "Ray\nahead").Clicked.Add(bench, &Test5::Test);
+
+  Object& copies = AddRow(card, kCheatGap);
+  AddSmallButton(copies, "Ghost of\nthe house").Clicked.Add(bench, [&bench] { CopyTheHouse(bench, false); });
+  AddSmallButton(copies, "Copy of\nthe house").Clicked.Add(bench, [&bench] { CopyTheHouse(bench, true); });
+
+  Object& scenes = AddRow(card, kCheatGap);
+  for (const auto& [text, scene] : {std::pair("Game", GameManager::GAME_SCENE),
+                                    {"Wood\nfarm", LoadMaterialMining::MATERIAL_SNECES[0]},
+                                    {"Clay\nfarm", LoadMaterialMining::MATERIAL_SNECES[1]}}) {
+    Button& button = AddSmallButton(scenes, text);
+    auto& loader = button.GetObject().Add<game::LoadScene>();
+    loader._button = button;
+    loader._sceneName = scene;
+    button.Clicked.Add(popup, close);
+  }
+
+  Object& panels = AddRow(card, kCheatGap);
+  AddSamplePanelButton(panels, "Sample\npanel", UIExample::EnumExample::H, close);
+
+  Label& notes = AddText(card, "", kSmallText);
+  notes._color = kSoftInk;
+  notes.GetObject().Add<DebugText>();
+  AddCloseButton(card).Clicked.Add(popup, close);
+}
+
+void AddToolCard(Object& popup, Object& screen, Object& experiments) {
   const auto close = [&popup] { popup.SetActive(false); };
   Object& card = DressAsPopup(popup);
   AddTitle(card, "Developer tools");
@@ -139,11 +294,24 @@ void AddToolCard(Object& popup, Object& screen) {
   AddSmallButton(row, "Clean\nmemory").Clicked.Add(row.Add<CleanMemoryButton>(), &CleanMemoryButton::CleanMemory);
   Button& soundTest = Resize(AddSoundTest(screen, row), kCheatSize);
   soundTest.Clicked.Add(popup, close);
+  // Hidden as soon as it shows: the console, beside it, has taken the place of the panel it stood for.
+  Button& oldPanel = AddSmallButton(row, "Debug\npanel");
+  auto& debugPanel = row.Add<DebugPanelButton>();
+  debugPanel._button = oldPanel.GetObject();
+  oldPanel.Clicked.Add(debugPanel, &DebugPanelButton::ShowDebugPanel);
 
   Label& version = AddText(card, "", kSmallText);
   version._color = kSoftInk;
   card.Add<ProjectVersion>()._version = version;
   AddCloseButton(card).Clicked.Add(popup, close);
+
+  // Over the card's corner, as the close button is: the card has no room left on a phone.
+  Object& corner = Pin(AddWidget(card, "Experiments button", Vec2(kTouchSize)), anchor::kTopLeft, {-48, 48});
+  AddBox(corner, Vec2(116), kPaper, kPillBox);
+  AddIcon(corner, "plus", 64);
+  Button& tryOut = MakeButton(corner);
+  tryOut.Clicked.Add(popup, close);
+  tryOut.Clicked.Add(experiments, [&experiments] { experiments.SetActive(true); });
 }
 
 /// Only its end shows, so that it takes no room from the HUD.
@@ -168,8 +336,32 @@ void AddDeveloperTools(Object& object) {
 
   Object& popup = AddPanel(canvas, "Tool card");
   popup.SetActive(false);
-  AddToolCard(popup, screen);
+  Object& experiments = AddPanel(canvas, "Experiments");
+  experiments.SetActive(false);
+  AddToolCard(popup, screen, experiments);
+  AddExperimentsCard(experiments, object);
   tab.Clicked.Add(popup, [&popup] { popup.SetActive(true); });
+}
+
+std::vector<Ref<Object>> AddSamplePanels(Object& canvas) {
+  using UIExample::EnumExample;
+  std::vector<Ref<Object>> panels;
+  const auto add = [&]<class Panel>(EnumExample id, const std::string& name, const std::string& body) {
+    Object& root = AddPanel(canvas, name);
+    root.SetActive(false);
+    root.Add<Panel>()._id = id;
+    Object& card = DressAsPopup(root);
+    AddTitle(card, name);
+    AddBody(card, body);
+    AddCloseButton(card).Clicked.Add(root, [] { UI::Instance()->BackWithOptionalEvents(); });
+    panels.emplace_back(root);
+  };
+  // The game's panels hold every other id. The first to open is destroyed when it closes, and leaves the id to the
+  // second.
+  add.operator()<UIExample::DestroyablePanelExample>(
+      EnumExample::H, "Sample panel", "Opened by its id, 7. Once closed it is gone, and 7 opens another.");
+  add.operator()<UIExample::PanelExample>(EnumExample::H, "Sample panel that stays", "Opened by its id, 7.");
+  return panels;
 }
 
 void MakeConsoleButton(Object& widget) {

@@ -7,6 +7,7 @@
 #include "scenes/house/look_catalog.h"
 #include "scenes/ui/choice.h"
 #include "scenes/ui/coin_counter.h"
+#include "scenes/ui/developer_tools.h"
 #include "scenes/ui/farming_ui.h"
 #include "scenes/ui/free_screen.h"
 #include "scenes/ui/house_progress_bar.h"
@@ -64,6 +65,7 @@ void AddPopups(Object& canvas, UI& ui) {
   ui._canvasPanels.emplace_back(AddRatingPopup(canvas));
   ui._canvasPanels.emplace_back(AddSettingsPanel(canvas, settingsButton));
   ui._canvasPanels.emplace_back(AddNoInternetMenu(canvas));
+  for (const Ref<Object>& sample : AddSamplePanels(canvas)) ui._canvasPanels.push_back(sample);
 }
 
 }  // namespace

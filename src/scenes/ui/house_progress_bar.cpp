@@ -1,13 +1,18 @@
 #include "scenes/ui/house_progress_bar.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "engine/ui/entrance.h"
 #include "game/building/framework/build_phase.h"
+#include "game/building/framework/building_manager.h"
 #include "game/core/events/event_manager.h"
+#include "game/ui/devtools/console_buttons.h"
 #include "game/ui/house_progress/progress_bar_model.h"
 #include "game/ui/house_progress/progress_bar_view.h"
+#include "game/ui/house_progress/stage_rows.h"
 #include "game/ui/house_progress/step_rows.h"
 #include "scenes/ui/free_screen.h"
 #include "scenes/ui/widgets.h"
@@ -55,6 +60,16 @@ std::shared_ptr<const IconProvider> Icons() {
   draw("grass", {GRASS});
   draw("fence", {FENCE});
   draw("demolition", {DESTRUCTION_HOUSE_1});
+  using enum PhaseType;
+  for (const auto& [stage, icon] : {std::pair(Tiles, "floor"),
+                                    {Walls, "wall"},
+                                    {NextFloor, "beam"},
+                                    {Roof, "roof"},
+                                    {Interior, "sofa"},
+                                    {Exterior, "window"},
+                                    {Destruction, "demolition"}}) {
+    icons->PhaseIcons.push_back({stage, Sprite::Icon(icon)});
+  }
   icons->CompletionSprite = Sprite::Icon("step_done");
   return icons;
 }
@@ -83,6 +98,51 @@ ProgressBarView& AddBar(Object& parent) {
   view._barFillerImage = Pin(AddBox(track, {kTrackLength, fillHeight}, theme::kAccent, {}), anchor::kLeft).GetObject();
   AddDisc(Pin(AddWidget(track, "Finish"), anchor::kRight), kMarkerSize * 0.9F, "flag");
   return view;
+}
+
+void BuildStageMarker(Object& root) {
+  root.Add<Widget>().Pin(anchor::kCenter);
+  root.Add<Marker>()._image = AddDisc(root, kMarkerSize / kRowScale, "house");
+}
+
+/// Keeps the developers' row of stages on the house being built: the bar's own stages, with the one at work large.
+class StageRowFeed : public Component {
+ public:
+  // Set by the scene.
+  Ref<ProgressBarModel> _model;
+  Ref<PhaseHolder> _row;
+
+ private:
+  void OnCreate() override {
+    EventManager::StartListening(events::kLevelInitialized, *this, [this] { _shown = false; });
+    EventManager::StartListening(events::kPhaseStarted, *this, [this](const EventData& phase) {
+      if (!std::exchange(_shown, true)) _row->CreateMarkers(_model->Stages());
+      const Ref<BuildPhase> started = phase.As<BuildPhase>();
+      for (const PhaseData& stage : _model->Stages()) {
+        if (std::ranges::any_of(stage.SubPhases(),
+                                [&](const SubPhaseData& step) { return step.BuildPhase == started; }))
+          _row->SetMarkerAsCurrent(stage.ID);
+      }
+    });
+  }
+
+  bool _shown = false;
+};
+
+/// Under the bar, one marker for each stage of the house, for developers' eyes only.
+PhaseHolder& AddRowOfStages(ProgressBarModel& model, Object& track) {
+  constexpr float kBelow = -kMarkerSize;
+  Object& object = Pin(AddWidget(track, "Stages"), anchor::kLeft, {-MarksHolder::START_COORD * kRowScale, kBelow});
+  object.SetLocalScale(Vec3(kRowScale));
+  object.Add<DisablerNonDebug>();
+  object.Add<PhaseMarkerHolderView>();
+  auto& row = object.Add<PhaseHolder>();
+  row._iconProvider = Icons();
+  row._markerPrefab = {"Stage marker", BuildStageMarker};
+  auto& feed = model.GetObject().Add<StageRowFeed>();
+  feed._model = model;
+  feed._row = row;
+  return row;
 }
 
 SubPhaseHolder& AddRowOfSteps(Object& track) {
@@ -119,6 +179,7 @@ void AddHouseProgressBar(Object& safeArea) {
   auto& model = holder.Add<ProgressBarModel>();
   model._progressBarView = AddBar(curtain);
   model._subPhaseHolder = AddRowOfSteps(model._progressBarView->GetObject());
+  model._phaseHolder = AddRowOfStages(model, model._progressBarView->GetObject());
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/entrance.h"
 #include "game/core/audio/button_sound.h"
+#include "game/ui/hud/force_update_child_width.h"
 #include "game/ui/hud/joystick_events.h"
 
 namespace scenes {
@@ -55,6 +56,8 @@ Label& AddParagraph(Object& parent, std::string text, float fontSize) {
   Label& label = Resize(AddText(parent, std::move(text), fontSize), {kContentWidth, 0});
   label._wraps = true;
   WidgetOf(label)._fitWidth = false;
+  // Wrapped text cannot size itself, so it takes the width that its column leaves inside.
+  label.GetObject().Add<game::ForceUpdateChildWidth>();
   return label;
 }
 

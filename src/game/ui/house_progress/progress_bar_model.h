@@ -29,6 +29,8 @@ class ProgressBarModel : public engine::Component {
 
   /// Shows the stage as finished, and gives the player a second to see it.
   engine::Task PreDisablingAnimation();
+  /// The stages of the house in progress, as its bar shows them.
+  const std::vector<PhaseData>& Stages() const { return _phaseDataList; }
 
  private:
   void OnCreate() override;

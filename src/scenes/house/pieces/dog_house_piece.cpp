@@ -176,7 +176,7 @@ void DogHousePiece::Build(HouseSite& site) const {
 
   auto& movingIn = AddChildPhase<AnimationScaleBuildPhase>(kennel, "Dog");
   Object& pets = AddWorkplace(movingIn);
-  pets.Add<SoundCue>(SoundEvents::INTERIOR_ITEM_PLACING);
+  AddSoundCue(pets, SoundEvents::INTERIOR_ITEM_PLACING);
   movingIn._objectsToScale = {AddBowl(pets, _spot), AddDog(pets, _spot)};
   movingIn._disableAfteComplete = {kennel._cursor->GetObject()};
 

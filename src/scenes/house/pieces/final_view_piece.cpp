@@ -20,7 +20,7 @@ constexpr Vec3 kYardInView{0.4F, 0, 3};
 Object& AddConfetti(Object& parent, const Bounds& house) {
   Object& confetti = parent.AddChild("Confetti");
   confetti.SetActive(false);
-  confetti.Add<SoundCue>(SoundEvents::WIN);
+  AddSoundCue(confetti, SoundEvents::WIN);
   for (const float x : {house.min.x, house.max.x}) {
     auto& cannon = confetti.AddChild("Cannon", {x, house.max.y * 0.7F, house.min.z - 1}).Add<ParticleSystem>();
     cannon._settings = ConfettiParticles();

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/building/house/animation_scale_build_phase.h"
-#include "game/core/audio/sound_system.h"
+#include "game/building/utilities/simple_animations.h"
+#include "game/core/audio/audio_source_component.h"
 #include "scenes/house/house_site.h"
 #include "scenes/house/phase_rig.h"
 #include "scenes/models/props.h"
@@ -23,6 +25,8 @@ constexpr float kGrowthTime = 3;
 constexpr float kSproutTime = 0.5F;
 constexpr float kFirstSprout = 0.8F;  ///< Once the camera has nearly come round.
 constexpr float kLastSprout = kGrowthTime - kSproutTime - 0.1F;
+/// Enough for each pop to ring out while the next ones start.
+constexpr int kSproutVoices = 3;
 constexpr float kShrubRadius = 0.55F;
 constexpr float kPostRadius = 0.25F;
 constexpr float kGap = 0.04F;
@@ -34,13 +38,19 @@ class Sprout : public Component {
  public:
   // Set by the scene.
   float _delay = 0;
+  Ref<AudioSourcePool> _voices;
+  Ref<AnimationScale> _growth;
 
  private:
   void OnEnable() override {
-    const Vec3 size = GetObject().LocalScale();
     GetObject().SetLocalScale(kZero);
-    ScaleTo(GetObject(), size, kSproutTime).SetEase(Ease::kOutBack).SetDelay(_delay);
-    SoundSystem::PlayOneShot(SoundEvents::TILE_PUT, {}, _delay);
+    StartRoutine(Pop());
+  }
+
+  Task Pop() {
+    co_await Delay(_delay);
+    _voices->PlaySound(SoundEvents::TILE_PUT);
+    _growth->Play(GetObject(), {});
   }
 };
 
@@ -167,12 +177,22 @@ void GardenPiece::Build(HouseSite& site) const {
   phase._timeanimation = kGrowthTime;
   phase._typeanimation = Ease::kOutSine;
 
+  auto& voices = garden.Add<AudioSourcePool>();
+  for (int voice = 0; voice < kSproutVoices; ++voice) garden.AddChild("Voice").Add<AudioSource>();
+
   const std::vector<Ornament> ornaments = Ornaments();
   MeshBuilder whole;
   for (float turn = 0; const Ornament& ornament : ornaments) {
     Object& object = AddModel(garden, "Ornament", ornament.model, ornament.place.at, ornament.place.turn);
     object.SetLocalScale(ornament.place.scale);
-    object.Add<Sprout>()._delay = Lerp(kFirstSprout, kLastSprout, turn++ / static_cast<float>(ornaments.size()));
+    auto& growth = object.Add<AnimationScale>();
+    growth._timeAnimation = kSproutTime;
+    growth._typeAnimation = Ease::kOutBack;
+    growth._toScale = ornament.place.scale;
+    auto& sprout = object.Add<Sprout>();
+    sprout._delay = Lerp(kFirstSprout, kLastSprout, turn++ / static_cast<float>(ornaments.size()));
+    sprout._voices = voices;
+    sprout._growth = growth;
     whole.Add(ornament.model, ornament.place);
   }
   site.Store(phase, kSaveKey);

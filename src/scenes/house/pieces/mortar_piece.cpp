@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/building/cursor/base_game_cursor.h"
 #include "game/building/hints/tutor.h"
+#include "game/building/house/house.h"
 #include "game/building/mortar/bucket.h"
 #include "game/building/mortar/cement.h"
 #include "game/building/mortar/floating.h"
@@ -280,6 +281,7 @@ void MortarPiece::Build(HouseSite& site) const {
   yard.Add<PopsIn>();
   yard.AddChild("Progress bar", kProgressBarPlace);
   AddTub(yard);
+  yard.Add<BowlPhase>();
   trough.cementHill = AddHeap(yard);
   AddBucket(trough, yard);
   AddSack(trough, yard);

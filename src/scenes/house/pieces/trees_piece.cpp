@@ -13,7 +13,6 @@
 #include "game/building/yard/tile_tree.h"
 #include "game/building/yard/tree.h"
 #include "game/core/audio/audio_source_component.h"
-#include "game/core/audio/sound_system.h"
 #include "game/core/looks/look_appliers.h"
 #include "scenes/house/house_site.h"
 #include "scenes/house/look_catalog.h"
@@ -56,6 +55,7 @@ class PlantingCues : public Component {
   Ref<BaseGameCursor> _cursor;
   Ref<ParticleSystem> _dust;
   Ref<ParticleSystem> _leaves;
+  Ref<PlaySoundByTrigger> _landing;
 
  private:
   void OnStart() override { _cursor->StartHandler(); }
@@ -65,7 +65,7 @@ class PlantingCues : public Component {
     if (std::exchange(_shown, stage) == stage) return;
     if (stage == Stage::TREE_GROW) {
       _dust->Play();
-      SoundSystem::PlayOneShot(SoundEvents::INTERIOR_ITEM_PLACING);
+      _landing->PlaySound();
     }
     if (stage == Stage::DONE) _leaves->Play();
   }
@@ -218,6 +218,9 @@ void AddCues(TileTree& planting, Object& spot, BaseGameCursor& cursor) {
   auto& cues = spot.Add<PlantingCues>();
   cues._planting = planting;
   cues._cursor = cursor;
+  cues._landing = spot.Add<PlaySoundByTrigger>();
+  cues._landing->_soundEvent = SoundEvents::INTERIOR_ITEM_PLACING;
+  cues._landing->_soundSequenceDelay = 0.5F;
   ShowWhile(AddMarker(spot, kSeedlingPlace + kUp * 1.05F, 0.7F), [tree = planting._tree] { return tree->AwaitsTap(); });
   ShowWhile(AddRing(spot, kUp * 0.03F, kWateringReach + 0.1F),
             [phase = Ref(planting)] { return phase->Stage() == Stage::TREE_GROW; });

@@ -140,7 +140,7 @@ void BalconyPiece::Build(HouseSite& site) const {
 
   auto& start = AddChildPhase<AnimationScaleBuildPhase>(steps, "Brackets", TypePhaseKey::BALCONY_START);
   start._objectsToScale = {AddModel(start.GetObject(), "Model", Brackets().Build("Brackets"), _place.at, _place.turn)};
-  AddWorkplace(start).Add<SoundCue>(SoundEvents::DOOR_INSTALLATION);
+  AddSoundCue(AddWorkplace(start), SoundEvents::DOOR_INSTALLATION);
   RoofParts brackets;
   AddPlaced(brackets, Brackets(), _place);
   work.Leave(brackets);

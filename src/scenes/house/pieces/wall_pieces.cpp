@@ -192,7 +192,7 @@ void UpperStoreyPiece::Build(HouseSite& site) const {
   Object& object = site.Root().AddChild("Upper walls");
   object.SetActive(false);
   object.Add<TimerBuilding>();
-  object.Add<SoundCue>(SoundEvents::HOUSE_BUILDING_ANIMATION);
+  AddSoundCue(object, SoundEvents::HOUSE_BUILDING_ANIMATION);
   auto& house = site.AddPhaseOn<House>(object, TypePhaseKey::EMPTY);
   house._showPopup = true;
   Frame(site, house, {.work = _shape.Body(), .yaw = -30, .pitch = 26});
@@ -208,11 +208,25 @@ void UpperStoreyPiece::Build(HouseSite& site) const {
   house._enableToStart.emplace_back(finished);
   std::vector<Ref<WallConsumerLoad>> appliers;
   for (const Side side : kAllSides) appliers.emplace_back(AddApplier(finished, side));
+  // Each wall is a stage, with the rows it raises.
+  std::vector<Ref<HouseStage>> stages;
+  for (std::size_t wall = 0; wall < kAllSides.size(); ++wall) {
+    auto& stage = object.AddChild("Wall stage").Add<HouseStage>();
+    stage._pointCameraBrickPutt = house._camera->GetObject();
+    stage._timeAnimationBrick = rise._timeMoveBrick;
+    stages.emplace_back(stage);
+  }
+  house._stages = stages;
+  house._currentStages = stages.front();
   for (int course = kCoursesPerStorey; course < 2 * kCoursesPerStorey; ++course) {
     for (const Side side : kAllSides) {
       const Brickwork work(_shape, side);
       Object& row = work.AddSpace(finished, "Row");
       row.SetActive(false);
+      HouseStage& stage = *stages[static_cast<std::size_t>(side)];
+      if (!stage._pointStartMoveBrick) stage._pointStartMoveBrick = row;
+      stage._pointTargetMovebrick = row;
+      stage._refBrickComplete.emplace_back(row);
       for (const Stretch& place : work.BricksOf(course)) {
         AddFinishedBrick(row, *appliers[static_cast<std::size_t>(side)], work, place, look);
       }
