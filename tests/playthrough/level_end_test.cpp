@@ -9,11 +9,14 @@
 
 #include "engine/core/runtime.h"
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
 #include "game/building/framework/build_phase.h"
 #include "game/core/camera/camera_helpers.h"
 #include "game/core/settings/saves.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/currency_service.h"
+#include "game/ui/house_progress/progress_bar_view.h"
+#include "game/ui/house_progress/step_rows.h"
 #include "game/ui/panels/ui.h"
 #include "support/playthrough_fixture.h"
 
@@ -42,6 +45,24 @@ class LevelEnd : public PlaythroughFixture {
     return popups;
   }
 };
+
+TEST_F(LevelEnd, TheProgressBarTicksOffTheLastRowAsTheClosingViewBegins) {
+  Launch(R"({"progress_bar_enable": true})");
+  ASSERT_TRUE(PlayUntil([] {
+    const auto running = playtest::RunningPhase();
+    return running && running->KeyPhase() == TypePhaseKey::FINAL_VIEW;
+  }));
+  const auto row =
+      engine::WorldRoot().FindInChildren<LevelProgressBar::SubPhaseHolder>(engine::Search::kIncludeInactive);
+  ASSERT_TRUE(row);
+  ASSERT_FALSE(row->Markers().empty());
+  for (int frame = 0; frame < 30; ++frame) _game->Step();
+  for (const auto& marker : row->Markers()) EXPECT_EQ(marker->_image->_sprite.icon, "step_done");
+  const auto bar = engine::WorldRoot().FindInChildren<LevelProgressBar::ProgressBarDev::ProgressBarView>(
+      engine::Search::kIncludeInactive);
+  ASSERT_TRUE(bar);
+  EXPECT_NEAR(bar->_barFillerImage->LocalScale().x, 1, 0.01F);
+}
 
 /// Degrees around the up axis through `pivot`, and the distance from it, of where `point` stands.
 std::pair<float, float> AroundPivot(engine::Vec3 point, engine::Vec3 pivot) {

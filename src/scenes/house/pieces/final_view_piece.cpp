@@ -41,6 +41,10 @@ FinalViewPiece::FinalViewPiece(const platform::ContentNode& entry, const HouseSh
 }
 
 void FinalViewPiece::Build(HouseSite& site) const {
+  // The garden's row on the progress bar is ticked off as the closing view begins. The key keeps the step in that row
+  // without a marker of its own; nothing is stored, so a relaunch passes it again at once.
+  site.AddPhaseOn<BuildPhaseDefaultComplet>(site.Root().AddChild("Last tick"), TypePhaseKey::BALCONY_START);
+
   // Nothing is stored: the plot's record follows at once.
   auto& host = site.AddPhase<BuildPhase>(TypePhaseKey::FINAL_VIEW);
   auto& view = AddChildPhase<FinalView>(host, "View");
