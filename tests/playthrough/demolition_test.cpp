@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/input.h"
 #include "engine/destruction/destructible.h"
 #include "engine/destruction/destruction_manager.h"
@@ -94,6 +95,20 @@ TEST_F(Demolition, WindowIsWonAtItsShareOfPiecesAndThenLeavesTheHammerAlone) {
   EXPECT_EQ(second.ActivatedBlocks(), 0) << "blows on the wall beside it leave it whole";
   EXPECT_TRUE(PlayUntil([&] { return second.IsCompleted(); })) << "taps on the glass win it";
   EXPECT_EQ(first.ActivatedBlocks(), 9);
+}
+
+TEST_F(Demolition, TheViewRidesTheDollyToEachWindowAndBackToTheHouse) {
+  Launch();
+  const auto& window = Reach<DestroyWindowPhase>();
+  const Object& camera = window._camera->GetObject();
+  ASSERT_TRUE(camera.Parent());
+  const Object& dolly = *camera.Parent();
+  EXPECT_EQ(dolly.Name(), "Dolly");
+  const Vec3 atWindow = camera.Position();
+  EXPECT_LT(glm::distance(atWindow, dolly.Position()), 1e-3F);
+  Reach<DestroyHousePhase>();
+  EXPECT_GT(glm::distance(camera.Position(), atWindow), 1);
+  EXPECT_LT(glm::distance(camera.Position(), dolly.Position()), 1e-3F);
 }
 
 TEST_F(Demolition, TapsDuringASwingOrUnderAPopupAreDropped) {

@@ -1,14 +1,22 @@
+#include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/runtime.h"
+#include "engine/scene/object.h"
+#include "engine/ui/image.h"
 #include "game/building/framework/build_phase.h"
+#include "game/core/camera/camera_helpers.h"
 #include "game/core/settings/saves.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/currency_service.h"
+#include "game/ui/house_progress/progress_bar_view.h"
+#include "game/ui/house_progress/step_rows.h"
 #include "game/ui/panels/ui.h"
 #include "support/playthrough_fixture.h"
 
@@ -37,6 +45,51 @@ class LevelEnd : public PlaythroughFixture {
     return popups;
   }
 };
+
+TEST_F(LevelEnd, TheProgressBarTicksOffTheLastRowAsTheClosingViewBegins) {
+  Launch(R"({"progress_bar_enable": true})");
+  ASSERT_TRUE(PlayUntil([] {
+    const auto running = playtest::RunningPhase();
+    return running && running->KeyPhase() == TypePhaseKey::FINAL_VIEW;
+  }));
+  const auto row =
+      engine::WorldRoot().FindInChildren<LevelProgressBar::SubPhaseHolder>(engine::Search::kIncludeInactive);
+  ASSERT_TRUE(row);
+  ASSERT_FALSE(row->Markers().empty());
+  for (int frame = 0; frame < 30; ++frame) _game->Step();
+  for (const auto& marker : row->Markers()) EXPECT_EQ(marker->_image->_sprite.icon, "step_done");
+  const auto bar = engine::WorldRoot().FindInChildren<LevelProgressBar::ProgressBarDev::ProgressBarView>(
+      engine::Search::kIncludeInactive);
+  ASSERT_TRUE(bar);
+  EXPECT_NEAR(bar->_barFillerImage->LocalScale().x, 1, 0.01F);
+}
+
+/// Degrees around the up axis through `pivot`, and the distance from it, of where `point` stands.
+std::pair<float, float> AroundPivot(engine::Vec3 point, engine::Vec3 pivot) {
+  const engine::Vec3 away = point - pivot;
+  return {glm::degrees(std::atan2(away.x, away.z)), std::hypot(away.x, away.z)};
+}
+
+TEST_F(LevelEnd, TheClosingViewTurnsSlowlyAroundTheFinishedHouseTheWayItGlides) {
+  Launch();
+  engine::Ref<CameraGeneralViewRotation> turn;
+  ASSERT_TRUE(PlayUntil([&] {
+    turn = engine::WorldRoot().FindInChildren<CameraGeneralViewRotation>();
+    return static_cast<bool>(turn);
+  }));
+  const engine::Vec3 pivot = turn->_pivotRotate->Position();
+  const engine::Object& to = *turn->GetObject().FindChild("To");
+  const engine::Object& from = *turn->GetObject().FindChild("From");
+  const float glideFrom = AroundPivot(from.Position(), pivot).first;
+  const auto [before, reach] = AroundPivot(to.Position(), pivot);
+  constexpr int kFrames = 30;
+  for (int frame = 0; frame < kFrames; ++frame) _game->Step();
+  const auto [after, reachAfter] = AroundPivot(to.Position(), pivot);
+  const auto turned = [](float a, float b) { return std::remainder(b - a, 360.0F); };
+  EXPECT_NEAR(std::abs(turned(before, after)), kFrames * std::abs(turn->_speedRotate), 0.5F);
+  EXPECT_GT(turned(before, after) * turned(glideFrom, before), 0) << "it turns against the glide";
+  EXPECT_NEAR(reachAfter, reach, 0.01F);
+}
 
 /// The flow, whether the map is on, and whether the motivation popup is due after the first house.
 using Setting = std::tuple<std::string, bool, bool>;

@@ -1,9 +1,16 @@
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "engine/core/runtime.h"
 #include "game/building/framework/build_phase.h"
+#include "game/building/house/house.h"
+#include "game/building/utilities/timer_building.h"
 #include "game/core/events/event_manager.h"
+#include "game/core/flow/game_config.h"
 #include "game/core/looks/land.h"
 #include "game/core/looks/look_appliers.h"
 #include "game/farming/inventory/inventory_manager.h"
@@ -75,6 +82,22 @@ TEST_F(Bricklaying, AResumedHouseShowsBothStoreysInTheChosenLookAndNoTrough) {
         wall->_meshes, [&](const auto& brick) { return brick->IsLive() && brick->SharedMesh() == chosen; }));
   }
   EXPECT_FALSE(house.FindChild(scenes::kFullTroughName)->IsActive());
+}
+
+TEST_F(Bricklaying, TheUpperStoreyStartsTheBuildingClockAsItsRowsBeginToRise) {
+  SkipTo("LAND_3");
+  Launch();
+  engine::Ref<House> house;
+  ASSERT_TRUE(PlayUntil([&] {
+    house = playtest::RunningPhase().As<House>();
+    return static_cast<bool>(house);
+  }));
+  const auto timer = house->Timer();
+  ASSERT_TRUE(timer);
+  const std::int64_t now = engine::Device().GetClock().UnixMilliseconds();
+  const auto limit = static_cast<std::int64_t>(GameConfig::Instance()->MAXTimeBuildinglevel() * 1000);
+  EXPECT_FALSE(timer->IsOverTime(now));
+  EXPECT_TRUE(timer->IsOverTime(now + limit + 1000));
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ void BuildReadOut(Object& root, WidgetType type) {
   AddReading(row, "warnings", kWarningText);
   counts._error = AddReading(row, "", kErrorText);
   AddReading(row, "errors", kErrorText);
+  row.Add<BuildTime>()._label = AddReading(row, "");
 }
 
 void AddReadOutSwitches(Object& card, Object& screen) {

@@ -125,6 +125,18 @@ TEST_F(Cursors, InvisibleWallsKeepACursorInside) {
   EXPECT_NEAR(_tool->Position().x, 1, 0.1F);
 }
 
+TEST_F(Cursors, ACursorWithoutItsSphereStillFollowsTheDragButNoWallHoldsIt) {
+  Object& bounds = Object::Create("Bounds");
+  Object& area = bounds.AddChild("Area");
+  area.SetLocalScale({2, 2, 2});
+  area.Add<BoxCollider>();
+  bounds.Add<CreatorColliderBounds>().Create();
+  _tool->Add<ConverterCursorComplexPosition>();
+  StartDragCursor<GameCursorConfigAxeBazis>();
+  Drag({550, 0}, 50);
+  EXPECT_GT(_tool->Position().x, 2);
+}
+
 TEST_F(Cursors, ATapAndHoldCursorWalksItsCourseOnlyWhileHeld) {
   auto& cursor = _tool->Add<CustomTapAndHoldCursor>();
   for (const Vec3 point : {Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(1, 0, 1)})

@@ -6,6 +6,9 @@
 #include "engine/core/failure.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/building/house/house.h"
+#include "game/building/utilities/timer_building.h"
+#include "game/core/flow/game_config.h"
 #include "game/core/settings/saves.h"
 #include "game/core/settings/stored_keys.h"
 #include "game/ui/devtools/cheat_buttons.h"
@@ -121,6 +124,24 @@ TEST_F(DeveloperTools, TheStatisticsShowTheFrameRateTheMemoryAndTheLogCounts) {
   OpenCard();
   TapOn(Named("Reset\ncounts"));
   EXPECT_EQ(widget.Get<LogNotification>()._warning->_text, "0");
+}
+
+TEST_F(DeveloperTools, TheStatisticsTellWhetherTheHouseBodyHasTakenLongerThanTheLimit) {
+  Object::Create("Config").Add<GameConfig>()._maxTimeBuildinglevel = 90;
+  const Label& reading = *ShowStatistics().FindInChildren<BuildTime>()->_label;
+  EXPECT_EQ(reading._text, "");
+
+  Object& body = Object::Create("Upper walls");
+  body.Add<TimerBuilding>();
+  body.Add<House>().Init({});
+  Step();
+  EXPECT_EQ(reading._text, BuildTime::kInTime);
+  _clock->Advance(91);
+  Step();
+  EXPECT_EQ(reading._text, BuildTime::kOverTime);
+  body.DestroyNow();
+  Step();
+  EXPECT_EQ(reading._text, "");
 }
 
 TEST_F(DeveloperTools, TheScratchPadIsEmptiedOnceItIsFull) {

@@ -71,12 +71,20 @@ Vec3 ConverterCursorTapAndHold::GetPosition(Vec3 currentPosition, Vec3 /*directi
 
 void ConverterCursorComplexPosition::OnStart() {
   _collider = GetObject().Find<SphereCollider>();
-  _collider->_isTrigger = true;
+  if (_collider) {
+    _collider->_isTrigger = true;
+  } else {
+    platform::LogWarning("The cursor of " + GetObject().Name() +
+                         " has no sphere, so nothing keeps it out of the walls");
+  }
 }
 
 Vec3 ConverterCursorComplexPosition::GetPosition(Vec3 currentPosition, Vec3 directionMove, Vec2 /*inputDirection*/) {
-  _collider->_radius = std::min(_clampMove, glm::length(directionMove) / 2);
-  return ComputeSafePosition(currentPosition) + ClampLength(directionMove, _collider->_radius);
+  const float step = std::min(_clampMove, glm::length(directionMove) / 2);
+  // Without its sphere the cursor still takes half of each drag, but nothing keeps it out of the walls.
+  if (!_collider) return currentPosition + ClampLength(directionMove, step);
+  _collider->_radius = step;
+  return ComputeSafePosition(currentPosition) + ClampLength(directionMove, step);
 }
 
 Vec3 ConverterCursorComplexPosition::ComputeSafePosition(Vec3 currentPosition) {

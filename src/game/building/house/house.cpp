@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/clock.h"
+#include "platform/platform.h"
 #include "engine/core/input.h"
+#include "engine/core/runtime.h"
 #include "engine/render/drawable.h"
 #include "game/building/house/house_animation.h"
 #include "game/building/utilities/timer_building.h"
@@ -26,6 +29,7 @@ void ShowTree(Object& object) {
 void House::Init(CompleteCallback callback) {
   BuildPhase::Init(std::move(callback));
   _timer = GetObject().Find<TimerBuilding>();
+  if (_timer) _timer->Init(Device().GetClock().UnixMilliseconds());
 }
 
 void House::OnUpdate() {

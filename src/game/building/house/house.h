@@ -56,6 +56,8 @@ class House : public BuildPhase {
   void DisabelStagesAfterToBuild() const;
   /// Shows every object and renderer of the house.
   void EnableHouse() const;
+  /// The clock of the building time, running from `Init`; none before it or without one on the object.
+  engine::Ref<TimerBuilding> Timer() const { return _timer; }
 
  private:
   void OnUpdate() override;

@@ -27,7 +27,7 @@ void RaycasterHitView::OnFixedUpdate() {
 }
 
 void ParentChanger::OnEnable() {
-  if (_subject && _parent) _subject->SetParent(*_parent);
+  if (_subject && _parent && _subject->Parent().Get() != _parent.Get()) _subject->SetParent(*_parent);
 }
 
 }  // namespace game

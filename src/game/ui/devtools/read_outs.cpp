@@ -6,10 +6,14 @@
 #include <fmt/core.h>
 
 #include "platform/build_info.h"
+#include "platform/clock.h"
 #include "platform/device.h"
+#include "platform/platform.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
+#include "game/building/house/house.h"
+#include "game/building/utilities/timer_building.h"
 
 namespace game {
 
@@ -68,6 +72,16 @@ void FPS::OnUpdate() {
   if (now < _nextReading) return;
   _nextReading = now + timeUpdate;
   _tmp->_text = std::to_string(fps);
+}
+
+void BuildTime::OnUpdate() {
+  Ref<TimerBuilding> timer;
+  if (const auto house = WorldRoot().FindInChildren<House>()) timer = house->Timer();
+  if (!timer) {
+    _label->_text.clear();
+    return;
+  }
+  _label->_text = timer->IsOverTime(Device().GetClock().UnixMilliseconds()) ? kOverTime : kInTime;
 }
 
 void ProjectVersion::OnStart() {

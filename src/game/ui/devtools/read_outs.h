@@ -62,6 +62,19 @@ class FPS : public engine::Component {
   double _nextReading = 0;
 };
 
+/// Whether the house being built has taken longer than the game's limit; empty while no house body is built.
+class BuildTime : public engine::Component {
+ public:
+  // Set by the scene.
+  engine::Ref<engine::Label> _label;
+
+  static constexpr std::string_view kInTime = "in time";
+  static constexpr std::string_view kOverTime = "over time";
+
+ private:
+  void OnUpdate() override;
+};
+
 class ProjectVersion : public engine::Component {
  public:
   // Set by the scene.

@@ -13,6 +13,7 @@
 #include "game/building/demolition/destroy_window_phase.h"
 #include "game/building/framework/saver_phase.h"
 #include "game/building/hints/tutor.h"
+#include "game/building/utilities/followers.h"
 #include "game/building/utilities/object_translate.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/events/events.h"
@@ -86,7 +87,10 @@ Rig AddRig(HouseSite& site) {
   camera._framed.reset();
   Object& dolly = site.Root().AddChild("Dolly", kHouseShot.Eye());
   dolly.SetLocalRotation(kHouseShot.Rotation());
-  camera.GetObject().SetParent(dolly);
+  // As the old house comes into view, the camera boards the dolly where it stands.
+  auto& boarding = plot.Add<ParentChanger>();
+  boarding._subject = camera.GetObject();
+  boarding._parent = dolly;
   auto& shake = camera.GetObject().Add<CameraShake>();
   shake.shakeAmount = 0;
   shake.shakeDuration = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/render/particle_system.h"
 #include "game/building/final/final_view.h"
+#include "game/core/camera/camera_helpers.h"
 #include "scenes/house/house_site.h"
 #include "scenes/house/phase_rig.h"
 #include "scenes/house/sound_cue.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr float kSweep = 22;
 constexpr float kGlideTime = 3.2F;
+/// Degrees a frame, the way the glide sweeps.
+constexpr float kTurnPerFrame = -0.12F;
 constexpr Vec3 kYardInView{0.4F, 0, 3};
 
 Object& AddConfetti(Object& parent, const Bounds& house) {
@@ -38,6 +41,10 @@ FinalViewPiece::FinalViewPiece(const platform::ContentNode& entry, const HouseSh
 }
 
 void FinalViewPiece::Build(HouseSite& site) const {
+  // The garden's row on the progress bar is ticked off as the closing view begins. The key keeps the step in that row
+  // without a marker of its own; nothing is stored, so a relaunch passes it again at once.
+  site.AddPhaseOn<BuildPhaseDefaultComplet>(site.Root().AddChild("Last tick"), TypePhaseKey::BALCONY_START);
+
   // Nothing is stored: the plot's record follows at once.
   auto& host = site.AddPhase<BuildPhase>(TypePhaseKey::FINAL_VIEW);
   auto& view = AddChildPhase<FinalView>(host, "View");
@@ -52,10 +59,19 @@ void FinalViewPiece::Build(HouseSite& site) const {
   camera._framed.reset();
   camera._lookAt = object.AddChild("Middle", seen.Center());
 
+  // The glide's ends turn slowly around the house, so the view keeps sweeping on as it glides.
+  Object& turntable = object.AddChild("Turntable");
+  turntable.SetActive(false);
+  view._enableToStart.emplace_back(turntable);
+  auto& turn = turntable.Add<CameraGeneralViewRotation>();
+  turn._virtualCamera = camera.GetObject();
+  turn._pivotRotate = camera._lookAt;
+  turn._speedRotate = kTurnPerFrame;
+
   auto& glide = camera.GetObject().Add<AnimationCameraFullBuild>();
   glide._virtualCam = camera;
-  glide._startpoint = object.AddChild("From", from.Eye());
-  glide._endPoint = object.AddChild("To", to.Eye());
+  glide._startpoint = turntable.AddChild("From", from.Eye());
+  glide._endPoint = turntable.AddChild("To", to.Eye());
   glide._timeMove = kGlideTime;
   view._camAnimation = glide;
   view._delayEnableConfetti = 0.5F;
