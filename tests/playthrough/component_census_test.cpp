@@ -33,26 +33,6 @@ const std::set<std::string> kPlacedElsewherePending = {
     "TutorMulty",
     "LookAtCameraReverce",
     "BaseTutor",
-    // Cursors, their converters, the tap-and-pour tools and the putty knife.
-    "CustomTapAndHoldCursor",
-    "ConverterCursorBezierEnertia",
-    "ConverterCursorComplexPosition",
-    "CreatorColliderBounds",
-    "GameCursorConfigAxeBazis",
-    "ClicableObjectToAnimation",
-    "Trough",
-    "ProgressAnimation",
-    "WaterRoot",
-    "CementRoot",
-    "MixerRoot",
-    "PuttyKnife",
-    // Phase and camera helpers.
-    "BuildPhaseDefaultComplet",
-    "PointCuriosityInitDynamic",
-    "TransformSoftChild",
-    "ParentChanger",
-    "CameraGeneralViewRotation",
-    "CameraTarget",
 };
 
 struct ClassInfo {
