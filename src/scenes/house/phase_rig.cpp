@@ -16,6 +16,7 @@
 #include "game/building/utilities/point_curiosity.h"
 #include "game/building/utilities/simple_animations.h"
 #include "scenes/house/house_site.h"
+#include "scenes/house/watchers.h"
 #include "scenes/models/model_cache.h"
 #include "scenes/models/palette.h"
 
@@ -54,6 +55,53 @@ class Bobbing : public Component {
         .SetEase(Ease::kInOutSine)
         .SetLoops(Tween::kForever, Tween::Loop::kYoyo);
   }
+};
+
+/// A pointing hand whose fingertip is its origin, facing -z.
+MeshPtr HandSignModel() {
+  return CachedModel("Hand sign", [](MeshBuilder& model) {
+    const std::vector<Vec2> outline{
+        {-0.045F, 0.03F}, {-0.03F, 0},    {0.03F, 0},      {0.045F, 0.03F}, {0.045F, 0.22F}, {0.09F, 0.23F},
+        {0.11F, 0.26F},   {0.1F, 0.3F},   {0.13F, 0.31F},  {0.145F, 0.35F}, {0.13F, 0.39F},  {0.15F, 0.41F},
+        {0.155F, 0.45F},  {0.13F, 0.48F}, {0.12F, 0.62F},  {-0.1F, 0.62F},  {-0.12F, 0.45F}, {-0.17F, 0.38F},
+        {-0.2F, 0.33F},   {-0.18F, 0.3F}, {-0.11F, 0.33F}, {-0.045F, 0.26F}};
+    constexpr float kEdge = 1.14F;
+    constexpr Vec2 kMiddle{-0.02F, 0.3F};
+    std::vector<Vec2> edge;
+    for (const Vec2 corner : outline) edge.push_back(kMiddle + (corner - kMiddle) * kEdge);
+    model.Extrude(outline, 0.04F, palette::kWhite, {.at = {0, 0, -0.012F}});
+    model.Extrude(edge, 0.03F, palette::kInk, {.at = {0, -0.02F, 0.01F}});
+  });
+}
+
+/// Acts out a gesture with the hand below it, over and over.
+class Acting : public Component {
+ public:
+  Acting(Gesture gesture, Ref<Object> end) : _gesture(gesture), _end(std::move(end)) {}
+
+ private:
+  void OnEnable() override { _time = 0; }
+  void OnUpdate() override {
+    constexpr float kLift = 0.14F;
+    constexpr float kSweep = 0.5F;
+    constexpr float kDragTime = 1.4F;
+    _time += kFrameTime;
+    Object& hand = GetObject().Child(0);
+    switch (_gesture) {
+      case Gesture::kTap: hand.SetLocalPosition(kUp * (kLift * std::abs(std::sin(_time * 4)))); break;
+      case Gesture::kHold: hand.SetLocalScale(Vec3(1 + 0.06F * std::sin(_time * 5))); break;
+      case Gesture::kSweep: hand.SetLocalPosition(kRight * (kSweep * std::sin(_time * 2.5F))); break;
+      case Gesture::kDrag: {
+        const float share = std::min(std::fmod(_time, kDragTime) / (kDragTime * 0.8F), 1.0F);
+        hand.SetPosition(Lerp(GetObject().Position(), _end->Position(), share * share * (3 - 2 * share)));
+        break;
+      }
+    }
+  }
+
+  Gesture _gesture;
+  Ref<Object> _end;
+  float _time = 0;
 };
 
 float HalfViewSlope() {
@@ -208,6 +256,29 @@ TutorPointConrolled& AddFingerHint(Object& parent, Vec3 at, TutorData::TypeAnima
   hint._pointTutor = hint.GetObject();
   hint._typeFingerAnimation = motion;
   return hint;
+}
+
+TutorInputWait& AddIdleHint(Object& parent, IdleHint hint) {
+  Object& object = parent.AddChild("Idle hint", hint.at);
+  // The first child is what the hint shows.
+  Object& sign = object.AddChild("Sign");
+  sign.Add<LookAtCameraReverce>();
+  sign.SetLocalScale(Vec3(hint.size));
+  Object& acting = sign.AddChild("Gesture");
+  acting.Add<Acting>(hint.gesture, Ref(parent.AddChild("Idle hint end", hint.at + hint.toward)));
+  Object& hand = AddModel(acting, "Hand", HandSignModel());
+  hand.Get<MeshRenderer>()._castsShadow = false;
+  if (hint.gesture == Gesture::kHold) AddRing(hand, kZero, 0.14F);
+  if (hint.holding) {
+    constexpr float kHeld = 0.45F;
+    Object& held = AddModel(hand, "Held", std::move(hint.holding), {0, -0.04F, -0.06F}, {0, 30, 0});
+    held.SetLocalScale(Vec3(kHeld));
+    held.Get<MeshRenderer>()._castsShadow = false;
+  }
+  if (hint.due) ShowWhile(acting, std::move(hint.due));
+  auto& wait = object.Add<TutorInputWait>();
+  wait._activateOnStart = true;
+  return wait;
 }
 
 Object& AddMarker(Object& parent, Vec3 at, float size) {

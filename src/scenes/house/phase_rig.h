@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/camera/virtual_camera.h"
@@ -7,6 +9,7 @@
 #include "engine/render/mesh.h"
 #include "game/building/cursor/custom_game_cursor.h"
 #include "game/building/cursor/joystick_cursor.h"
+#include "game/building/hints/idle_hints.h"
 #include "game/building/hints/tutor.h"
 
 namespace game {
@@ -76,6 +79,29 @@ game::Tutor& AddPanelHint(engine::Object& parent, game::TutorData::TypeTutorMenu
 /// A finger on the hint's own object.
 game::TutorPointConrolled& AddFingerHint(engine::Object& parent, engine::Vec3 at,
                                          game::TutorData::TypeAnimation motion = game::TutorData::TypeAnimation::TOUCH);
+
+/// The move that an idle hint acts out.
+enum class Gesture : std::uint8_t {
+  kTap,
+  kHold,
+  kSweep,  ///< Back and forth across the screen.
+  kDrag,   ///< From the spot along `IdleHint::toward`.
+};
+
+/// A hand in the scene that acts out the move that is due at a spot.
+struct IdleHint {
+  engine::Vec3 at;  ///< Where the fingertip points, local to the parent.
+  Gesture gesture = Gesture::kTap;
+  std::function<bool()> due = {};  ///< Whether the move is due now, asked once a frame; always when empty.
+  float size = 1;
+  engine::Vec3 toward = engine::kZero;  ///< For a drag: where to, from `at`, in the parent's space.
+  engine::MeshPtr holding = nullptr;    ///< What the hand holds at its fingertip, such as the tool that is due.
+};
+
+/// For a step that waits for the player: the hand shows once the screen has been left alone for 2 s while its move is
+/// due, and gives way to a touch. Its object is on from when `parent` is, for as long as the step may wait; give each
+/// kind of move that the step waits for a hint of its own. It shows in the first house only.
+game::TutorInputWait& AddIdleHint(engine::Object& parent, IdleHint hint);
 
 /// A bobbing arrow that points down at `at`, in every house. Switch its object with the step that it marks.
 engine::Object& AddMarker(engine::Object& parent, engine::Vec3 at, float size = 1);

@@ -1,6 +1,7 @@
 #include "scenes/house/pieces/trowel_rig.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
@@ -212,6 +213,25 @@ VirtualCamera& AddWallCamera(HouseSite& site, Object& trowel, const TrowelPlan& 
   return camera;
 }
 
+/// Each stroke of a line has a hint of its own, so that the one that comes back after a pause is the one that is due.
+void AddStrokeHints(WallStage& wall, PuttiKnifeJobBricks& trowel, Object& dolly, const TrowelPlan& plan) {
+  struct Stroke {
+    TypeStateBrick waitsIn;
+    MeshPtr holding;
+  };
+  const std::array strokes{Stroke{TypeStateBrick::UI, LoadModel()}, Stroke{TypeStateBrick::SOLUTION, TrowelModel(0)},
+                           Stroke{TypeStateBrick::SMEAR, plan.brick},
+                           Stroke{TypeStateBrick::BRICK_PUTT, TrowelModel(0)}};
+  for (const Stroke& stroke : strokes) {
+    AddIdleHint(dolly,
+                {.at = kUp * kCourse,
+                 .gesture = plan.steering == TrowelSteering::kHold ? Gesture::kHold : Gesture::kSweep,
+                 .due = [wall = Ref(wall), trowel = Ref(trowel),
+                         state = stroke.waitsIn] { return trowel->HaveSolution() && wall->CurrentState() == state; },
+                 .holding = stroke.holding});
+  }
+}
+
 void AddSteering(HouseSite& site, PuttiKnifeJobBricks& trowel, Object& parent, const TrowelPlan& plan, Vec3 start) {
   Object& object = trowel.GetObject();
   const bool holds = plan.steering == TrowelSteering::kHold;
@@ -273,10 +293,12 @@ void AddTrowel(HouseSite& site, WallStage& wall, const TrowelPlan& plan) {
   splash._settings.mesh = nullptr;
   splash._settings.speed = 2.4F;
   // The way to the last two walls leads over finished ones.
+  VirtualCamera& wallCamera = AddWallCamera(site, object, plan);
+  AddStrokeHints(wall, trowel, *wallCamera._follow, plan);
   AddAnimator(object, {.call = AddTroughCall(trowel, parent, trough),
                        .load = AddLooks(trowel, wall, plan.brick),
                        .splash = splash,
-                       .wallCamera = AddWallCamera(site, object, plan),
+                       .wallCamera = wallCamera,
                        .carryHeight = wall._wallId <= 2 ? 0.5F : kStoreyHeight});
 }
 
