@@ -104,6 +104,24 @@ class Acting : public Component {
   float _time = 0;
 };
 
+/// Keeps a marker over the spot that it is given, while there is one and the pointer is up.
+class SpotMarker : public Component {
+ public:
+  SpotMarker(Ref<Object> marker, std::function<std::optional<Vec3>()> spot)
+      : _marker(std::move(marker)), _spot(std::move(spot)) {}
+
+ private:
+  void OnLateUpdate() override {
+    const bool lifted = !Input().PointerHeld();
+    const std::optional<Vec3> spot = lifted ? _spot() : std::nullopt;
+    if (spot) _marker->SetPosition(*spot);
+    _marker->SetActive(spot.has_value());
+  }
+
+  Ref<Object> _marker;
+  std::function<std::optional<Vec3>()> _spot;
+};
+
 float HalfViewSlope() {
   return std::tan(glm::radians(kFieldOfView / 2));
 }
@@ -297,6 +315,18 @@ Object& AddMarker(Object& parent, Vec3 at, float size) {
                               }))
       ->_castsShadow = false;
   return marker;
+}
+
+Object& AddMarkerOver(Object& parent, std::function<std::optional<Vec3>()> spot, float size) {
+  Object& marker = AddMarker(parent, kZero, size);
+  marker.SetActive(false);
+  parent.Add<SpotMarker>(marker, std::move(spot));
+  return marker;
+}
+
+std::optional<Vec3> NearestSpot(const std::vector<Vec3>& spots, Vec3 from) {
+  if (spots.empty()) return std::nullopt;
+  return std::ranges::min(spots, {}, [from](Vec3 spot) { return glm::length((spot - from) * Vec3(1, 0, 1)); });
 }
 
 Object& AddRing(Object& parent, Vec3 at, float radius) {

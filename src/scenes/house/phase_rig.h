@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/material.h"
@@ -105,6 +107,12 @@ game::TutorInputWait& AddIdleHint(engine::Object& parent, IdleHint hint);
 
 /// A bobbing arrow that points down at `at`, in every house. Switch its object with the step that it marks.
 engine::Object& AddMarker(engine::Object& parent, engine::Vec3 at, float size = 1);
+/// The same over whichever spot in the world `spot` gives, asked once a frame, in every house: for work whose next spot
+/// moves, such as the patch of roof still to paint. It hides while there is none and while the pointer is held.
+engine::Object& AddMarkerOver(engine::Object& parent, std::function<std::optional<engine::Vec3>()> spot,
+                              float size = 1);
+/// The nearest of `spots` to `from` along the ground, if there is any.
+std::optional<engine::Vec3> NearestSpot(const std::vector<engine::Vec3>& spots, engine::Vec3 from);
 /// A ring that lies flat, to show a tool's reach or a spot to work on.
 engine::Object& AddRing(engine::Object& parent, engine::Vec3 at, float radius);
 /// What waits to be built is shown in this.

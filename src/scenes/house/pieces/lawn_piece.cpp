@@ -119,6 +119,11 @@ void LawnPiece::Build(HouseSite& site) const {
   AddPanelHint(workplace, TutorData::TypeTutorMenu::INFINITY_);
   MowingManager& grass = AddGrass(workplace, _lawn, _bare);
   grass._cutter = AddMower(phase._cursor->GetObject());
+  AddMarkerOver(workplace, [grass = Ref(grass)] {
+    std::vector<Vec3> standing;
+    for (const GrassMarker& marker : grass->StandingMarkers()) standing.push_back(grass->WorldPosition(marker));
+    return NearestSpot(standing, grass->_cutter->Position());
+  });
   phase._grassTransform = grass.GetObject();
   phase._audioSource = AddAudioSourceComponent(phase.GetObject());
   phase.GetObject().Add<MowingUI>().mowingManager = grass;

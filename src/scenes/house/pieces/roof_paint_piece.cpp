@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -126,6 +127,16 @@ void RoofPaintPiece::Build(HouseSite& site) const {
   const CursorPlan plan{.area = area, .start = {start.x, extent.max.y, start.z}, .speedField = "roofPaint"};
   painter._cursor = AddRoofCursor(site, object, plan, shot, kRollerReach);
   AddRoller(painter._cursor->GetObject(), paint, withPaint);
+  AddMarkerOver(
+      withPaint,
+      [sensors = Ref(paint._triggerDetector->GetObject()), roller = Ref(painter._cursor)] {
+        std::vector<Vec3> bare;
+        for (const auto& sensor : sensors->FindAllInChildren<TriggerDetectorPiece>()) {
+          if (sensor->Collider().IsLive()) bare.push_back(sensor->GetObject().Position());
+        }
+        return NearestSpot(bare, roller->GetObject().Position());
+      },
+      1.5F);
 
   site.Store(painter);
   coats.Add(site.AddFinished(painter, HouseGroup::kRoof)).Add<ColorPainter>();
