@@ -54,7 +54,7 @@ Playthrough::Playthrough(const PlaythroughOptions& options)
                  : std::make_unique<Album>(options.screenshots, options.drawInterval)),
       _stopwatch(options.timing),
       _runtime({.dataDir = options.dataDir, .settings = options.settings, .clock = _clock}, options.seed),
-      _bot({.seed = options.seed}) {
+      _bot({.seed = options.seed, .newcomer = options.newcomer}) {
   _runtime.SetScreenPixels(options.size.width, options.size.height);
   if (!options.remote.empty()) DefaultResponse::Override(platform::ParseJson(options.remote));
   Slot<Scenes>().Loaded.Add(_runtime, [this](const SceneInfo& scene) {
@@ -159,6 +159,15 @@ void Playthrough::Measure(double milliseconds) {
     worst = std::max(worst, milliseconds);
   }
   _report.coins = CurrencyService::Instance()->Balance();
+}
+
+const Report& Playthrough::GetReport() {
+  _report.houses = _bot.Ways();
+  if (_bot.GetTaste().newcomer) {
+    _report.idleCueMaxS = _bot.IdleCueMaxSeconds();
+    _report.uncued = _bot.Uncued();
+  }
+  return _report;
 }
 
 std::string Playthrough::Diagnosis() const {
