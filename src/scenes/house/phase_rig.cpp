@@ -122,6 +122,25 @@ class SpotMarker : public Component {
   std::function<std::optional<Vec3>()> _spot;
 };
 
+/// Keeps an idle hint over spots that move, and remembers whether there is one.
+class HintFollower : public Component {
+ public:
+  std::function<std::optional<Vec3>()> _over;
+  std::function<std::optional<Vec3>()> _from;
+  Ref<Object> _end;
+  bool _placed = false;
+
+ private:
+  void OnLateUpdate() override {
+    const std::optional<Vec3> over = _over();
+    const std::optional<Vec3> from = _from ? _from() : over;
+    _placed = over && from;
+    if (!_placed) return;
+    GetObject().SetPosition(*from);
+    _end->SetPosition(*over);
+  }
+};
+
 float HalfViewSlope() {
   return std::tan(glm::radians(kFieldOfView / 2));
 }
@@ -250,6 +269,7 @@ Object& AddSteering(HouseSite& site, BuildPhaseCursor& phase, Object& parent, co
   auto& hints = cursor.Add<MechanicTutorProvider>();
   hints._phase = phase;
   hints._tutors = {hint};
+  AddReturningCaption(phase, parent);
   return cursor;
 }
 
@@ -276,6 +296,22 @@ TutorPointConrolled& AddFingerHint(Object& parent, Vec3 at, TutorData::TypeAnima
   return hint;
 }
 
+TutorUITrigger& AddReturningCaption(BuildPhase& phase, Object& parent) {
+  constexpr float kTimeout = 2;
+  Object& object = parent.AddChild("Caption");
+  phase._disableAfteComplete.emplace_back(object);
+  auto& hint = object.Add<TutorUITrigger>();
+  hint._timeout = kTimeout;
+  return hint;
+}
+
+TutorMulty& AddCaptionedFingerHint(Object& parent, Vec3 at, TutorData::TypeAnimation motion) {
+  auto& hint = AddHint<TutorMulty>(parent, at);
+  hint._pointTutor = hint.GetObject();
+  hint._typeFingerAnimation = motion;
+  return hint;
+}
+
 TutorInputWait& AddIdleHint(Object& parent, IdleHint hint) {
   Object& object = parent.AddChild("Idle hint", hint.at);
   // The first child is what the hint shows.
@@ -283,7 +319,15 @@ TutorInputWait& AddIdleHint(Object& parent, IdleHint hint) {
   sign.Add<LookAtCameraReverce>();
   sign.SetLocalScale(Vec3(hint.size));
   Object& acting = sign.AddChild("Gesture");
-  acting.Add<Acting>(hint.gesture, Ref(parent.AddChild("Idle hint end", hint.at + hint.toward)));
+  Object& end = parent.AddChild("Idle hint end", hint.at + hint.toward);
+  acting.Add<Acting>(hint.gesture, Ref(end));
+  if (hint.over) {
+    auto& follower = object.Add<HintFollower>();
+    follower._over = std::move(hint.over);
+    follower._from = std::move(hint.from);
+    follower._end = end;
+    hint.due = [due = std::move(hint.due), follower = Ref(follower)] { return follower->_placed && (!due || due()); };
+  }
   Object& hand = AddModel(acting, "Hand", HandSignModel());
   hand.Get<MeshRenderer>()._castsShadow = false;
   if (hint.gesture == Gesture::kHold) AddRing(hand, kZero, 0.14F);
@@ -297,6 +341,15 @@ TutorInputWait& AddIdleHint(Object& parent, IdleHint hint) {
   auto& wait = object.Add<TutorInputWait>();
   wait._activateOnStart = true;
   return wait;
+}
+
+TutorInputWait& AddIdleDrag(Object& parent, const BuildPhaseCursor& phase, std::function<std::optional<Vec3>()> spot) {
+  return AddIdleHint(
+      parent,
+      {.gesture = Gesture::kDrag, .over = std::move(spot), .from = [phase = Ref(phase)]() -> std::optional<Vec3> {
+         if (!phase->_cursor) return std::nullopt;
+         return phase->_cursor->GetObject().Position();
+       }});
 }
 
 Object& AddMarker(Object& parent, Vec3 at, float size) {

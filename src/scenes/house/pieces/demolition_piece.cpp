@@ -114,6 +114,9 @@ std::pair<Ref<ObjectTranslate>, Ref<ObjectTranslate>> Dress(DemolitionPhase& pha
     if (phase._forGetSolution->IsLive()) phase._forGetSolution->Deactivate();
   });
   ShowWhile(AddMarker(object, stage.target, stage.markerSize), [phase = Ref(phase)] { return phase->AwaitsTap(); });
+  AddIdleHint(
+      object,
+      {.at = stage.target, .due = [phase = Ref(phase)] { return phase->AwaitsTap(); }, .size = stage.markerSize});
   return {AddMover(object, rig.dolly, stage.shot.Eye(), stage.shot.Rotation(), 1, stage.approachTime),
           AddMover(object, rig.hammer.GetObject(), stage.hammerRest, FromEuler(kHammerTurn), stage.hammerSize,
                    stage.approachTime)};

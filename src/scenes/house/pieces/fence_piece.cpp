@@ -75,8 +75,9 @@ void DressCursor(Object& cursor, const FenceManager& fence) {
                       .AddTransition({.from = "Idle", .to = "Hit", .when = Condition::Trigger("Hit"), .fade = 0})
                       .AddTransition({.from = "Hit", .to = "Idle", .afterClip = true, .fade = 0});
   mallet._hint = cursor.Parent()->FindInChildren<Tutor>(Search::kIncludeInactive);
-  AddMarkerOver(
-      *cursor.Parent(), [fence = Ref(fence), cursor = Ref(cursor)] { return WayToNextPiece(*fence, *cursor); }, 0.8F);
+  const auto way = [fence = Ref(fence), cursor = Ref(cursor)] { return WayToNextPiece(*fence, *cursor); };
+  AddMarkerOver(*cursor.Parent(), way, 0.8F);
+  AddIdleDrag(*cursor.Parent(), fence, way);
   mallet._dust = AddParticles(cursor, PuffParticles(palette::kCream));
   mallet._dust->_settings.area = {0.7F, 0, 0.7F};
 }
