@@ -121,6 +121,8 @@ void Bot::Survey(const Chore& chore) {
 }
 
 bool Bot::Waited(const std::string& move, const Chore& chore, const Hand& hand, std::optional<Vec2> aim) {
+  _watchedFrames = move == _watchedMove ? _watchedFrames + 1 : 1;
+  _watchedMove = move;
   const std::vector<Cue> cues = VisibleCues(*chore.house);
   const Cue* cue = CueFor(cues, aim);
   if (cue != nullptr) {
@@ -130,7 +132,13 @@ bool Bot::Waited(const std::string& move, const Chore& chore, const Hand& hand, 
     _uncuedFramesMax = std::max(_uncuedFramesMax, ++_uncuedFrames);
   }
   if (hand.FramesLifted() < kNewcomerWaitFrames) return false;
-  if (cue == nullptr && (_uncued.empty() || _uncued.back() != move)) _uncued.push_back(move);
+  const auto note = [&move](std::vector<std::string>& moves) {
+    if (moves.empty() || moves.back() != move) moves.push_back(move);
+  };
+  if (cue == nullptr) note(_uncued);
+  // A hint waits for the screen to be left alone, so it is only missed after a whole wait.
+  if (!IsTutorialComplete() && _watchedFrames >= kNewcomerWaitFrames && HintFor(cues, aim) == nullptr) note(_unhinted);
+  _watchedMove.clear();
   _uncuedFrames = 0;
   return true;
 }

@@ -72,6 +72,8 @@ class Bot {
   double IdleCueMaxSeconds() const;
   /// The chores in which a newcomer's wait ended with nothing on the screen to show its next move.
   const std::vector<std::string>& Uncued() const { return _uncued; }
+  /// The same for the hints of the first house, in a house that shows them.
+  const std::vector<std::string>& Unhinted() const { return _unhinted; }
 
  private:
   void Survey(const Chore& chore);
@@ -85,7 +87,10 @@ class Bot {
   int _uncuedFrames = 0;
   int _uncuedFramesMax = 0;
   std::vector<std::string> _uncued;
-  std::string _move;  ///< The chore and step of the newcomer's move in progress.
+  std::vector<std::string> _unhinted;
+  std::string _move;         ///< The chore and step of the newcomer's move in progress.
+  std::string _watchedMove;  ///< The move that the newcomer is waiting to make.
+  int _watchedFrames = 0;    ///< For which it has looked for a cue so far.
 };
 
 /// The running top-level phase of the house being built; none on the map.

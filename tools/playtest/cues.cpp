@@ -62,12 +62,12 @@ void AddOverlay(std::vector<Cue>& cues) {
     const auto& container = overlay->_container.at(static_cast<std::size_t>(panel));
     if (!container || !container->IsActive()) continue;
     if (panel != TutorMenu::kFingers) {
-      cues.push_back({"caption"});
+      cues.push_back({"caption", std::nullopt, true});
       continue;
     }
     for (const auto& finger : container->FindAllInChildren<TutorFinger>()) {
       if (finger->_rootFinger && finger->_rootFinger->GetObject().IsActive()) {
-        cues.push_back({"finger", finger->_rootFinger->ScreenRect()});
+        cues.push_back({"finger", finger->_rootFinger->ScreenRect(), true});
       }
     }
   }
@@ -82,7 +82,7 @@ void AddScene(const Object& work, std::vector<Cue>& cues) {
   const auto cursors = work.FindAllInChildren<BaseGameCursor>();
   for (const auto& hint : work.FindAllInChildren<BaseTutor>()) {
     if (hint->GetObject().ChildCount() == 0 || !hint->GetObject().Child(0).IsActive()) continue;
-    if (const auto place = Covered(hint->GetObject().Child(0))) cues.push_back({KindOf(*hint), place});
+    if (const auto place = Covered(hint->GetObject().Child(0))) cues.push_back({KindOf(*hint), place, true});
   }
   for (const auto& renderer : work.FindAllInChildren<MeshRenderer>()) {
     if (!renderer->IsEnabled() || !renderer->SharedMesh() || renderer->_tint.a <= 0) continue;
@@ -109,14 +109,27 @@ std::vector<Cue> VisibleCues(const Object& work) {
   return cues;
 }
 
-const Cue* CueFor(const std::vector<Cue>& cues, std::optional<Vec2> aim) {
+namespace {
+
+const Cue* Find(const std::vector<Cue>& cues, std::optional<Vec2> aim, bool hintsOnly) {
   // What lies beyond the edge is shown by what lies at the edge, the way to it.
   if (aim) aim = glm::clamp(*aim, Vec2(0), ScreenSize());
-  const auto points = [aim](const Cue& cue) {
+  const auto points = [aim, hintsOnly](const Cue& cue) {
+    if (hintsOnly && !cue.isHint) return false;
     return !aim || !cue.place || cue.place->Grown(kReach * ScreenSize().y).Contains(*aim);
   };
   const auto found = std::ranges::find_if(cues, points);
   return found == cues.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+const Cue* CueFor(const std::vector<Cue>& cues, std::optional<Vec2> aim) {
+  return Find(cues, aim, false);
+}
+
+const Cue* HintFor(const std::vector<Cue>& cues, std::optional<Vec2> aim) {
+  return Find(cues, aim, true);
 }
 
 }  // namespace playtest

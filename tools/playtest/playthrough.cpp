@@ -166,6 +166,7 @@ const Report& Playthrough::GetReport() {
   if (_bot.GetTaste().newcomer) {
     _report.idleCueMaxS = _bot.IdleCueMaxSeconds();
     _report.uncued = _bot.Uncued();
+    _report.unhinted = _bot.Unhinted();
   }
   return _report;
 }

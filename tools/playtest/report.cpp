@@ -69,6 +69,7 @@ std::string Report::ToJson() const {
   if (idleCueMaxS) {
     report["idle_cue_max_s"] = Rounded(*idleCueMaxS);
     report["uncued"] = uncued;
+    report["unhinted"] = unhinted;
   }
   for (const auto& [chore, worst] : stepMsMaxByChore) report["step_ms_max_by_chore"][chore] = Rounded(worst);
   return platform::DumpJson(report, 2) + "\n";

@@ -51,6 +51,7 @@ struct Report {
   std::map<std::string, WaysOfWorking> houses;  ///< By plot id.
   std::optional<double> idleCueMaxS;            ///< Only for a newcomer.
   std::vector<std::string> uncued;              ///< The chores in which nothing showed a newcomer the next move.
+  std::vector<std::string> unhinted;            ///< Those in which no hint did, in a house that shows hints.
 
   std::string ToJson() const;
 };
