@@ -343,13 +343,13 @@ TutorInputWait& AddIdleHint(Object& parent, IdleHint hint) {
   return wait;
 }
 
-TutorInputWait& AddIdleDrag(Object& parent, const BuildPhaseCursor& phase, std::function<std::optional<Vec3>()> spot) {
-  return AddIdleHint(
-      parent,
-      {.gesture = Gesture::kDrag, .over = std::move(spot), .from = [phase = Ref(phase)]() -> std::optional<Vec3> {
-         if (!phase->_cursor) return std::nullopt;
-         return phase->_cursor->GetObject().Position();
-       }});
+TutorInputWait& AddIdleDrag(Object& parent, const BuildPhaseCursor& phase, std::function<std::optional<Vec3>()> spot,
+                            float size) {
+  const auto tool = [phase = Ref(phase)]() -> std::optional<Vec3> {
+    if (!phase->_cursor) return std::nullopt;
+    return phase->_cursor->GetObject().Position();
+  };
+  return AddIdleHint(parent, {.gesture = Gesture::kDrag, .size = size, .over = std::move(spot), .from = tool});
 }
 
 Object& AddMarker(Object& parent, Vec3 at, float size) {

@@ -112,7 +112,7 @@ game::TutorInputWait& AddIdleHint(engine::Object& parent, IdleHint hint);
 /// For work in which the phase's cursor takes its tool or load to a spot that moves: an idle hint that drags from the
 /// cursor to the spot, which is asked once a frame.
 game::TutorInputWait& AddIdleDrag(engine::Object& parent, const game::BuildPhaseCursor& phase,
-                                  std::function<std::optional<engine::Vec3>()> spot);
+                                  std::function<std::optional<engine::Vec3>()> spot, float size = 1);
 
 /// The overlay's "drag" caption whenever the screen has been left alone for 2 s, until the next touch: for steering
 /// that a long drag goes on with, such as the joystick's. It goes when the phase ends.
