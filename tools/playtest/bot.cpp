@@ -1,5 +1,7 @@
 #include "playtest/bot.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/core/runtime.h"
@@ -7,12 +9,17 @@
 #include "engine/ui/button.h"
 #include "game/ads/applovion_manager.h"
 #include "game/ads/placeholder_views.h"
+#include "game/building/cursor/base_game_cursor.h"
+#include "game/building/cursor/cursor_converters.h"
 #include "game/building/framework/building_manager.h"
+#include "game/building/hints/idle_hints.h"
+#include "game/building/hints/tutor.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/flow/land_shadow.h"
 #include "game/core/flow/level.h"
 #include "game/core/looks/land.h"
 #include "game/ui/panels/ui.h"
+#include "playtest/cues.h"
 #include "playtest/plays/farming_play.h"
 #include "playtest/plays/plays.h"
 
@@ -23,8 +30,14 @@ using namespace game;
 
 namespace {
 
+/// Frames between two looks at the ways of working that a house holds.
+constexpr int kSurveyFrames = 30;
+
 Chore PhaseChore(BuildPhase& top) {
-  Chore chore{fmt::format("{}-{}", top.GetObject().FindInParents<Land>()->ID(), PhaseKeyName(top.KeyPhase()))};
+  const auto land = top.GetObject().FindInParents<Land>();
+  Chore chore{fmt::format("{}-{}", land->ID(), PhaseKeyName(top.KeyPhase()))};
+  chore.house = land->GetObject();
+  chore.plot = land->ID();
   // The innermost phase that the bot knows how to play is the one that has the player's attention.
   for (Ref<BuildPhase> phase = top; phase; phase = phase->CurrentNodePhase()) {
     if (phase.Get() != &top) chore.name += "-" + phase->GetObject().Name();
@@ -69,9 +82,65 @@ Ref<BuildPhase> RunningPhase() {
 void Bot::Play(Hand& hand) {
   const Chore chore = CurrentChore();
   _choreAge = chore.name == _choreName ? _choreAge + 1 : 0;
+  if (_choreAge == 0) _uncuedFrames = 0;
   _choreName = chore.name;
+  if (chore.house && _choreAge % kSurveyFrames == 0) Survey(chore);
+  if (!chore.play || _choreAge < kLookFrames) return;
+  if (_taste.newcomer && chore.house) {
+    // It tries the move on a copy of its hand, to learn whether it would press, where, and for which step.
+    Hand trial = hand;
+    Turn tried{trial, _taste};
+    chore.play(tried);
+    const std::string move = chore.name + (tried.step.empty() ? "" : "-" + tried.step);
+    // A step of another kind is a new move, so it lifts first.
+    if (hand.IsDown() && move != _move) return;
+    if (!hand.IsDown() && (!trial.IsDown() || !Waited(move, chore, hand, trial.Aim()))) return;
+    _move = move;
+  }
   Turn turn{hand, _taste};
-  if (chore.play && _choreAge >= kLookFrames) chore.play(turn);
+  chore.play(turn);
+}
+
+double Bot::IdleCueMaxSeconds() const {
+  return static_cast<double>(_uncuedFramesMax) / kFramesPerSecond;
+}
+
+void Bot::Survey(const Chore& chore) {
+  WaysOfWorking& ways = _ways[chore.plot];
+  for (auto phase = RunningPhase(); phase; phase = phase->CurrentNodePhase()) {
+    ways.tools.insert(KindOf(*phase));
+  }
+  const Object& house = *chore.house;
+  for (const auto& cursor : house.FindAllInChildren<BaseGameCursor>()) ways.steering.insert(KindOf(*cursor));
+  for (const auto& converter : house.FindAllInChildren<IConverterCursorPosition>()) {
+    ways.steering.insert(KindOf(*converter));
+  }
+  for (const auto& hint : house.FindAllInChildren<Tutor>()) ways.hints.insert(KindOf(*hint));
+  for (const auto& hint : house.FindAllInChildren<BaseTutor>()) ways.hints.insert(KindOf(*hint));
+  for (const auto& hint : house.FindAllInChildren<TutorUITrigger>()) ways.hints.insert(KindOf(*hint));
+}
+
+bool Bot::Waited(const std::string& move, const Chore& chore, const Hand& hand, std::optional<Vec2> aim) {
+  _watchedFrames = move == _watchedMove ? _watchedFrames + 1 : 1;
+  _watchedMove = move;
+  const std::vector<Cue> cues = VisibleCues(*chore.house);
+  const Cue* cue = CueFor(cues, aim);
+  if (cue != nullptr) {
+    _ways[chore.plot].hints.insert(cue->kind);
+    _uncuedFrames = 0;
+  } else {
+    _uncuedFramesMax = std::max(_uncuedFramesMax, ++_uncuedFrames);
+  }
+  if (hand.FramesLifted() < kNewcomerWaitFrames) return false;
+  const auto note = [&move](std::vector<std::string>& moves) {
+    if (moves.empty() || moves.back() != move) moves.push_back(move);
+  };
+  if (cue == nullptr) note(_uncued);
+  // A hint waits for the screen to be left alone, so it is only missed after a whole wait.
+  if (!IsTutorialComplete() && _watchedFrames >= kNewcomerWaitFrames && HintFor(cues, aim) == nullptr) note(_unhinted);
+  _watchedMove.clear();
+  _uncuedFrames = 0;
+  return true;
 }
 
 }  // namespace playtest

@@ -53,7 +53,13 @@ void Hand::HoldAnywhere() {
 }
 
 void Hand::Tap(Vec2 point) {
+  _aim = point;
   if (!_down && _framesLifted >= kFramesBetweenTaps) Hold(point);
+}
+
+void Hand::TapAnywhere() {
+  Tap(DragRoom().Center());
+  _aim.reset();
 }
 
 void Hand::TapWorld(Vec3 point) {
@@ -85,6 +91,7 @@ void Hand::PushJoystick(Vec2 direction) {
 }
 
 void Hand::Steer(const game::BaseGameCursor& cursor, Vec3 target) {
+  _aim = OnScreen(target);
   const Vec2 way = AsSeen(target - cursor.GetObject().Position());
   if (const auto* drag = dynamic_cast<const game::CustomGameCursor*>(&cursor)) {
     if (drag->TakesInput()) Drag(way / drag->DragGain());
@@ -96,6 +103,7 @@ void Hand::Steer(const game::BaseGameCursor& cursor, Vec3 target) {
 }
 
 std::vector<platform::InputEvent> Hand::TakeEvents() {
+  _aim.reset();
   if (!std::exchange(_wanted, false) && std::exchange(_down, false)) Send(Kind::kPointerUp);
   _framesLifted = _down ? 0 : _framesLifted + 1;
   return std::exchange(_events, {});

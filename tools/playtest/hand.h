@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/input_event.h"
@@ -28,6 +29,8 @@ class Hand {
   void HoldAnywhere();
   /// Asked for in every frame, it taps about three times a second.
   void Tap(engine::Vec2 point);
+  /// Taps for a tool that takes a press wherever it lands.
+  void TapAnywhere();
   /// Taps where the camera sees a point, if that is on the screen.
   void TapWorld(engine::Vec3 point);
   /// Taps a widget, such as a button, and answers true, if a press would reach it.
@@ -41,6 +44,10 @@ class Hand {
 
   bool IsDown() const { return _down; }
   engine::Vec2 Position() const { return _position; }
+  /// Frames since it last lifted; 0 while it is down.
+  int FramesLifted() const { return _framesLifted; }
+  /// What it was asked in this frame to press or steer toward, on the screen; none for a press that may land anywhere.
+  std::optional<engine::Vec2> Aim() const { return _aim; }
   /// Ends the frame.
   std::vector<platform::InputEvent> TakeEvents();
 
@@ -48,6 +55,7 @@ class Hand {
   void Send(platform::InputEvent::Kind kind);
 
   std::vector<platform::InputEvent> _events;
+  std::optional<engine::Vec2> _aim;
   engine::Vec2 _position{0, 0};
   engine::Vec2 _grip{0, 0};
   bool _down = false;

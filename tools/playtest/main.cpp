@@ -59,8 +59,11 @@ void Describe(CLI::App& parser, CommandLine& line) {
   parser.add_flag_callback(
       "--cpu-time", [&line] { line.options.timing = playtest::Stopwatch::Kind::kProcessorTime; },
       "Time all but the drawing in processor time, as suits a busy machine");
+  parser.add_flag("--newcomer", line.options.newcomer,
+                  "Before each move in a house keep the pointer up for 3 game seconds, and fail if nothing shows the "
+                  "move then");
   parser.add_option("--report", line.reportFile, "Where to write the report, as JSON")->type_name("FILE");
-  for (const char* option : {"--screenshots", "--draw-every", "--report"})
+  for (const char* option : {"--screenshots", "--draw-every", "--report", "--newcomer"})
     parser.get_option(option)->excludes("--kills");
 }
 
@@ -86,7 +89,11 @@ bool Play(const CommandLine& line) {
   if (!line.reportFile.empty()) platform::WriteFile(line.reportFile, report.ToJson());
   fmt::print("{} plots and {} phases in {} game seconds, {} coins, {} errors\n", report.plots.size(),
              report.phases.size(), report.frames / engine::kFramesPerSecond, report.coins, report.errors.size());
-  return finished && report.errors.empty();
+  for (const std::string& chore : report.uncued) {
+    fmt::print(stderr, "Nothing showed a newcomer the next move in {}\n", chore);
+  }
+  if (report.idleCueMaxS) fmt::print("A newcomer saw no cue for at most {:.2f} s\n", *report.idleCueMaxS);
+  return finished && report.errors.empty() && report.uncued.empty();
 }
 
 bool Run(CommandLine line) {

@@ -56,7 +56,7 @@ Playthrough::Playthrough(const PlaythroughOptions& options)
       _runtime(
           {.dataDir = options.dataDir, .settings = options.settings, .clock = _clock, .developer = options.developer},
           options.seed),
-      _bot({.seed = options.seed}) {
+      _bot({.seed = options.seed, .newcomer = options.newcomer}) {
   _runtime.SetScreenPixels(options.size.width, options.size.height);
   if (!options.remote.empty()) DefaultResponse::Override(platform::ParseJson(options.remote));
   Slot<Scenes>().Loaded.Add(_runtime, [this](const SceneInfo& scene) {
@@ -162,6 +162,16 @@ void Playthrough::Measure(double milliseconds) {
     worst = std::max(worst, milliseconds);
   }
   _report.coins = CurrencyService::Instance()->Balance();
+}
+
+const Report& Playthrough::GetReport() {
+  _report.houses = _bot.Ways();
+  if (_bot.GetTaste().newcomer) {
+    _report.idleCueMaxS = _bot.IdleCueMaxSeconds();
+    _report.uncued = _bot.Uncued();
+    _report.unhinted = _bot.Unhinted();
+  }
+  return _report;
 }
 
 std::string Playthrough::Diagnosis() const {

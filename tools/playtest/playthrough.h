@@ -31,6 +31,7 @@ struct PlaythroughOptions {
   std::string screenshots;  ///< A folder for pictures; may be empty.
   int drawInterval = 0;     ///< Draws and times one frame in this many. With 0 and no pictures nothing is drawn.
   Stopwatch::Kind timing = Stopwatch::Kind::kWallTime;  ///< Of all but the drawing.
+  bool newcomer = false;  ///< The bot waits before each move in a house, and looks for what shows it.
 };
 
 /// One launch of the real game on a virtual clock, with the bot at the pointer.
@@ -56,7 +57,7 @@ class Playthrough {
 
   Hand& GetHand() { return _hand; }
   Bot& GetBot() { return _bot; }
-  const Report& GetReport() const { return _report; }
+  const Report& GetReport();
   /// The chore, the panel stack and the last bus events.
   std::string Diagnosis() const;
 

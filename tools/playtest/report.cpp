@@ -64,6 +64,14 @@ std::string Report::ToJson() const {
     report["draw_calls_max"] = drawCallsMax;
     report["draw_ms"] = Spread(drawMs);
   }
+  for (const auto& [plot, ways] : houses) {
+    report["houses"][plot] = {{"steering", ways.steering}, {"tools", ways.tools}, {"hints", ways.hints}};
+  }
+  if (idleCueMaxS) {
+    report["idle_cue_max_s"] = Rounded(*idleCueMaxS);
+    report["uncued"] = uncued;
+    report["unhinted"] = unhinted;
+  }
   for (const auto& [chore, worst] : stepMsMaxByChore) report["step_ms_max_by_chore"][chore] = Rounded(worst);
   return platform::DumpJson(report, 2) + "\n";
 }

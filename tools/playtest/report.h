@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,14 @@ class Timings {
   double _max = 0;
 };
 
+/// The kinds of steering, tools and hints that the scene held while a house was built, by their type names, with what
+/// showed a newcomer the way.
+struct WaysOfWorking {
+  std::set<std::string> steering;
+  std::set<std::string> tools;
+  std::set<std::string> hints;
+};
+
 /// What a run did and what it cost.
 struct Report {
   std::vector<std::string> plots;   ///< Ids finished.
@@ -40,6 +50,10 @@ struct Report {
   Timings drawMs;
   /// The chores, at the size played, in which the work leaves the part of the screen that the interface leaves free.
   std::vector<std::string> workOutOfView;
+  std::map<std::string, WaysOfWorking> houses;  ///< By plot id.
+  std::optional<double> idleCueMaxS;            ///< Only for a newcomer.
+  std::vector<std::string> uncued;              ///< The chores in which nothing showed a newcomer the next move.
+  std::vector<std::string> unhinted;            ///< Those in which no hint did, in a house that shows hints.
 
   std::string ToJson() const;
 };

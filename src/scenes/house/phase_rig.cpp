@@ -111,6 +111,43 @@ class Acting : public Component {
   float _time = 0;
 };
 
+/// Keeps a marker over the spot that it is given, while there is one and the pointer is up.
+class SpotMarker : public Component {
+ public:
+  SpotMarker(Ref<Object> marker, std::function<std::optional<Vec3>()> spot)
+      : _marker(std::move(marker)), _spot(std::move(spot)) {}
+
+ private:
+  void OnLateUpdate() override {
+    const bool lifted = !Input().PointerHeld();
+    const std::optional<Vec3> spot = lifted ? _spot() : std::nullopt;
+    if (spot) _marker->SetPosition(*spot);
+    _marker->SetActive(spot.has_value());
+  }
+
+  Ref<Object> _marker;
+  std::function<std::optional<Vec3>()> _spot;
+};
+
+/// Keeps an idle hint over spots that move, and remembers whether there is one.
+class HintFollower : public Component {
+ public:
+  std::function<std::optional<Vec3>()> _over;
+  std::function<std::optional<Vec3>()> _from;
+  Ref<Object> _end;
+  bool _placed = false;
+
+ private:
+  void OnLateUpdate() override {
+    const std::optional<Vec3> over = _over();
+    const std::optional<Vec3> from = _from ? _from() : over;
+    _placed = over && from;
+    if (!_placed) return;
+    GetObject().SetPosition(*from);
+    _end->SetPosition(*over);
+  }
+};
+
 template <class Cursor>
 Cursor& AddCursor(HouseSite& site, Object& parent, const CursorPlan& plan) {
   Object& object = parent.AddChild("Cursor", plan.start);
@@ -325,6 +362,7 @@ Object& AddSteering(HouseSite& site, BuildPhaseCursor& phase, Object& parent, co
   auto& hints = cursor.Add<MechanicTutorProvider>();
   hints._phase = phase;
   hints._tutors = {hint};
+  AddReturningCaption(phase, parent);
   return cursor;
 }
 
@@ -351,6 +389,22 @@ TutorPointConrolled& AddFingerHint(Object& parent, Vec3 at, TutorData::TypeAnima
   return hint;
 }
 
+TutorUITrigger& AddReturningCaption(BuildPhase& phase, Object& parent) {
+  constexpr float kTimeout = 2;
+  Object& object = parent.AddChild("Caption");
+  phase._disableAfteComplete.emplace_back(object);
+  auto& hint = object.Add<TutorUITrigger>();
+  hint._timeout = kTimeout;
+  return hint;
+}
+
+TutorMulty& AddCaptionedFingerHint(Object& parent, Vec3 at, TutorData::TypeAnimation motion) {
+  auto& hint = AddHint<TutorMulty>(parent, at);
+  hint._pointTutor = hint.GetObject();
+  hint._typeFingerAnimation = motion;
+  return hint;
+}
+
 TutorInputWait& AddIdleHint(Object& parent, IdleHint hint) {
   Object& object = parent.AddChild("Idle hint", hint.at);
   // The first child is what the hint shows.
@@ -358,7 +412,15 @@ TutorInputWait& AddIdleHint(Object& parent, IdleHint hint) {
   sign.Add<LookAtCameraReverce>();
   sign.SetLocalScale(Vec3(hint.size));
   Object& acting = sign.AddChild("Gesture");
-  acting.Add<Acting>(hint.gesture, Ref(parent.AddChild("Idle hint end", hint.at + hint.toward)));
+  Object& end = parent.AddChild("Idle hint end", hint.at + hint.toward);
+  acting.Add<Acting>(hint.gesture, Ref(end));
+  if (hint.over) {
+    auto& follower = object.Add<HintFollower>();
+    follower._over = std::move(hint.over);
+    follower._from = std::move(hint.from);
+    follower._end = end;
+    hint.due = [due = std::move(hint.due), follower = Ref(follower)] { return follower->_placed && (!due || due()); };
+  }
   Object& hand = AddModel(acting, "Hand", HandSignModel());
   hand.Get<MeshRenderer>()._castsShadow = false;
   if (hint.gesture == Gesture::kHold) AddRing(hand, kZero, 0.14F);
@@ -372,6 +434,15 @@ TutorInputWait& AddIdleHint(Object& parent, IdleHint hint) {
   auto& wait = object.Add<TutorInputWait>();
   wait._activateOnStart = true;
   return wait;
+}
+
+TutorInputWait& AddIdleDrag(Object& parent, const BuildPhaseCursor& phase, std::function<std::optional<Vec3>()> spot,
+                            float size) {
+  const auto tool = [phase = Ref(phase)]() -> std::optional<Vec3> {
+    if (!phase->_cursor) return std::nullopt;
+    return phase->_cursor->GetObject().Position();
+  };
+  return AddIdleHint(parent, {.gesture = Gesture::kDrag, .size = size, .over = std::move(spot), .from = tool});
 }
 
 Object& AddMarker(Object& parent, Vec3 at, float size) {
@@ -390,6 +461,18 @@ Object& AddMarker(Object& parent, Vec3 at, float size) {
                               }))
       ->_castsShadow = false;
   return marker;
+}
+
+Object& AddMarkerOver(Object& parent, std::function<std::optional<Vec3>()> spot, float size) {
+  Object& marker = AddMarker(parent, kZero, size);
+  marker.SetActive(false);
+  parent.Add<SpotMarker>(marker, std::move(spot));
+  return marker;
+}
+
+std::optional<Vec3> NearestSpot(const std::vector<Vec3>& spots, Vec3 from) {
+  if (spots.empty()) return std::nullopt;
+  return std::ranges::min(spots, {}, [from](Vec3 spot) { return glm::length((spot - from) * Vec3(1, 0, 1)); });
 }
 
 Object& AddRing(Object& parent, Vec3 at, float radius) {

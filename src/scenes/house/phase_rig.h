@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,10 @@ struct IdleHint {
   float size = 1;
   engine::Vec3 toward = engine::kZero;  ///< For a drag: where to, from `at`, in the parent's space.
   engine::MeshPtr holding = nullptr;    ///< What the hand holds at its fingertip, such as the tool that is due.
+  /// In place of `at`, for work whose next spot moves: a spot in the world, asked once a frame; none hides the hand.
+  std::function<std::optional<engine::Vec3>()> over = {};
+  /// With `over`, for a drag: where in the world it starts, such as at the tool; `over` is where it ends.
+  std::function<std::optional<engine::Vec3>()> from = {};
 };
 
 /// For a step that waits for the player: the hand shows once the screen has been left alone for 2 s while its move is
@@ -120,8 +125,27 @@ struct IdleHint {
 /// kind of move that the step waits for a hint of its own. It shows in the first house only.
 game::TutorInputWait& AddIdleHint(engine::Object& parent, IdleHint hint);
 
+/// For work in which the phase's cursor takes its tool or load to a spot that moves: an idle hint that drags from the
+/// cursor to the spot, which is asked once a frame.
+game::TutorInputWait& AddIdleDrag(engine::Object& parent, const game::BuildPhaseCursor& phase,
+                                  std::function<std::optional<engine::Vec3>()> spot, float size = 1);
+
+/// The overlay's "drag" caption whenever the screen has been left alone for 2 s, until the next touch: for steering
+/// that a long drag goes on with, such as the joystick's. It goes when the phase ends.
+game::TutorUITrigger& AddReturningCaption(game::BuildPhase& phase, engine::Object& parent);
+/// The "drag" caption with a finger on the hint's own object: holding hides the caption for a while, and the host
+/// hides the finger.
+game::TutorMulty& AddCaptionedFingerHint(engine::Object& parent, engine::Vec3 at,
+                                         game::TutorData::TypeAnimation motion);
+
 /// A bobbing arrow that points down at `at`, in every house. Switch its object with the step that it marks.
 engine::Object& AddMarker(engine::Object& parent, engine::Vec3 at, float size = 1);
+/// The same over whichever spot in the world `spot` gives, asked once a frame, in every house: for work whose next spot
+/// moves, such as the patch of roof still to paint. It hides while there is none and while the pointer is held.
+engine::Object& AddMarkerOver(engine::Object& parent, std::function<std::optional<engine::Vec3>()> spot,
+                              float size = 1);
+/// The nearest of `spots` to `from` along the ground, if there is any.
+std::optional<engine::Vec3> NearestSpot(const std::vector<engine::Vec3>& spots, engine::Vec3 from);
 /// A ring that lies flat, to show a tool's reach or a spot to work on.
 engine::Object& AddRing(engine::Object& parent, engine::Vec3 at, float radius);
 /// What waits to be built is shown in this.

@@ -1,7 +1,5 @@
 #include "playtest/plays/bench_play.h"
 
-#include "engine/core/input.h"
-
 namespace playtest {
 
 void PlayBench(Turn& turn, const game::Bench& bench) {
@@ -10,7 +8,7 @@ void PlayBench(Turn& turn, const game::Bench& bench) {
 }
 
 void PlayNails(Turn& turn, const game::BenchNailsPhase& /*nails*/) {
-  turn.hand.Tap(engine::ScreenSize() * 0.5F);
+  turn.hand.TapAnywhere();
 }
 
 }  // namespace playtest

@@ -24,7 +24,7 @@ void PlayMortarTool(Turn& turn, const MortarTool& tool) {
   if (tool.IsWorking()) {
     turn.hand.HoldAnywhere();
   } else if (tool.AwaitsPress()) {
-    turn.hand.Tap(ScreenSize() / 2.0F);
+    turn.hand.TapAnywhere();
   }
 }
 

@@ -1,5 +1,7 @@
 #include "playtest/plays/yard_plays.h"
 
+#include <array>
+
 #include "engine/grass/mowing_manager.h"
 #include "engine/physics/collider.h"
 #include "game/building/yard/fence.h"
@@ -22,6 +24,8 @@ void PlayLawn(Turn& turn, const TileGrass& lawn) {
 
 void PlayTree(Turn& turn, const TileTree& planting) {
   const Tree& tree = *planting._tree;
+  constexpr std::array kSteps{"dig", "choose", "tap", "water", "done"};
+  turn.step = kSteps.at(static_cast<std::size_t>(planting.Stage()));
   if (tree.AwaitsTap()) {
     turn.hand.TapWorld(tree._colliderMoveDrag->WorldBounds().Center());
   } else if (planting.Stage() == TileTree::TypeStage::DIG_LAWN || planting.Stage() == TileTree::TypeStage::TREE_GROW) {

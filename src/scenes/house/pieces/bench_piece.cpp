@@ -1,11 +1,13 @@
 #include "scenes/house/pieces/bench_piece.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/particle_system.h"
 #include "game/building/bench/bench.h"
 #include "game/building/bench/bench_nails_phase.h"
 #include "game/building/bench/nail.h"
+#include "game/building/interior/item_interior.h"
 #include "game/building/utilities/object_translate.h"
 #include "game/farming/inventory/inventory_item.h"
 #include "scenes/house/house_site.h"
@@ -129,7 +131,22 @@ void BenchPiece::AddAssembly(HouseSite& site) const {
   const Shot shot{.work = area.Including(area.max + kUp), .yaw = -12, .pitch = 40};
   Frame(site, bench, shot);
   bench._cursor = AddDragCursor(site, workplace, {.area = area, .start = _spot + kSpawn}, shot);
-  bench._tutor = AddFingerHint(workplace, _spot + kSpawn, TutorData::TypeAnimation::UP);
+  bench._tutor = AddCaptionedFingerHint(workplace, _spot + kSpawn, TutorData::TypeAnimation::UP);
+  // The part that the cursor carries has no tool to show, so its place is marked in every house.
+  const auto place = [bench = Ref(bench)]() -> std::optional<Vec3> {
+    const auto part = bench->CurrentItem();
+    if (!part || !part->IsCarried()) return std::nullopt;
+    return part->Shadow().startPosition;
+  };
+  AddMarkerOver(
+      workplace,
+      [place]() -> std::optional<Vec3> {
+        constexpr float kOverPart = 1.05F;
+        if (const auto spot = place()) return *spot + kUp * kOverPart;
+        return std::nullopt;
+      },
+      0.6F);
+  AddIdleDrag(workplace, bench, place);
   site.Store(bench);
   AddModel(site.AddFinished(bench), "Bench", Assembled().Build("Bench"));
 }

@@ -1,14 +1,18 @@
 #include "scenes/house/pieces/demolition_piece.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/destruction/destructible.h"
 #include "engine/destruction/devices.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/building/demolition/destroy_house_phase.h"
 #include "game/building/demolition/destroy_window_phase.h"
 #include "game/building/framework/saver_phase.h"
@@ -119,7 +123,22 @@ std::pair<Ref<ObjectTranslate>, Ref<ObjectTranslate>> Dress(DemolitionPhase& pha
   rig.hammer.OnHammerBlow.Add(phase, [&phase] {
     if (phase._forGetSolution->IsLive()) phase._forGetSolution->Deactivate();
   });
-  ShowWhile(AddMarker(object, stage.target, stage.markerSize), [phase = Ref(phase)] { return phase->AwaitsTap(); });
+  // Over the middle of the piece still standing that is nearest to the first target, as the blows break the rest.
+  const auto standing = [phase = Ref(phase), target = stage.target]() -> std::optional<Vec3> {
+    if (!phase->AwaitsTap()) return std::nullopt;
+    std::vector<Vec3> pieces;
+    for (const auto& part : phase->Targets()) {
+      if (!part) continue;
+      for (const auto& piece : part->GetObject().FindAllInChildren<MeshRenderer>()) {
+        if (piece->IsEnabled()) pieces.push_back(piece->WorldBounds().Center());
+      }
+    }
+    const Vec3 first = phase->GetObject().ToWorld(target);
+    if (pieces.empty()) return first;
+    return std::ranges::min(pieces, {}, [first](Vec3 piece) { return glm::distance(piece, first); });
+  };
+  AddMarkerOver(object, standing, stage.markerSize);
+  AddIdleHint(object, {.size = stage.markerSize, .over = standing});
   return {AddMover(object, rig.dolly, stage.shot.Eye(), stage.shot.Rotation(), 1, stage.approachTime),
           AddMover(object, rig.hammer.GetObject(), stage.hammerRest, FromEuler(kHammerTurn), stage.hammerSize,
                    stage.approachTime)};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -47,7 +49,19 @@ class Mallet : public Component {
   }
 };
 
-void DressCursor(Object& cursor) {
+/// Where a marker shows the way to the nearest piece still to build: over it, or toward it when it is farther.
+std::optional<Vec3> WayToNextPiece(const FenceManager& fence, const Object& cursor) {
+  constexpr float kLead = 2.5F;
+  std::vector<Vec3> ghosts;
+  for (const auto& piece : fence.GetObject().FindAllInChildren<Fence>()) {
+    if (!piece->_render->IsActive()) ghosts.push_back(piece->GetObject().Position());
+  }
+  const auto nearest = NearestSpot(ghosts, cursor.Position());
+  if (!nearest) return std::nullopt;
+  return cursor.Position() + ClampLength((*nearest - cursor.Position()) * Vec3(1, 0, 1), kLead);
+}
+
+void DressCursor(Object& cursor, const FenceManager& fence) {
   AddToolTrigger(cursor, kReach);
   cursor.Add<ToolFence>();
   AddRing(cursor, kUp * 0.12F, kReach);
@@ -61,6 +75,9 @@ void DressCursor(Object& cursor) {
                       .AddTransition({.from = "Idle", .to = "Hit", .when = Condition::Trigger("Hit"), .fade = 0})
                       .AddTransition({.from = "Hit", .to = "Idle", .afterClip = true, .fade = 0});
   mallet._hint = cursor.Parent()->FindInChildren<Tutor>(Search::kIncludeInactive);
+  const auto way = [fence = Ref(fence), cursor = Ref(cursor)] { return WayToNextPiece(*fence, *cursor); };
+  AddMarkerOver(*cursor.Parent(), way, 0.8F);
+  AddIdleDrag(*cursor.Parent(), fence, way);
   mallet._dust = AddParticles(cursor, PuffParticles(palette::kCream));
   mallet._dust->_settings.area = {0.7F, 0, 0.7F};
 }
@@ -151,7 +168,8 @@ void FencePiece::Build(HouseSite& site) const {
   Object& tools = site.Root().AddChild("Fence tools");
   tools.SetActive(false);
   phase._enableToStart.emplace_back(tools);
-  DressCursor(AddSteering(site, phase, tools, {.area = _yard, .start = start, .speedField = "fence"}, shot, _joystick));
+  DressCursor(AddSteering(site, phase, tools, {.area = _yard, .start = start, .speedField = "fence"}, shot, _joystick),
+              phase);
   site.Store(phase);
 
   MeshBuilder whole;

@@ -7,10 +7,12 @@
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
 #include "game/building/walls/solution_piece.h"
+#include "game/building/walls/wall_stage.h"
 #include "game/core/audio/audio_source_component.h"
 #include "scenes/house/phase_rig.h"
 #include "scenes/house/pieces/brick_looks.h"
 #include "scenes/house/pieces/trough_place.h"
+#include "scenes/house/watchers.h"
 #include "scenes/models/model_cache.h"
 
 namespace scenes {
@@ -122,6 +124,21 @@ Object& AddGhost(Object& brick, const Object& model) {
 }
 
 }  // namespace
+
+void OutlineWhenDue(Brick& brick) {
+  constexpr float kAround = 1.08F;
+  const MeshRenderer& model = *brick._render;
+  Object& outline = brick.GetObject().AddChild("Outline", model.GetObject().LocalPosition());
+  outline.SetLocalScale(model.GetObject().LocalScale() * kAround);
+  ShowMesh(outline, PlainBrickModel(), WorkGhostMaterial())->_castsShadow = false;
+  ShowWhile(outline, [brick = Ref(brick), wall = Ref<WallStage>()]() mutable {
+    using enum TypeStateBrick;
+    const TypeStateBrick step = brick->CurrentState();
+    if (step != SOLUTION && step != SMEAR && step != BRICK_PUTT) return false;
+    if (!wall) wall = brick->GetObject().FindInParents<WallStage>();
+    return wall && wall->CurrentState() == step;
+  });
+}
 
 Brick& AddBrickToLay(const BrickLaying& laying, const Stretch& place, MeshRenderer& finished) {
   Object& object = laying.space.AddChild("Brick place", place.Foot() + kUp * kMidThousandth);

@@ -116,9 +116,16 @@ void LawnPiece::Build(HouseSite& site) const {
   Object& workplace = AddWorkplace(phase);
   const CursorPlan plan{.area = Widened(_lawn, -kCutRadius / 2), .start = start, .speedField = "grass"};
   phase._cursor = AddJoystickCursor(site, workplace, plan, kMowerSpeed);
-  AddPanelHint(workplace, TutorData::TypeTutorMenu::INFINITY_);
+  AddReturningCaption(phase, workplace);
   MowingManager& grass = AddGrass(workplace, _lawn, _bare);
   grass._cutter = AddMower(phase._cursor->GetObject());
+  const auto uncut = [grass = Ref(grass)] {
+    std::vector<Vec3> standing;
+    for (const GrassMarker& marker : grass->StandingMarkers()) standing.push_back(grass->WorldPosition(marker));
+    return NearestSpot(standing, grass->_cutter->Position());
+  };
+  AddMarkerOver(workplace, uncut);
+  AddIdleDrag(workplace, phase, uncut);
   phase._grassTransform = grass.GetObject();
   phase._audioSource = AddAudioSourceComponent(phase.GetObject());
   phase.GetObject().Add<MowingUI>().mowingManager = grass;

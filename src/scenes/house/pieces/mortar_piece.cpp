@@ -102,9 +102,15 @@ Tool& AddTool(Trough2& trough, Object& parent, std::string name, Vec3 at, TypeEv
   return tool;
 }
 
-/// An arrow above `at` for as long as the tool waits for the player, and in the first house a finger.
+/// An arrow above `at` for as long as the tool waits for the player, and in the first house a finger, and a hand that
+/// presses and holds whenever the player pauses while the tool waits.
 void AddPrompts(MortarTool& tool, Object& parent, Vec3 at, float arrowHeight) {
   ShowWhile(AddMarker(parent, at + kUp * arrowHeight, 0.6F), [tool = Ref(tool)] { return tool->AwaitsPress(); });
+  // Beside the arrow and clear of the tool, which may hide what is inside it.
+  const Vec3 beside{0.35F, arrowHeight * 0.6F, 0};
+  AddIdleHint(parent, {.at = at + beside, .gesture = Gesture::kHold, .due = [tool = Ref(tool)] {
+                         return tool->AwaitsPress();
+                       }});
   Object& finger = AddFingerHint(parent, at).GetObject();
   finger.SetActive(false);
   tool._enableToStart.emplace_back(finger);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -250,6 +251,15 @@ void RoofPaintPiece::Build(HouseSite& site) const {
   const CursorPlan plan{.area = area, .start = {start.x, extent.max.y, start.z}, .speedField = "roofPaint"};
   painter._cursor = AddRoofCursor(site, object, plan, shot, kRollerReach);
   AddRoller(painter._cursor->GetObject(), paint, withPaint);
+  const auto bare = [sensors = Ref(paint._triggerDetector->GetObject()), roller = Ref(painter._cursor)] {
+    std::vector<Vec3> spots;
+    for (const auto& sensor : sensors->FindAllInChildren<TriggerDetectorPiece>()) {
+      if (sensor->Collider().IsLive()) spots.push_back(sensor->GetObject().Position());
+    }
+    return NearestSpot(spots, roller->GetObject().Position());
+  };
+  AddMarkerOver(withPaint, bare, 1.5F);
+  AddIdleHint(withPaint, {.gesture = Gesture::kSweep, .size = 1.5F, .over = bare});
 
   AddSampleBoard(site, withPaint, paint);
 

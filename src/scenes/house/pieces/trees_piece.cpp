@@ -224,6 +224,10 @@ void AddCues(TileTree& planting, Object& spot, BaseGameCursor& cursor) {
   ShowWhile(AddMarker(spot, kSeedlingPlace + kUp * 1.05F, 0.7F), [tree = planting._tree] { return tree->AwaitsTap(); });
   ShowWhile(AddRing(spot, kUp * 0.03F, kWateringReach + 0.1F),
             [phase = Ref(planting)] { return phase->Stage() == Stage::TREE_GROW; });
+  // The can waters only while it moves, which the ring alone does not tell.
+  AddIdleHint(spot, {.at = kUp * 0.3F, .gesture = Gesture::kSweep, .due = [phase = Ref(planting)] {
+                       return phase->Stage() == Stage::TREE_GROW;
+                     }});
   ParticleSettings dust = PuffParticles(kSoil);
   dust.area = {2, 0.2F, 1};
   dust.burst = 24;

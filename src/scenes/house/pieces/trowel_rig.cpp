@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
@@ -142,6 +144,9 @@ Object& AddTroughCall(PuttiKnifeJobBricks& trowel, Object& parent, Vec3 trough) 
   call.Add<TapRelay>()._trowel = trowel;
   AddMarker(call, kUp * (kOverTrough.y + 0.35F), 0.7F);
   trowel._forGetSolution = AddFingerHint(parent, trough + kOverTrough);
+  AddIdleHint(parent, {.at = trough + kOverTrough + kUp * 0.3F,
+                       .due = [trowel = Ref(trowel)] { return !trowel->HaveSolution(); },
+                       .holding = TrowelModel(0)});
   trowel._forGetSolution->GetObject().SetActive(false);
   return call;
 }
@@ -196,8 +201,18 @@ VirtualCamera& AddWallCamera(HouseSite& site, Object& trowel, const TrowelPlan& 
   return camera;
 }
 
-/// Each stroke of a line has a hint of its own, so that the one that comes back after a pause is the one that is due.
-void AddStrokeHints(WallStage& wall, PuttiKnifeJobBricks& trowel, Object& dolly, const TrowelPlan& plan) {
+/// The brick of the line that is nearest to the trowel among those that wait for the stroke that is due.
+std::optional<Vec3> NextDueBrick(const WallStage& wall, const Object& trowel) {
+  std::vector<Vec3> due;
+  for (const auto& brick : wall.CurrentLine()) {
+    if (brick->CurrentState() == wall.CurrentState()) due.push_back(brick->GetObject().Position() + kUp * kCourse);
+  }
+  return NearestSpot(due, trowel.Position());
+}
+
+/// Each stroke of a line has a hint of its own, so that the one that comes back after a pause is the one that is due,
+/// over a brick that waits for it.
+void AddStrokeHints(WallStage& wall, PuttiKnifeJobBricks& trowel, const TrowelPlan& plan) {
   struct Stroke {
     TypeStateBrick waitsIn;
     MeshPtr holding;
@@ -206,12 +221,13 @@ void AddStrokeHints(WallStage& wall, PuttiKnifeJobBricks& trowel, Object& dolly,
                            Stroke{TypeStateBrick::SMEAR, plan.brick},
                            Stroke{TypeStateBrick::BRICK_PUTT, TrowelModel(0)}};
   for (const Stroke& stroke : strokes) {
-    AddIdleHint(dolly,
-                {.at = kUp * kCourse,
-                 .gesture = plan.steering == TrowelSteering::kHold ? Gesture::kHold : Gesture::kSweep,
-                 .due = [wall = Ref(wall), trowel = Ref(trowel),
-                         state = stroke.waitsIn] { return trowel->HaveSolution() && wall->CurrentState() == state; },
-                 .holding = stroke.holding});
+    AddIdleHint(
+        wall.GetObject(),
+        {.gesture = plan.steering == TrowelSteering::kHold ? Gesture::kHold : Gesture::kSweep,
+         .due = [wall = Ref(wall), trowel = Ref(trowel),
+                 state = stroke.waitsIn] { return trowel->HaveSolution() && wall->CurrentState() == state; },
+         .holding = stroke.holding,
+         .over = [wall = Ref(wall), trowel = Ref(trowel)] { return NextDueBrick(*wall, trowel->GetObject()); }});
   }
 }
 
@@ -282,7 +298,7 @@ void AddTrowel(HouseSite& site, WallStage& wall, const TrowelPlan& plan) {
   splash._settings.speed = 2.4F;
   // The way to the last two walls leads over finished ones.
   VirtualCamera& wallCamera = AddWallCamera(site, object, plan);
-  AddStrokeHints(wall, trowel, *wallCamera._follow, plan);
+  AddStrokeHints(wall, trowel, plan);
   AddAnimator(object, {.call = AddTroughCall(trowel, parent, trough),
                        .load = AddLooks(trowel, wall, plan.brick),
                        .splash = splash,

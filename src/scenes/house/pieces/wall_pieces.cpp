@@ -71,6 +71,7 @@ void AddBricks(const BrickLaying& laying, Object& finished, WallConsumerLoad& ap
     for (const Stretch& place : laying.work.BricksOf(course)) {
       last = AddBrickToLay(laying, place, AddFinishedBrick(finished, applier, laying.work, place, laying.look));
       last->_isPlacedManually = course < kLintelCourse;
+      if (last->_isPlacedManually) OutlineWhenDue(*last);
     }
   }
   // The lintels come down with the top line, as a part of its last brick.

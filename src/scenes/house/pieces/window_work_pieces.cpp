@@ -138,6 +138,13 @@ void AddBolting(HouseSite& site, const Opening& opening, PhaseIds ids) {
 
   AddBoltDrill(stage);
   AddPanelHint(object, TutorData::TypeTutorMenu::TAP_AND_HOLD);
+  AddMarkerOver(
+      object,
+      [stage = Ref(stage)]() -> std::optional<Vec3> {
+        if (const auto bolt = stage->CurrentBolt()) return bolt->GetObject().Position();
+        return std::nullopt;
+      },
+      0.5F);
 }
 
 DirtCleaner& AddDustyPane(Object& window) {
@@ -161,6 +168,7 @@ void AddDusting(HouseSite& site, const Opening& opening, PhaseIds ids) {
   cleaner._tutor =
       AddFingerHint(phase.GetObject(), cleaner.GetObject().LocalPosition(), TutorData::TypeAnimation::RIGHT);
   AddSponge(phase.GetObject(), cleaner);
+  AddMarkerOver(phase.GetObject(), [pane = Ref(cleaner.GetObject())] { return std::optional(pane->Position()); }, 0.6F);
   AddDustEffects(StandIn(site.Root().AddChild("Dust effects"), site.Shape(), opening), cleaner);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
@@ -157,6 +158,19 @@ void DrillWork::AddStage(BuildPhase& parent, const RoofParts& parts, Arrival arr
   Object& workplace = AddWorkplace(stage);
   stage._disableAfteComplete.emplace_back(workplace);
   AddPanelHint(workplace, TutorData::TypeTutorMenu::INFINITY_);
+  if (const auto* host = dynamic_cast<const BuildPhaseCursor*>(&parent)) {
+    AddIdleDrag(
+        workplace, *host,
+        [stage = Ref(stage), host = Ref(*host)]() -> std::optional<Vec3> {
+          std::vector<Vec3> waiting;
+          for (const auto& sheet : stage->_planes) {
+            if (sheet->IsWaiting()) waiting.push_back(sheet->GetObject().Position());
+          }
+          if (!host->_cursor) return std::nullopt;
+          return NearestSpot(waiting, host->_cursor->GetObject().Position());
+        },
+        2);
+  }
   Object& marker = AddMarker(object, kZero, 0.8F);
   marker.SetActive(false);
   object.Add<LastGhosts>()._marker = marker;
