@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/renderer.h"
+
 namespace playtest {
 
 /// Milliseconds, kept as a histogram so that a long run does not grow.
@@ -22,8 +24,19 @@ class Timings {
   double _max = 0;
 };
 
+/// One timed drawing, beside the bare drawing of as many triangles that followed it.
+struct TimedDraw {
+  double milliseconds = 0;
+  double bareMilliseconds = 0;
+  std::int64_t frame = 0;
+  std::string chore;
+  engine::RenderStatistics statistics;
+};
+
 /// What a run did and what it cost.
 struct Report {
+  static constexpr std::size_t kSlowestDrawsKept = 12;
+
   std::vector<std::string> plots;   ///< Ids finished.
   std::vector<std::string> phases;  ///< Key names ended, in order.
   int farmingTrips = 0;
@@ -38,9 +51,13 @@ struct Report {
   int trianglesMax = 0;
   int drawCallsMax = 0;
   Timings drawMs;
+  Timings bareDrawMs;
+  std::vector<TimedDraw> slowestDraws;  ///< Slowest first.
   /// The chores, at the size played, in which the work leaves the part of the screen that the interface leaves free.
   std::vector<std::string> workOutOfView;
 
+  /// Keeps the draw when it is among the slowest.
+  void AddDraw(TimedDraw draw);
   std::string ToJson() const;
 };
 

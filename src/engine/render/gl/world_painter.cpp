@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/frustum.h"
 
@@ -143,8 +144,9 @@ RenderStatistics WorldPainter::Paint(const Shot& shot, const RenderTarget& targe
   ResetGlState();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  PaintShadows(casterBatches);
   _statistics = {};
+  _lastProgram = nullptr;
+  PaintShadows(casterBatches);
   target.Begin();
   PaintView(seenBatches, shot.hasSky);
   ResetGlState();
@@ -210,7 +212,9 @@ void WorldPainter::Draw(std::span<const Batch> batches, SurfacePass pass) {
 void WorldPainter::Draw(const Batch& batch, SurfacePass pass) {
   const DrawItem& look = *batch.look;
   const bool isOutline = pass == SurfacePass::kOutline;
-  _programs.For(look, pass).Use(look, _textures);
+  const SurfaceProgram& program = _programs.For(look, pass);
+  program.Use(look, _textures);
+  if (&program != std::exchange(_lastProgram, &program)) ++_statistics.programChanges;
   // An outline is the inside of a swollen hull.
   SetEnabled(GL_CULL_FACE, isOutline || !look.material->isDoubleSided);
   glFrontFace(batch.isMirrored == isOutline ? GL_CW : GL_CCW);
@@ -224,8 +228,14 @@ void WorldPainter::Draw(const Batch& batch, SurfacePass pass) {
   }
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(look.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
                           batch.count);
-  _statistics.triangles += look.mesh->TriangleCount() * batch.count;
-  ++_statistics.drawCalls;
+  const int triangles = look.mesh->TriangleCount() * batch.count;
+  if (pass == SurfacePass::kShadow) {
+    _statistics.shadowTriangles += triangles;
+    ++_statistics.shadowDrawCalls;
+  } else {
+    _statistics.triangles += triangles;
+    ++_statistics.drawCalls;
+  }
 }
 
 }  // namespace engine
