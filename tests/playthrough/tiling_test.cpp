@@ -20,7 +20,7 @@ using namespace game;
 constexpr int kMostFrames = 600;
 constexpr float kOnTarget = 0.1F;  ///< World units.
 
-class Tiling : public PlaythroughFixture {
+class TilingAsSeen : public PlaythroughFixture {
  protected:
   /// The sidewalk of the first house, as soon as the player can drag its stack of tiles.
   Ref<TileArea> Sidewalk() {
@@ -42,7 +42,7 @@ class Tiling : public PlaythroughFixture {
   }
 };
 
-TEST_F(Tiling, AGhostIsLaidWhenThePlayerDragsTheStackOverItAsSeen) {
+TEST_F(TilingAsSeen, AGhostIsLaidWhenThePlayerDragsTheStackOverItAsSeen) {
   Launch();
   const Ref<TileArea> area = Sidewalk();
   ASSERT_TRUE(area);

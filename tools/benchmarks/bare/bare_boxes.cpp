@@ -245,8 +245,9 @@ void BareBoxes::Draw(int triangles) {
   const float extent = static_cast<float>(side) * kSpacing;
   state.instances.clear();
   for (int i = 0; i < boxes; ++i) {
+    const int row = i / side;
     const glm::vec3 at{static_cast<float>(i % side) * kSpacing - extent / 2, 0,
-                       static_cast<float>(i / side) * kSpacing - extent / 2};
+                       static_cast<float>(row) * kSpacing - extent / 2};
     const float height = 0.4F + 0.2F * static_cast<float>(i % 5);
     state.instances.push_back(Placed(at, {0.6F, height, 0.6F}, {0.82F, 0.41F, 0.29F, 1}));
   }
