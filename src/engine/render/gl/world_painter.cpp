@@ -106,6 +106,17 @@ std::span<const Batch> Those(std::span<const Batch> batches, Blending blending) 
                                   [](const Batch& batch) { return batch.look->material->blending; });
 }
 
+/// Where every ray from the eye points below the horizon, the sky is the horizon's colour all over and needs no
+/// drawing: the picture is cleared to that colour instead.
+bool LooksOnlyDown(const Mat4& viewProjection, Vec3 eye) {
+  const Mat4 toWorld = glm::inverse(viewProjection);
+  for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    const Vec4 far = toWorld * Vec4(corner, 1, 1);
+    if ((Vec3(far) / far.w - eye).y > 0) return false;
+  }
+  return true;
+}
+
 bool HasOutline(const DrawItem& item) {
   return ValueOrZero<float>(FindShaderValue(item, kOutlineExtrusion)) > 0;
 }
@@ -147,8 +158,9 @@ RenderStatistics WorldPainter::Paint(const Shot& shot, const RenderTarget& targe
   _statistics = {};
   _lastProgram = nullptr;
   PaintShadows(casterBatches);
-  target.Begin();
-  PaintView(seenBatches, shot.hasSky);
+  const bool skyIsHorizon = shot.hasSky && LooksOnlyDown(frame.viewProjection, frame.eye);
+  target.Begin(skyIsHorizon ? Color{frame.horizon.x, frame.horizon.y, frame.horizon.z, 1} : Color{0, 0, 0, 0});
+  PaintView(seenBatches, shot.hasSky && !skyIsHorizon);
   ResetGlState();
   target.Resolve();
   return _statistics;
