@@ -58,17 +58,25 @@ void Album::Draw() {
   _renderer.Finish();
 }
 
+// The frame and its bare counterpart are each drawn twice, by turns, and the faster of each pair is compared: on a busy
+// machine one drawing of either may wait for a processor, and it would be the machine's delay, not the drawing's, that
+// the ratio measured.
 void Album::DrawTimed(const Bot& bot, Report& report) {
   const Stopwatch stopwatch;
   Draw();
   const double milliseconds = stopwatch.Milliseconds();
-  const RenderStatistics& statistics = _renderer.Statistics();
-  const double bareMilliseconds = DrawBare(statistics.triangles);
+  const RenderStatistics statistics = _renderer.Statistics();
+  double bareMilliseconds = DrawBare(statistics.triangles);
+  const Stopwatch again;
+  Draw();
+  const double fastest = std::min(milliseconds, again.Milliseconds());
+  bareMilliseconds = std::min(bareMilliseconds, DrawBare(statistics.triangles));
   report.drawMs.Add(milliseconds);
+  report.fastestDrawMs.Add(fastest);
   report.bareDrawMs.Add(bareMilliseconds);
   report.trianglesMax = std::max(report.trianglesMax, statistics.triangles);
   report.drawCallsMax = std::max(report.drawCallsMax, statistics.drawCalls);
-  report.AddDraw({.milliseconds = milliseconds,
+  report.AddDraw({.milliseconds = fastest,
                   .bareMilliseconds = bareMilliseconds,
                   .frame = Runtime::Current().Frame(),
                   .chore = bot.ChoreName(),

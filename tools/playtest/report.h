@@ -24,7 +24,7 @@ class Timings {
   double _max = 0;
 };
 
-/// One timed drawing, beside the bare drawing of as many triangles that followed it.
+/// One timed drawing, beside the bare drawing of as many triangles that followed it, each the faster of two.
 struct TimedDraw {
   double milliseconds = 0;
   double bareMilliseconds = 0;
@@ -51,8 +51,9 @@ struct Report {
   int trianglesMax = 0;
   int drawCallsMax = 0;
   Timings drawMs;
-  Timings bareDrawMs;
-  std::vector<TimedDraw> slowestDraws;  ///< Slowest first.
+  Timings fastestDrawMs;                ///< Of each frame drawn twice.
+  Timings bareDrawMs;                   ///< The same, of bare GL drawing as many triangles.
+  std::vector<TimedDraw> slowestDraws;  ///< Slowest first, each the faster of its two drawings.
   /// The chores, at the size played, in which the work leaves the part of the screen that the interface leaves free.
   std::vector<std::string> workOutOfView;
 
