@@ -7,6 +7,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/ui/draw/ui_pass.h"
+#include "benchmarks/bare/bare_boxes.h"
 #include "playtest/bot.h"
 #include "playtest/report.h"
 #include "playtest/stopwatch.h"
@@ -23,13 +24,15 @@ Album::Album(std::string folder, int sampleInterval)
   _renderer.AddOverlay(MakeUiPass());
 }
 
+Album::~Album() = default;
+
 // An untimed drawing comes before each timed one. It uploads what has come into view since the last, which in play is
 // spread over many frames.
 void Album::Consider(const Bot& bot, Report& report) {
   if (_sampleInterval > 0) {
     const std::int64_t frame = Runtime::Current().Frame();
     if (frame % _sampleInterval == 0) {
-      DrawTimed(report);
+      DrawTimed(bot, report);
     } else if ((frame + 1) % _sampleInterval == 0) {
       Draw();
     }
@@ -37,7 +40,7 @@ void Album::Consider(const Bot& bot, Report& report) {
   if (!WantsPicture(bot)) return;
 
   Draw();
-  if (_sampleInterval == 0) DrawTimed(report);
+  if (_sampleInterval == 0) DrawTimed(bot, report);
   std::string name = bot.ChoreName();
   std::ranges::replace(name, ' ', '_');
   _renderer.SavePng(fmt::format("{}/{:04}-{}.png", _folder, ++_pictures, name));
@@ -55,12 +58,44 @@ void Album::Draw() {
   _renderer.Finish();
 }
 
-void Album::DrawTimed(Report& report) {
+// The frame and its bare counterpart are each drawn twice, by turns, and the faster of each pair is compared: on a busy
+// machine one drawing of either may wait for a processor, and it would be the machine's delay, not the drawing's, that
+// the ratio measured.
+void Album::DrawTimed(const Bot& bot, Report& report) {
   const Stopwatch stopwatch;
   Draw();
-  report.drawMs.Add(stopwatch.Milliseconds());
-  report.trianglesMax = std::max(report.trianglesMax, _renderer.Statistics().triangles);
-  report.drawCallsMax = std::max(report.drawCallsMax, _renderer.Statistics().drawCalls);
+  const double milliseconds = stopwatch.Milliseconds();
+  const RenderStatistics statistics = _renderer.Statistics();
+  double bareMilliseconds = DrawBare(statistics.triangles);
+  const Stopwatch again;
+  Draw();
+  const double fastest = std::min(milliseconds, again.Milliseconds());
+  bareMilliseconds = std::min(bareMilliseconds, DrawBare(statistics.triangles));
+  report.drawMs.Add(milliseconds);
+  report.fastestDrawMs.Add(fastest);
+  report.bareDrawMs.Add(bareMilliseconds);
+  report.trianglesMax = std::max(report.trianglesMax, statistics.triangles);
+  report.drawCallsMax = std::max(report.drawCallsMax, statistics.drawCalls);
+  report.AddDraw({.milliseconds = fastest,
+                  .bareMilliseconds = bareMilliseconds,
+                  .frame = Runtime::Current().Frame(),
+                  .chore = bot.ChoreName(),
+                  .statistics = statistics});
+}
+
+double Album::DrawBare(int triangles) {
+  const Runtime& runtime = Runtime::Current();
+  const int width = runtime.ScreenPixelWidth();
+  const int height = runtime.ScreenPixelHeight();
+  if (!_bare || width != _bareWidth || height != _bareHeight) {
+    _bare = std::make_unique<benchmarks::BareBoxes>(width, height);
+    _bareWidth = width;
+    _bareHeight = height;
+    _bare->Draw(triangles);
+  }
+  const Stopwatch stopwatch;
+  _bare->Draw(triangles);
+  return stopwatch.Milliseconds();
 }
 
 }  // namespace playtest

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/window.h"
 #include "engine/render/renderer.h"
+
+namespace benchmarks {
+class BareBoxes;
+}
 
 namespace playtest {
 
@@ -14,8 +19,12 @@ struct Report;
 class Album {
  public:
   /// With a `folder` it takes pictures of every chore: one as the bot looks at it, and more while it works. With a
-  /// `sampleInterval` it times one frame in that many, whatever is going on; without, it times the pictures.
+  /// `sampleInterval` it times one frame in that many, whatever is going on; without, it times the pictures. Each
+  /// timed frame is followed by a bare drawing of as many triangles, timed too, to measure it against.
   Album(std::string folder, int sampleInterval);
+  Album(const Album&) = delete;
+  Album& operator=(const Album&) = delete;
+  ~Album();
 
   /// At the point of a frame at which it can be drawn.
   void Consider(const Bot& bot, Report& report);
@@ -23,12 +32,16 @@ class Album {
  private:
   bool WantsPicture(const Bot& bot) const;
   void Draw();
-  void DrawTimed(Report& report);
+  void DrawTimed(const Bot& bot, Report& report);
+  double DrawBare(int triangles);
 
   std::string _folder;
   int _sampleInterval;
   platform::Window _window;
   engine::Renderer _renderer;
+  std::unique_ptr<benchmarks::BareBoxes> _bare;
+  int _bareWidth = 0;
+  int _bareHeight = 0;
   int _pictures = 0;
 };
 

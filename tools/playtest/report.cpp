@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <sys/resource.h>
 
@@ -19,6 +20,25 @@ double Rounded(double value) {
 
 platform::Json Spread(const Timings& timings) {
   return {{"p50", Rounded(timings.Percentile(0.5))}, {"p99", Rounded(timings.Percentile(0.99))}};
+}
+
+double Ratio(double value, double to) {
+  return to > 0 ? Rounded(value / to) : 0;
+}
+
+platform::Json Described(const TimedDraw& draw) {
+  const engine::RenderStatistics& counts = draw.statistics;
+  return {{"ms", Rounded(draw.milliseconds)},
+          {"bare_ms", Rounded(draw.bareMilliseconds)},
+          {"frame", draw.frame},
+          {"chore", draw.chore},
+          {"triangles", counts.triangles},
+          {"draw_calls", counts.drawCalls},
+          {"shadow_triangles", counts.shadowTriangles},
+          {"shadow_draw_calls", counts.shadowDrawCalls},
+          {"program_changes", counts.programChanges},
+          {"uploads", counts.uploads},
+          {"portraits", counts.portraits}};
 }
 
 }  // namespace
@@ -49,6 +69,14 @@ double Timings::Percentile(double share) const {
   return 0;
 }
 
+void Report::AddDraw(TimedDraw draw) {
+  const auto place = std::ranges::find_if(
+      slowestDraws, [&draw](const TimedDraw& kept) { return kept.milliseconds < draw.milliseconds; });
+  if (place == slowestDraws.end() && slowestDraws.size() >= kSlowestDrawsKept) return;
+  slowestDraws.insert(place, std::move(draw));
+  if (slowestDraws.size() > kSlowestDrawsKept) slowestDraws.pop_back();
+}
+
 std::string Report::ToJson() const {
   platform::Json report{{"plots", plots},           {"phases", phases},        {"farming_trips", farmingTrips},
                         {"coins", coins},           {"errors", errors.size()}, {"frames", frames},
@@ -63,6 +91,11 @@ std::string Report::ToJson() const {
     report["triangles_max"] = trianglesMax;
     report["draw_calls_max"] = drawCallsMax;
     report["draw_ms"] = Spread(drawMs);
+    report["bare_draw_ms"] = Spread(bareDrawMs);
+    report["fastest_draw_ms"] = Spread(fastestDrawMs);
+    report["draw_ratio"] = {{"p50", Ratio(fastestDrawMs.Percentile(0.5), bareDrawMs.Percentile(0.5))},
+                            {"p99", Ratio(fastestDrawMs.Percentile(0.99), bareDrawMs.Percentile(0.99))}};
+    for (const TimedDraw& draw : slowestDraws) report["slowest_draws"].push_back(Described(draw));
   }
   for (const auto& [plot, ways] : houses) {
     report["houses"][plot] = {{"steering", ways.steering}, {"tools", ways.tools}, {"hints", ways.hints}};

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/renderer.h"
+
 namespace playtest {
 
 /// Milliseconds, kept as a histogram so that a long run does not grow.
@@ -32,8 +34,19 @@ struct WaysOfWorking {
   std::set<std::string> hints;
 };
 
+/// One timed drawing, beside the bare drawing of as many triangles that followed it, each the faster of two.
+struct TimedDraw {
+  double milliseconds = 0;
+  double bareMilliseconds = 0;
+  std::int64_t frame = 0;
+  std::string chore;
+  engine::RenderStatistics statistics;
+};
+
 /// What a run did and what it cost.
 struct Report {
+  static constexpr std::size_t kSlowestDrawsKept = 12;
+
   std::vector<std::string> plots;   ///< Ids finished.
   std::vector<std::string> phases;  ///< Key names ended, in order.
   int farmingTrips = 0;
@@ -48,6 +61,9 @@ struct Report {
   int trianglesMax = 0;
   int drawCallsMax = 0;
   Timings drawMs;
+  Timings fastestDrawMs;                ///< Of each frame drawn twice.
+  Timings bareDrawMs;                   ///< The same, of bare GL drawing as many triangles.
+  std::vector<TimedDraw> slowestDraws;  ///< Slowest first, each the faster of its two drawings.
   /// The chores, at the size played, in which the work leaves the part of the screen that the interface leaves free.
   std::vector<std::string> workOutOfView;
   std::map<std::string, WaysOfWorking> houses;  ///< By plot id.
@@ -55,6 +71,8 @@ struct Report {
   std::vector<std::string> uncued;              ///< The chores in which nothing showed a newcomer the next move.
   std::vector<std::string> unhinted;            ///< Those in which no hint did, in a house that shows hints.
 
+  /// Keeps the draw when it is among the slowest.
+  void AddDraw(TimedDraw draw);
   std::string ToJson() const;
 };
 

@@ -26,14 +26,14 @@ struct Renderer::State {
     }
   }
 
-  /// False when no portrait was waiting.
-  bool DevelopPortraits() {
+  /// Returns how many portraits were waiting.
+  int DevelopPortraits() {
     const auto portraits = painter.Textures().TakeBlankPortraits();
     for (const std::shared_ptr<Portrait>& portrait : portraits) {
       painter.Paint(ShootPortrait(*portrait), portraitStudio);
       portrait->Develop(portraitStudio.ReadPixels());
     }
-    return !portraits.empty();
+    return static_cast<int>(portraits.size());
   }
 
   WorldPainter painter;
@@ -58,9 +58,13 @@ void Renderer::Draw(Runtime& runtime, int pixelWidth, int pixelHeight) {
     _state->picture = RenderTarget(width, height);
   }
   _state->painter.ForgetUnused();
+  _state->painter.TakeUploads();
   _state->DrawPicture(runtime);
   // Only drawing tells which portraits are needed. Drawing again keeps them from popping in a frame late.
-  if (_state->DevelopPortraits()) _state->DrawPicture(runtime);
+  const int portraits = _state->DevelopPortraits();
+  if (portraits > 0) _state->DrawPicture(runtime);
+  _state->statistics.portraits = portraits;
+  _state->statistics.uploads = _state->painter.TakeUploads();
 }
 
 const RenderStatistics& Renderer::Statistics() const {

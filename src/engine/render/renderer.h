@@ -10,10 +10,16 @@ namespace engine {
 
 class Runtime;
 
-/// What the main camera's view of the world took; the shadow map and the overlays are not counted.
+/// What a picture took. The main camera's view of the world is counted apart from the sun's; the overlays are not
+/// counted.
 struct RenderStatistics {
   int triangles = 0;
   int drawCalls = 0;
+  int shadowTriangles = 0;
+  int shadowDrawCalls = 0;
+  int programChanges = 0;  ///< Over both views.
+  int uploads = 0;         ///< Meshes and textures copied to GL for it, the overlays' included.
+  int portraits = 0;       ///< Items' pictures taken for it, each of which had the world drawn once more.
 };
 
 /// Draws what the main camera sees, and the overlays on top, into a picture of its own. Drawing never changes a run.

@@ -14,6 +14,8 @@ namespace {
 constexpr float kSpeedSmoothing = 0.5F;
 constexpr float kGlideKeptPerFrame = 0.92F;
 constexpr float kRestingSpeed = 20;
+/// What may stick out of the window unnoticed, in screen units.
+constexpr float kUnseen = 2;
 
 }  // namespace
 
@@ -34,9 +36,19 @@ void ScrollStrip::OnRelease(bool /*inside*/) {
 }
 
 void ScrollStrip::OnUpdate() {
-  if (_held || std::abs(_speed) < kRestingSpeed) return;
-  _speed *= kGlideKeptPerFrame;
-  Scroll(_speed * kFrameTime);
+  if (!_held && std::abs(_speed) >= kRestingSpeed) {
+    _speed *= kGlideKeptPerFrame;
+    Scroll(_speed * kFrameTime);
+  }
+  ShowWhatIsHidden();
+}
+
+void ScrollStrip::ShowWhatIsHidden() const {
+  const int along = Along();
+  const Rect window = PlacementOf(GetObject()).ScreenRect();
+  const Rect content = _content->ScreenRect();
+  if (_moreBefore) _moreBefore->SetActive(content.min[along] < window.min[along] - kUnseen);
+  if (_moreAfter) _moreAfter->SetActive(content.max[along] > window.max[along] + kUnseen);
 }
 
 void ScrollStrip::Scroll(float distance) {

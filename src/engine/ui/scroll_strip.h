@@ -13,6 +13,10 @@ class ScrollStrip : public Control {
   // Set by the scene.
   Ref<Widget> _content;
   Flow _flow = Flow::kRow;
+  /// Optional. Each is shown while some of the content lies beyond that end of the window, so that a strip that is
+  /// cut off says that it scrolls: left or bottom first.
+  Ref<Object> _moreBefore;
+  Ref<Object> _moreAfter;
 
   void OnPress(Vec2 point) override;
   void OnDrag(Vec2 point) override;
@@ -26,6 +30,7 @@ class ScrollStrip : public Control {
  private:
   int Along() const { return static_cast<int>(_flow); }
   void Scroll(float distance);
+  void ShowWhatIsHidden() const;
 
   bool _held = false;
   float _last = 0;

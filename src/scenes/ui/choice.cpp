@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/ui/entrance.h"
+#include "engine/ui/scroll_strip.h"
 #include "game/ads/ads_button_checker.h"
 #include "game/core/audio/audio_source_component.h"
 #include "game/core/events/event_manager.h"
@@ -108,6 +109,16 @@ class TileTemplates : public Component {
   }
 };
 
+/// A badge at one end of the strip whose arrow points at looks that lie beyond it.
+Object& AddMoreCue(Object& strip, Vec2 end, std::string arrow) {
+  constexpr float kCueSize = 92;
+  Object& cue = Pin(AddBox(strip, Vec2(kCueSize), kPaper, kPillBox), end, {-end.x * 2 * kGap + kGap, 0}).GetObject();
+  cue.SetName("More");
+  AddIcon(cue, std::move(arrow), 56);
+  cue.SetActive(false);
+  return cue;
+}
+
 Object& AddSheet(Object& panel) {
   Object& sheet = Pin(AddCard(AddSafeArea(panel), kSheetWidth), anchor::kBottom);
   auto& column = sheet.Get<LayoutGroup>();
@@ -135,6 +146,8 @@ Object& AddSelectMenu(Object& screen, std::shared_ptr<const ItemStorage> items) 
   ScrollStrip& strip = AddScrollStrip(sheet, Vec2(kStripWidth, kTileSize.y) + kRoomForLips.Total(), Flow::kRow);
   Widget& row = *strip._content;
   row._size.x = kStripWidth;
+  strip._moreBefore = AddMoreCue(strip.GetObject(), anchor::kLeft, "arrow_left");
+  strip._moreAfter = AddMoreCue(strip.GetObject(), anchor::kRight, "arrow_right");
   row.GetObject().Get<LayoutGroup>()._padding = kRoomForLips;
   auto& width = sheet.Add<SheetWidth>();
   width._strip = WidgetOf(strip);

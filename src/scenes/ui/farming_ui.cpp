@@ -43,7 +43,10 @@ Object& AddResourcesScreen(Object& screen) {
   panel._image = AddEmblem(card, IconOf(ResourcesID::WOOD));
   AddTitle(card, "Running low");
   AddBody(card, "This job needs more materials. A short trip will fetch them.");
-  panel._requireResourcesText = AddText(AddWell(card), "", kTitleSize);
+  // The count alone would not say which number is which.
+  Object& count = AddColumn(AddWell(card), 0);
+  panel._requireResourcesText = AddText(count, "", kTitleSize);
+  AddText(count, "you have / the job needs", kCaptionSize);
   panel._button = AddMainButton(card, "Get more", "arrow_right");
   return panel.GetObject();
 }

@@ -29,12 +29,21 @@ Image& AddTouchRing(Object& parent, float size) {
   return AddBox(parent, Vec2(size), kPaper.WithAlpha(0.35F), kRingBox);
 }
 
+/// Where a phase's camera puts the middle of its work: a little above the screen's middle.
+constexpr Vec2 kMiddleOfTheWork{0, 86};
+
 /// Gives the point above the caption around which the gesture is acted out.
 Object& DressAsGesture(Object& panel, std::string caption) {
   panel.Add<Entrance>();
   Object& area = AddSafeArea(panel);
   AddText(Pin(AddPill(area), anchor::kBottom), std::move(caption));
   return Pin(AddWidget(area, "Stage"), anchor::kBottom, {0, kThumbHeight + kGap});
+}
+
+/// The same, with the gesture acted out over the work, across which the tool is dragged.
+Object& DressAsGestureOverTheWork(Object& panel, std::string caption) {
+  DressAsGesture(panel, std::move(caption));
+  return Pin(AddWidget(panel, "Stage"), anchor::kCenter, kMiddleOfTheWork);
 }
 
 void ActOut(Object& stage, Vec2 sweep, float pressDepth) {
@@ -78,7 +87,7 @@ TutorMenu& AddTutorMenu(Object& screen) {
   Object& overlay = AddPanel(screen, "Hints");
 
   Object& plain = AddPanel(overlay, "Move");
-  Object& eight = DressAsGesture(plain, "Drag to move");
+  Object& eight = DressAsGestureOverTheWork(plain, "Drag to move");
   AddFigureOfEight(eight);
   ActOut(eight, kEightSweep, 0);
 

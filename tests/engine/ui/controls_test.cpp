@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/core/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drag_area.h"
@@ -103,6 +105,36 @@ TEST_F(ControlsTest, DraggingAStripScrollsItWithinItsEndsInPlaceOfAClick) {
   EXPECT_TRUE(Covers(*strip._content, {{-300, 100}, {500, 300}}));
   Tap(WidgetOf(far).ScreenRect().Center());
   EXPECT_EQ(_clicks, "b");
+}
+
+TEST_F(ControlsTest, AStripThatCutsItsContentOffShowsAtWhichEndMoreLies) {
+  const auto cuedStrip = [this](Rect window, float contentWidth) -> ScrollStrip& {
+    auto& strip = New<ScrollStrip>(*_canvas, window);
+    WidgetOf(strip)._clips = true;
+    strip._content = NewWidget(strip.GetObject(), {contentWidth, 200}).Pin(anchor::kLeft);
+    strip._moreBefore = NewWidget(strip.GetObject(), {40, 40}).GetObject();
+    strip._moreAfter = NewWidget(strip.GetObject(), {40, 40}).GetObject();
+    return strip;
+  };
+  const auto cues = [](const ScrollStrip& strip) {
+    return std::pair(strip._moreBefore->IsActiveSelf(), strip._moreAfter->IsActiveSelf());
+  };
+  const ScrollStrip& fitting = cuedStrip({{100, 400}, {500, 600}}, 400);
+  const ScrollStrip& cut = cuedStrip({{100, 100}, {500, 300}}, 800);
+  Step();
+  EXPECT_EQ(cues(fitting), std::pair(false, false));
+  EXPECT_EQ(cues(cut), std::pair(false, true));
+
+  Press({480, 200});
+  MoveTo({380, 200}, 5);
+  Release();
+  Step();
+  EXPECT_EQ(cues(cut), std::pair(true, true));
+  Press({480, 200});
+  MoveTo({100, 200}, 10);
+  Release();
+  StepSeconds(2);
+  EXPECT_EQ(cues(cut), std::pair(true, false));
 }
 
 TEST_F(ControlsTest, ADragIsFollowedBeyondItsArea) {

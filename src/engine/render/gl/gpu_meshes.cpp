@@ -59,7 +59,9 @@ void GpuMeshes::ForgetUnused() {
 }
 
 GpuMeshes::Copy& GpuMeshes::CopyOf(const MeshPtr& mesh) {
-  return _copies.try_emplace(mesh, *mesh).first->second;
+  const auto [copy, isNew] = _copies.try_emplace(mesh, *mesh);
+  if (isNew) ++_uploads;
+  return copy->second;
 }
 
 }  // namespace engine

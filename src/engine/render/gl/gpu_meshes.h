@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/render/gl/gl_objects.h"
 #include "engine/render/mesh.h"
@@ -16,6 +17,8 @@ class GpuMeshes {
   /// The mesh with one normal to each corner, so that it can swell into an outline without cracking at its edges.
   const MeshPtr& Hull(const MeshPtr& mesh);
   void ForgetUnused();
+  /// How many meshes and hulls were uploaded since the last call.
+  int TakeUploads() { return std::exchange(_uploads, 0); }
 
  private:
   struct Copy {
@@ -30,6 +33,7 @@ class GpuMeshes {
   Copy& CopyOf(const MeshPtr& mesh);
 
   std::map<std::weak_ptr<const Mesh>, Copy, std::owner_less<>> _copies;
+  int _uploads = 0;
 };
 
 }  // namespace engine

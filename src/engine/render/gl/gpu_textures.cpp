@@ -27,6 +27,7 @@ GLuint GpuTextures::Bind(const TexturePtr& texture) {
   if (copy.revision != shown->Revision()) {
     copy.revision = shown->Revision();
     Upload(*shown);
+    ++_uploads;
     if (auto portrait = std::dynamic_pointer_cast<Portrait>(shown); portrait && portrait->IsBlank()) {
       _blankPortraits.push_back(std::move(portrait));
     }

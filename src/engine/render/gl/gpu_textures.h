@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gl/gl_objects.h"
@@ -20,6 +21,8 @@ class GpuTextures {
   /// The portraits that were bound while still blank; asking forgets them.
   std::vector<std::shared_ptr<Portrait>> TakeBlankPortraits();
   void ForgetUnused();
+  /// How many textures were uploaded since the last call.
+  int TakeUploads() { return std::exchange(_uploads, 0); }
 
  private:
   struct Copy {
@@ -30,6 +33,7 @@ class GpuTextures {
   std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> _copies;
   std::vector<std::shared_ptr<Portrait>> _blankPortraits;
   TexturePtr _white = std::make_shared<Texture>(1, 1);
+  int _uploads = 0;
 };
 
 }  // namespace engine

@@ -25,10 +25,10 @@ RenderTarget::RenderTarget(int width, int height) : _width(width), _height(heigh
   attach(_plainColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
 }
 
-void RenderTarget::Begin() const {
+void RenderTarget::Begin(Color clear) const {
   glBindFramebuffer(GL_FRAMEBUFFER, _sampled.Id());
   glViewport(0, 0, _width, _height);
-  glClearColor(0, 0, 0, 0);
+  glClearColor(clear.r, clear.g, clear.b, clear.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 

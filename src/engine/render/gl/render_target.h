@@ -14,8 +14,8 @@ class RenderTarget {
   int Height() const { return _height; }
   float Aspect() const { return static_cast<float>(_width) / static_cast<float>(_height); }
 
-  /// Binds the multisampled buffers, cleared to nothing.
-  void Begin() const;
+  /// Binds the multisampled buffers, cleared to nothing or to a colour.
+  void Begin(Color clear = {0, 0, 0, 0}) const;
   /// Averages the samples into the plain picture and binds that.
   void Resolve() const;
 

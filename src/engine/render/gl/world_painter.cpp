@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/frustum.h"
 
@@ -78,6 +79,15 @@ FrameUniforms UniformsOf(const Shot& shot, float aspect) {
           .hazeEnd = hazeEnd};
 }
 
+/// Opaque things are drawn from the nearest, so that what they hide is not shaded, and flat ones such as the ground
+/// after everything that stands on them. Others keep their middles' order.
+float DistanceForOrder(const DrawItem& item, const Bounds& box, float size, Vec3 eye) {
+  constexpr float kFlatShare = 0.1F;
+  const bool isFlat = box.Size().y < size * kFlatShare;
+  if (item.material->blending != Blending::kOpaque || isFlat) return glm::distance(eye, box.Center()) + size / 2;
+  return glm::distance(eye, glm::clamp(eye, box.min, box.max));
+}
+
 /// Sorts out what the eye sees, and what throws a shadow that it sees.
 void Cull(const Shot& shot, const FrameUniforms& frame, Batches& seen, Batches& casters) {
   const Frustum view(frame.viewProjection);
@@ -88,10 +98,7 @@ void Cull(const Shot& shot, const FrameUniforms& frame, Batches& seen, Batches& 
     const Bounds box = item.mesh->bounds.Transformed(item.toWorld);
     const float size = glm::length(box.Size());
     if (!std::isnormal(size)) continue;  // Scaled to nothing, or lost to a division by zero.
-    if (view.Touches(box)) {
-      // By its far side, so that the ground comes after everything that stands on it.
-      seen.Add(item, glm::distance(frame.eye, box.Center()) + size / 2);
-    }
+    if (view.Touches(box)) seen.Add(item, DistanceForOrder(item, box, size, frame.eye));
     const float height = box.max.y - frame.groundLevel;
     if (item.castsShadow && item.material->blending == Blending::kOpaque && height > kLowestCaster &&
         size > smallestCaster && sunView.Touches(box) && view.Touches(box, shadowPerHeight * height)) {
@@ -103,6 +110,17 @@ void Cull(const Shot& shot, const FrameUniforms& frame, Batches& seen, Batches& 
 std::span<const Batch> Those(std::span<const Batch> batches, Blending blending) {
   return std::ranges::equal_range(batches, blending, {},
                                   [](const Batch& batch) { return batch.look->material->blending; });
+}
+
+/// Where every ray from the eye points below the horizon, the sky is the horizon's colour all over and needs no
+/// drawing: the picture is cleared to that colour instead.
+bool LooksOnlyDown(const Mat4& viewProjection, Vec3 eye) {
+  const Mat4 toWorld = glm::inverse(viewProjection);
+  for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    const Vec4 far = toWorld * Vec4(corner, 1, 1);
+    if ((Vec3(far) / far.w - eye).y > 0) return false;
+  }
+  return true;
 }
 
 bool HasOutline(const DrawItem& item) {
@@ -143,10 +161,12 @@ RenderStatistics WorldPainter::Paint(const Shot& shot, const RenderTarget& targe
   ResetGlState();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  PaintShadows(casterBatches);
   _statistics = {};
-  target.Begin();
-  PaintView(seenBatches, shot.hasSky);
+  _lastProgram = nullptr;
+  PaintShadows(casterBatches);
+  const bool skyIsHorizon = shot.hasSky && LooksOnlyDown(frame.viewProjection, frame.eye);
+  target.Begin(skyIsHorizon ? Color{frame.horizon.x, frame.horizon.y, frame.horizon.z, 1} : Color{0, 0, 0, 0});
+  PaintView(seenBatches, shot.hasSky && !skyIsHorizon);
   ResetGlState();
   target.Resolve();
   return _statistics;
@@ -210,7 +230,9 @@ void WorldPainter::Draw(std::span<const Batch> batches, SurfacePass pass) {
 void WorldPainter::Draw(const Batch& batch, SurfacePass pass) {
   const DrawItem& look = *batch.look;
   const bool isOutline = pass == SurfacePass::kOutline;
-  _programs.For(look, pass).Use(look, _textures);
+  const SurfaceProgram& program = _programs.For(look, pass);
+  program.Use(look, _textures);
+  if (&program != std::exchange(_lastProgram, &program)) ++_statistics.programChanges;
   // An outline is the inside of a swollen hull.
   SetEnabled(GL_CULL_FACE, isOutline || !look.material->isDoubleSided);
   glFrontFace(batch.isMirrored == isOutline ? GL_CW : GL_CCW);
@@ -224,8 +246,14 @@ void WorldPainter::Draw(const Batch& batch, SurfacePass pass) {
   }
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(look.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
                           batch.count);
-  _statistics.triangles += look.mesh->TriangleCount() * batch.count;
-  ++_statistics.drawCalls;
+  const int triangles = look.mesh->TriangleCount() * batch.count;
+  if (pass == SurfacePass::kShadow) {
+    _statistics.shadowTriangles += triangles;
+    ++_statistics.shadowDrawCalls;
+  } else {
+    _statistics.triangles += triangles;
+    ++_statistics.drawCalls;
+  }
 }
 
 }  // namespace engine

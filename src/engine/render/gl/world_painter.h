@@ -23,6 +23,8 @@ class WorldPainter {
   RenderStatistics Paint(const Shot& shot, const RenderTarget& target);
 
   GpuTextures& Textures() { return _textures; }
+  /// Meshes and textures uploaded since the last call.
+  int TakeUploads() { return _meshes.TakeUploads() + _textures.TakeUploads(); }
   /// Frees the copies of meshes and textures that are gone.
   void ForgetUnused();
 
@@ -42,6 +44,7 @@ class WorldPainter {
   GlVertexArray _noVertices;
   std::vector<Instance> _instances;
   RenderStatistics _statistics;
+  const SurfaceProgram* _lastProgram = nullptr;
 };
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/building/yard/fence.h"
@@ -31,6 +33,16 @@ constexpr float kGatePost = 0.2F;  ///< From the path's edge.
 constexpr float kThickness = 0.2F;
 constexpr float kReach = 0.55F;
 constexpr float kViewWidth = 7.5F;
+
+/// A fence stands thin against the lawn, and a pale ghost of it would pass for a finished one: this blue says "to do"
+/// from any distance.
+struct FenceGhost {
+  MaterialPtr material = GhostMaterial(Color::Hex(0x58B4F2, 0.62F));
+};
+
+const MaterialPtr& FenceGhostMaterial() {
+  return Slot<FenceGhost>().material;
+}
 
 /// Swings for as long as pieces keep rising, and raises dust where each comes to stand.
 class Mallet : public Component {
@@ -157,7 +169,7 @@ void FencePiece::Build(HouseSite& site) const {
     composite.Add<FenceComposite>();
     for (const Place& place : run) AddPiece(composite, place, &place == &run.back() ? last : panel);
   }
-  phase._shadowMaterial = WorkGhostMaterial();
+  phase._shadowMaterial = FenceGhostMaterial();
   phase.CreateShadow();
 
   const Vec3 start{_shape.Path().Center().x, 0, _yard.min.z + 1};

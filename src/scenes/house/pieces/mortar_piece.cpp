@@ -23,6 +23,7 @@
 #include "scenes/house/phase_rig.h"
 #include "scenes/house/pieces/mortar_effects.h"
 #include "scenes/house/pieces/trough_place.h"
+#include "scenes/house/sound_cue.h"
 #include "scenes/house/tap_and_pour_set.h"
 #include "scenes/house/watchers.h"
 #include "scenes/models/model_cache.h"
@@ -121,6 +122,7 @@ Object& AddFlyingPivot(PouringTool& tool, const Stand& stand) {
   Object& object = tool.GetObject();
   tool.duration = kPourTime;
   tool._audioSource = AddAudioSourceComponent(object);
+  object.Add<TakeUpCue>(SoundEvents::PUTT_KNIFE_TOOK, Ref<Component>(tool));
   tool._tutorTapAndHold = AddPanelHint(object, TutorData::TypeTutorMenu::TAP_AND_HOLD);
   tool._tutorTapAndHold->_delayActvate = kHoldHintDelay;
   tool._tutorTapAndHold->GetObject().SetActive(false);

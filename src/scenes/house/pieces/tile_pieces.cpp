@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/camera/camera.h"
 #include "engine/physics/collider.h"
 #include "game/building/house/house_foundation.h"
 #include "game/building/tiling/floor_tile.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr float kFlyInTime = 0.55F;
 constexpr float kHoverHeight = 0.9F;
-constexpr float kReach = 0.2F;
+constexpr float kReach = 0.3F;
 constexpr float kViewPitch = 50;
 constexpr float kViewYaw = -12;
 constexpr float kFoundationBlock = 1;
@@ -37,6 +38,22 @@ constexpr float kFloorTile = 0.8F;
 class GhostsFirst : public Component {
   void OnEnable() override {
     for (const auto& tile : GetObject().FindAllInChildren<FloorTile>()) tile->ShowShadows();
+  }
+};
+
+/// Keeps its object on the line of sight from the camera to the spot under the cursor, `kHoverHeight` above it. The
+/// player aims with the stack, and so the stack must cover, as seen, the very spot that lays a tile: straight above it,
+/// it would seem to hover over the tile beyond.
+class InSightOfTheSpot : public Component {
+  void OnLateUpdate() override {
+    Object& stack = GetObject();
+    const Object& cursor = *stack.Parent();
+    const Vec3 spot = cursor.Position() - kUp * kHoverHeight;
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 toEye = camera ? camera->GetObject().Position() - spot : kUp;
+    const Vec3 seen = toEye.y > kHoverHeight ? spot + toEye * (kHoverHeight / toEye.y) : cursor.Position();
+    // In the cursor's unscaled space, so that the stack still grows and shrinks with it.
+    stack.SetLocalPosition(glm::inverse(cursor.Rotation()) * (seen - cursor.Position()));
   }
 };
 
@@ -129,9 +146,11 @@ void DressCursor(Object& cursor, const TileArea& area, const Tiling& tiling) {
   cursor.Add<FloorCursor>();
   AddToolTrigger(cursor, kReach, -kUp * kHoverHeight);
   AddRing(cursor, kUp * (tiling.Extent().Size().y + 0.03F - kHoverHeight), 0.5F);
+  Object& stack = cursor.AddChild("Stack");
+  stack.Add<InSightOfTheSpot>();
   for (int level = 0; level < 3; ++level) {
     const auto height = static_cast<float>(level);
-    Object& tile = AddModel(cursor, "Stacked tile", tiling.mesh, kUp * (height * 0.14F), {0, 14 * height - 10, 0});
+    Object& tile = AddModel(stack, "Stacked tile", tiling.mesh, kUp * (height * 0.14F), {0, 14 * height - 10, 0});
     tile.SetLocalScale({0.7F, 1.5F, 0.7F});
     auto& renderer = tile.Get<MeshRenderer>();
     renderer._tint = tiling.color;

@@ -1,0 +1,82 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+#include "game/building/cursor/custom_game_cursor.h"
+#include "game/building/tiling/floor_tile.h"
+#include "game/building/tiling/tile_area.h"
+#include "playtest/bot.h"
+#include "playtest/hand.h"
+#include "support/playthrough_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+constexpr int kMostFrames = 600;
+constexpr float kOnTarget = 0.1F;  ///< World units.
+
+class TilingAsSeen : public PlaythroughFixture {
+ protected:
+  /// The sidewalk of the first house, as soon as the player can drag its stack of tiles.
+  Ref<TileArea> Sidewalk() {
+    Ref<TileArea> area;
+    const bool reached = PlayUntil([&] {
+      area = playtest::RunningPhase().As<TileArea>();
+      const auto cursor = area ? area->_cursor.As<CustomGameCursor>() : nullptr;
+      return cursor && cursor->TakesInput() && cursor->GetObject().LocalScale().x > 0.999F;
+    });
+    EXPECT_TRUE(reached);
+    return reached ? area : nullptr;
+  }
+
+  /// Where, on the tiles, the player sees the stack: the spot behind its bottom along the line of sight.
+  static Vec3 SpotSeenUnder(const Object& stack, float groundLevel) {
+    const Vec3 eye = Camera::Main()->GetObject().Position();
+    const Vec3 bottom = stack.Position();
+    return eye + (bottom - eye) * ((eye.y - groundLevel) / (eye.y - bottom.y));
+  }
+};
+
+TEST_F(TilingAsSeen, AGhostIsLaidWhenThePlayerDragsTheStackOverItAsSeen) {
+  Launch();
+  const Ref<TileArea> area = Sidewalk();
+  ASSERT_TRUE(area);
+  const auto& cursor = *area->_cursor.As<CustomGameCursor>();
+  const Ref<Object> stack = cursor.GetObject().FindChild("Stack");
+  ASSERT_TRUE(stack);
+
+  // A ghost well ahead of the stack, so that the stack comes at it from the near side and nothing under the stack
+  // but the spot that the player sees could reach it first.
+  const Vec3 ahead = Normalized(Camera::Main()->GetObject().Forward() * Vec3(1, 0, 1));
+  const float groundLevel = area->_tiles.front()->GetObject().Position().y;
+  const Vec3 start = SpotSeenUnder(*stack, groundLevel);
+  Ref<FloorTile> target;
+  float straightest = INFINITY;
+  for (const Ref<FloorTile>& tile : area->_tiles) {
+    const Vec3 way = tile->GetObject().Position() - start;
+    const float sideways = glm::length(way - ahead * glm::dot(way, ahead));
+    if (tile->Collider()->IsLive() && glm::dot(way, ahead) > 2 && sideways < straightest) {
+      target = tile;
+      straightest = sideways;
+    }
+  }
+  ASSERT_TRUE(target);
+
+  playtest::Hand& hand = _game->GetHand();
+  for (int frame = 0; frame < kMostFrames; ++frame) {
+    const Vec3 way = target->GetObject().Position() - SpotSeenUnder(*stack, groundLevel);
+    if (glm::length(way * Vec3(1, 0, 1)) < kOnTarget) break;
+    hand.Drag(playtest::AsSeen(way) / cursor.DragGain());
+    _game->Step();
+  }
+  for (int frame = 0; frame < kFramesPerSecond; ++frame) _game->Step();
+  EXPECT_FALSE(target->Collider()->IsLive());
+}
+
+}  // namespace
+}  // namespace test
