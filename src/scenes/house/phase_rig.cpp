@@ -346,7 +346,6 @@ Object& AddSteering(HouseSite& site, BuildPhaseCursor& phase, Object& parent, co
   if (steering == Steering::kWalled) {
     Object& cursor = AddWalledCursor(site, phase, parent, plan, shot);
     phase.SetTutor(hint);
-    AddIdleHint(cursor, {.gesture = Gesture::kDrag, .toward = plan.area.Center() - plan.start});
     return cursor;
   }
   if (steering == Steering::kDrag) {

@@ -182,6 +182,19 @@ void AddTiling(HouseSite& site, TileArea& area, const Tiling& tiling, Steering s
                         .course = steering == Steering::kHold ? tiling.Course(start) : std::vector<Vec3>{}};
   Object& workplace = AddWorkplace(area);
   DressCursor(AddSteering(site, area, workplace, plan, shot, steering), area, tiling);
+  // A drag that left tiles behind is taken up again from the tool towards the nearest of them. The joystick and the
+  // held tool have hints of their own that come back.
+  if (steering == Steering::kDrag || steering == Steering::kWalled) {
+    const auto ghosts = tiles.FindAllInChildren<FloorTile>(Search::kIncludeInactive);
+    AddIdleDrag(workplace, area, [ghosts, area = Ref(area)]() -> std::optional<Vec3> {
+      if (!area->_cursor) return std::nullopt;
+      std::vector<Vec3> left;
+      for (const auto& tile : ghosts) {
+        if (!tile->Complete()) left.push_back(tile->GetObject().Position());
+      }
+      return NearestSpot(left, area->_cursor->GetObject().Position());
+    });
+  }
 }
 
 void AddFinishedTiles(Object& finished, const Tiling& tiling, const std::string& saveId) {
