@@ -254,8 +254,9 @@ VirtualCamera& FrameRiding(HouseSite& site, BuildPhaseCursor& phase, const Shot&
   AnnounceTargets(curiosity);
   phase._curiosity = curiosity;
   VirtualCamera& camera = Frame(site, phase, shot);
-  // The point puts its eye where the camera stands when the phase starts; the work then rides along with it.
-  camera._framed = Bounds{shot.work.min - shot.Eye(), shot.work.max - shot.Eye()};
+  // The shot is framed once, where the camera is built; from the phase's start the point carries the camera's eye
+  // along with the tool, at the distance that framing gave it.
+  camera._framed.reset();
   return camera;
 }
 
