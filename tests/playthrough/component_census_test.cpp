@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <map>
 #include <regex>
 #include <set>
@@ -23,17 +22,6 @@ namespace test {
 namespace {
 
 using namespace engine;
-
-/// Kinds that other work in progress puts into the game. Empty this once it has landed: the test then holds every kind
-/// to the same rule.
-const std::set<std::string> kPlacedElsewherePending = {
-    // Hints.
-    "TutorInputWait",
-    "TutorUITrigger",
-    "TutorMulty",
-    "LookAtCameraReverce",
-    "BaseTutor",
-};
 
 struct ClassInfo {
   std::filesystem::path header;
@@ -165,11 +153,7 @@ TEST_F(ComponentCensusOfTheGame, MakesEveryKindOfComponentThatTheGameDefines) {
   }
   Count();
 
-  std::set<std::string> unmade = UnmadeGameComponents(_made);
-  for (const std::string& pending : kPlacedElsewherePending) {
-    if (!unmade.erase(pending)) std::cout << pending << " is made now: take it off the pending list.\n";
-  }
-  for (const std::string& kind : unmade) ADD_FAILURE() << "No scene, house, panel or tool of the game makes " << kind;
+  for (const std::string& kind : UnmadeGameComponents(_made)) ADD_FAILURE() << "No scene, house, panel or tool of the game makes " << kind;
 }
 
 }  // namespace
