@@ -12,6 +12,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
 # With clang, the std::stable_sort of libstdc++ 12 warns about its own insides.
 add_compile_options(-Wno-deprecated-declarations)
+# A seed is one game on every CPU: no fused multiply-add where the source has none (64-bit ARM would fuse a*b+c), and a
+# plain char that is signed everywhere, as on x86-64.
+add_compile_options(-ffp-contract=off -fsigned-char)
 
 if(QUIETCRAFT_PRECOMPILE)
   # Lets ccache reuse a precompiled header and what was built with it.

@@ -21,8 +21,8 @@ class Program {
  public:
   Program(const test::TempDir& home, const std::string& arguments, const std::string& videoDriver = "offscreen")
       : _pipe(popen(("echo $$; unset DISPLAY XDG_DATA_HOME XDG_CONFIG_HOME; export HOME='" + home.Path() +
-                     "' ALSOFT_DRIVERS=null SDL_VIDEODRIVER=" + videoDriver + "; exec '" QUIETCRAFT_PROGRAM "' " +
-                     arguments + " 2>&1")
+                     "' ALSOFT_DRIVERS=null SDL_VIDEODRIVER=" + videoDriver +
+                     "; exec " QUIETCRAFT_PROGRAM_LAUNCHER " '" QUIETCRAFT_PROGRAM "' " + arguments + " 2>&1")
                         .c_str(),
                     "r")) {
     ReadUntil("\n");
