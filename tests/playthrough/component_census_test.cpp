@@ -153,7 +153,8 @@ TEST_F(ComponentCensusOfTheGame, MakesEveryKindOfComponentThatTheGameDefines) {
   }
   Count();
 
-  for (const std::string& kind : UnmadeGameComponents(_made)) ADD_FAILURE() << "No scene, house, panel or tool of the game makes " << kind;
+  for (const std::string& kind : UnmadeGameComponents(_made))
+    ADD_FAILURE() << "No scene, house, panel or tool of the game makes " << kind;
 }
 
 }  // namespace
