@@ -181,6 +181,15 @@ Hint& AddHint(Object& parent, Vec3 at = kZero) {
   return hint;
 }
 
+/// A hint whose finger points at its own object.
+template <class Hint>
+Hint& AddPointedHint(Object& parent, Vec3 at, TutorData::TypeAnimation motion) {
+  auto& hint = AddHint<Hint>(parent, at);
+  hint._pointTutor = hint.GetObject();
+  hint._typeFingerAnimation = motion;
+  return hint;
+}
+
 }  // namespace
 
 Quat Shot::Rotation() const {
@@ -383,10 +392,7 @@ Tutor& AddPanelHint(Object& parent, TutorData::TypeTutorMenu menu) {
 }
 
 TutorPointConrolled& AddFingerHint(Object& parent, Vec3 at, TutorData::TypeAnimation motion) {
-  auto& hint = AddHint<TutorPointConrolled>(parent, at);
-  hint._pointTutor = hint.GetObject();
-  hint._typeFingerAnimation = motion;
-  return hint;
+  return AddPointedHint<TutorPointConrolled>(parent, at, motion);
 }
 
 TutorUITrigger& AddReturningCaption(BuildPhase& phase, Object& parent) {
@@ -399,10 +405,7 @@ TutorUITrigger& AddReturningCaption(BuildPhase& phase, Object& parent) {
 }
 
 TutorMulty& AddCaptionedFingerHint(Object& parent, Vec3 at, TutorData::TypeAnimation motion) {
-  auto& hint = AddHint<TutorMulty>(parent, at);
-  hint._pointTutor = hint.GetObject();
-  hint._typeFingerAnimation = motion;
-  return hint;
+  return AddPointedHint<TutorMulty>(parent, at, motion);
 }
 
 TutorInputWait& AddIdleHint(Object& parent, IdleHint hint) {
