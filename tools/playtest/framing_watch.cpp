@@ -15,6 +15,7 @@
 #include "engine/ui/entrance.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widget.h"
+#include "scenes/ui/tutor_overlay.h"
 #include "scenes/ui/widgets.h"
 #include "playtest/report.h"
 
@@ -54,12 +55,20 @@ std::string NameOf(const Object& object, const Object& root) {
   return name;
 }
 
+/// Whether `object` belongs to a gesture that is acted out over the work, which it is meant to overlap.
+bool IsOverTheWork(const Object& object) {
+  for (Ref<Object> above = object.Parent(); above; above = above->Parent()) {
+    if (above->Name() == scenes::kGestureOverTheWork) return true;
+  }
+  return false;
+}
+
 /// What is drawn and shown under `root`.
 void AddShown(const Object& root, std::vector<Border>& borders) {
   if (!root.IsActive()) return;
   for (const Ref<Graphic>& graphic : root.FindAllInChildren<Graphic>()) {
     const Ref<Widget> widget = graphic->GetObject().Find<Widget>();
-    if (!widget || !graphic->IsEnabled()) continue;
+    if (!widget || !graphic->IsEnabled() || IsOverTheWork(graphic->GetObject())) continue;
     const Rect rect = widget->ScreenRect();
     if (rect.Size().x > 1 && rect.Size().y > 1) borders.push_back({NameOf(graphic->GetObject(), root), rect});
   }

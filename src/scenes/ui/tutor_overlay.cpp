@@ -43,7 +43,7 @@ Object& DressAsGesture(Object& panel, std::string caption) {
 /// The same, with the gesture acted out over the work, across which the tool is dragged.
 Object& DressAsGestureOverTheWork(Object& panel, std::string caption) {
   DressAsGesture(panel, std::move(caption));
-  return Pin(AddWidget(panel, "Stage"), anchor::kCenter, kMiddleOfTheWork);
+  return Pin(AddWidget(panel, std::string(kGestureOverTheWork)), anchor::kCenter, kMiddleOfTheWork);
 }
 
 void ActOut(Object& stage, Vec2 sweep, float pressDepth) {
