@@ -122,7 +122,8 @@ void LawnPiece::Build(HouseSite& site) const {
   const auto uncut = [grass = Ref(grass)] {
     std::vector<Vec3> standing;
     for (const GrassMarker& marker : grass->StandingMarkers()) standing.push_back(grass->WorldPosition(marker));
-    return NearestSpot(standing, grass->_cutter->Position());
+    // What stands nearest ahead of the mower, so that the marker leads on in long strokes.
+    return NearestSpot(standing, grass->_cutter->Position() + grass->_cutter->Forward() * grass->_cutRadius);
   };
   AddMarkerOver(workplace, uncut);
   AddIdleDrag(workplace, phase, uncut);
