@@ -46,6 +46,14 @@ class Cursors : public HouseFixture {
     _tool->SetActive(true);
     return converter;
   }
+  /// Walls around a box 2 units wide at the origin.
+  void AddInvisibleWalls() {
+    Object& bounds = Object::Create("Bounds");
+    Object& area = bounds.AddChild("Area");
+    area.SetLocalScale({2, 2, 2});
+    area.Add<BoxCollider>();
+    bounds.Add<CreatorColliderBounds>().Create();
+  }
   void Drag(Vec2 by, int frames = 10) {
     Press({500, 500});
     MoveTo(Vec2(500, 500) + by, frames);
@@ -113,11 +121,7 @@ TEST_F(Cursors, HoldingRunsToAndFroAtTheRemoteSpeed) {
 }
 
 TEST_F(Cursors, InvisibleWallsKeepACursorInside) {
-  Object& bounds = Object::Create("Bounds");
-  Object& area = bounds.AddChild("Area");
-  area.SetLocalScale({2, 2, 2});
-  area.Add<BoxCollider>();
-  bounds.Add<CreatorColliderBounds>().Create();
+  AddInvisibleWalls();
   _tool->Add<SphereCollider>();
   _tool->Add<ConverterCursorComplexPosition>();
   StartDragCursor<GameCursorConfigAxeBazis>();
@@ -126,11 +130,7 @@ TEST_F(Cursors, InvisibleWallsKeepACursorInside) {
 }
 
 TEST_F(Cursors, ACursorWithoutItsSphereStillFollowsTheDragButNoWallHoldsIt) {
-  Object& bounds = Object::Create("Bounds");
-  Object& area = bounds.AddChild("Area");
-  area.SetLocalScale({2, 2, 2});
-  area.Add<BoxCollider>();
-  bounds.Add<CreatorColliderBounds>().Create();
+  AddInvisibleWalls();
   _tool->Add<ConverterCursorComplexPosition>();
   StartDragCursor<GameCursorConfigAxeBazis>();
   Drag({550, 0}, 50);
