@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/framing.h"
+#include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -61,16 +64,32 @@ class Mallet : public Component {
   }
 };
 
-/// Where a marker shows the way to the nearest piece still to build: over it, or toward it when it is farther.
+/// Where a marker over `spot` is seen: over it while the camera shows it, else on the ground at the edge of the view
+/// nearest to it, which is the way there.
+Vec3 InView(Vec3 spot) {
+  // Of the screen's height, for the whole marker to stand clear of the interface.
+  constexpr float kMargin = 0.07F;
+  const auto camera = Camera::Main();
+  if (!camera) return spot;
+  const Vec3 seen = camera->WorldToScreenPoint(spot);
+  if (seen.z <= 0) return spot;
+  const Rect view = Slot<FreeScreen>().Area().Grown(-kMargin * ScreenSize().y);
+  const Vec2 edge = glm::clamp(Vec2(seen), view.min, view.max);
+  if (edge == Vec2(seen)) return spot;
+  const Ray ray = camera->ScreenPointToRay(edge);
+  if (ray.direction.y > -1e-3F) return spot;
+  return ray.origin + ray.direction * ((spot.y - ray.origin.y) / ray.direction.y);
+}
+
+/// Where a marker shows the nearest piece still to build, which is where the player goes next.
 std::optional<Vec3> WayToNextPiece(const FenceManager& fence, const Object& cursor) {
-  constexpr float kLead = 2.5F;
   std::vector<Vec3> ghosts;
   for (const auto& piece : fence.GetObject().FindAllInChildren<Fence>()) {
     if (!piece->_render->IsActive()) ghosts.push_back(piece->GetObject().Position());
   }
   const auto nearest = NearestSpot(ghosts, cursor.Position());
   if (!nearest) return std::nullopt;
-  return cursor.Position() + ClampLength((*nearest - cursor.Position()) * Vec3(1, 0, 1), kLead);
+  return InView(*nearest);
 }
 
 void DressCursor(Object& cursor, const FenceManager& fence) {

@@ -1,0 +1,92 @@
+#include <algorithm>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/input.h"
+#include "engine/scene/object.h"
+#include "game/building/cursor/custom_game_cursor.h"
+#include "game/building/yard/fence.h"
+#include "game/building/yard/fence_manager.h"
+#include "playtest/bot.h"
+#include "playtest/cues.h"
+#include "playtest/hand.h"
+#include "support/playthrough_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+/// The fence of the fourth house on a 3:4 screen, which is too narrow to show the whole yard.
+class TheFenceMarker : public PlaythroughFixture {
+ protected:
+  void SetUp() override {
+    SkipTo("LAND_4");
+    _options.size = {720, 960};
+    Launch();
+    ASSERT_TRUE(PlayUntil([this] {
+      _fence = playtest::RunningPhase().As<FenceManager>();
+      const auto cursor = _fence ? _fence->_cursor.As<CustomGameCursor>() : nullptr;
+      return cursor && cursor->TakesInput();
+    }));
+    // For the camera to come to the yard.
+    for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) _game->Step();
+  }
+
+  /// Builds every piece but `left`, and leaves the screen alone for a moment.
+  void BuildAllBut(const Fence& left) {
+    for (const auto& piece : _fence->GetObject().FindAllInChildren<Fence>()) {
+      if (piece.Get() != &left) piece->RunCompleteAnimation();
+    }
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) _game->Step();
+  }
+
+  /// The pieces still to build, from the one nearest the tool.
+  std::vector<Ref<Fence>> PiecesByDistance() const {
+    std::vector<Ref<Fence>> pieces = _fence->GetObject().FindAllInChildren<Fence>();
+    const Vec3 tool = _fence->_cursor->GetObject().Position();
+    std::ranges::sort(pieces, {}, [tool](const Ref<Fence>& piece) {
+      return glm::length((piece->GetObject().Position() - tool) * Vec3(1, 0, 1));
+    });
+    return pieces;
+  }
+
+  static bool InView(Vec3 point) { return Rect{{0, 0}, ScreenSize()}.Contains(playtest::OnScreen(point)); }
+
+  /// The markers that a newcomer sees pointing at a piece, or at the way to it from the edge of the screen.
+  bool MarkerShows(const Fence& piece) const {
+    std::vector<playtest::Cue> markers = playtest::VisibleCues(*_fence->GetObject().Parent());
+    std::erase_if(markers, [](const playtest::Cue& cue) { return cue.kind != "marker"; });
+    return playtest::CueFor(markers, playtest::OnScreen(piece.GetObject().Position())) != nullptr;
+  }
+
+  Ref<FenceManager> _fence;
+};
+
+TEST_F(TheFenceMarker, StandsOverTheLastPieceWhileItIsInView) {
+  const auto pieces = PiecesByDistance();
+  ASSERT_TRUE(InView(pieces.front()->GetObject().Position()));
+  BuildAllBut(*pieces.front());
+  const Ref<Object> marker = _fence->_cursor->GetObject().Parent()->FindChild("Marker");
+  ASSERT_TRUE(marker && marker->IsActive());
+  const Vec3 over = (marker->Position() - pieces.front()->GetObject().Position()) * Vec3(1, 0, 1);
+  EXPECT_LT(glm::length(over), 0.01F);
+  EXPECT_TRUE(MarkerShows(*pieces.front()));
+}
+
+// It once led a fixed way ahead of the tool, which left it in the middle of the lawn, nowhere near the edge behind
+// which the piece stood.
+TEST_F(TheFenceMarker, ShowsTheWayToTheLastPieceFromTheEdgeOfTheViewWhileItIsOutOfView) {
+  const auto pieces = PiecesByDistance();
+  ASSERT_FALSE(InView(pieces.back()->GetObject().Position())) << "The view shows the whole fence.";
+  BuildAllBut(*pieces.back());
+  const Ref<Object> marker = _fence->_cursor->GetObject().Parent()->FindChild("Marker");
+  ASSERT_TRUE(marker && marker->IsActive());
+  EXPECT_TRUE(InView(marker->Position()));
+  EXPECT_TRUE(MarkerShows(*pieces.back()));
+}
+
+}  // namespace
+}  // namespace test
