@@ -9,6 +9,8 @@
 #include "game/building/framework/build_phase.h"
 #include "game/building/house/house.h"
 #include "game/building/utilities/timer_building.h"
+#include "game/building/walls/brick.h"
+#include "game/building/walls/wall_stage.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/flow/game_config.h"
 #include "game/core/looks/land.h"
@@ -21,6 +23,7 @@
 namespace test {
 namespace {
 
+using namespace engine;
 using namespace game;
 
 class Bricklaying : public PlaythroughFixture {
@@ -49,6 +52,26 @@ TEST_F(Bricklaying, AWallShortOfBricksWaitsForThemAndIsChargedOnceThoughItsDropI
   ASSERT_TRUE(PlayUntilChore("LAND_1-WALL_1"));
   ASSERT_TRUE(PlayUntilChore("LAND_1-WALL_2"));
   EXPECT_EQ(BricksHeld(), 7);
+}
+
+// The outlines once went as the bricks took off and came back only once all had landed, so a player who paused then
+// saw nothing on the screen to show the tap that comes next.
+TEST_F(Bricklaying, OutlinesWhereEachBrickOfTheLineLandsWhileItsBricksFlyIn) {
+  Launch();
+  Ref<WallStage> wall;
+  ASSERT_TRUE(PlayUntil([&] {
+    const auto walls = WorldRoot().FindAllInChildren<WallStage>();
+    const auto flying = std::ranges::find(walls, TypeStateBrick::BRICK_FLY, &WallStage::CurrentState);
+    wall = flying == walls.end() ? nullptr : *flying;
+    return wall != nullptr;
+  }));
+  _game->Step();
+  ASSERT_EQ(wall->CurrentState(), TypeStateBrick::BRICK_FLY);
+  for (const auto& brick : wall->CurrentLine()) {
+    const Ref<engine::Object> outline = brick->GetObject().FindChild("Outline");
+    ASSERT_TRUE(outline);
+    EXPECT_TRUE(outline->IsActive()) << "A brick in the state " << static_cast<int>(brick->CurrentState());
+  }
 }
 
 TEST_F(Bricklaying, LaterWallsTakeTheFirstWallsLookWithoutAskingEvenAfterARelaunch) {

@@ -134,9 +134,12 @@ void OutlineWhenDue(Brick& brick) {
   ShowWhile(outline, [brick = Ref(brick), wall = Ref<WallStage>()]() mutable {
     using enum TypeStateBrick;
     const TypeStateBrick step = brick->CurrentState();
-    if (step != SOLUTION && step != SMEAR && step != BRICK_PUTT) return false;
+    if (step != SOLUTION && step != SMEAR && step != BRICK_FLY && step != BRICK_PUTT) return false;
     if (!wall) wall = brick->GetObject().FindInParents<WallStage>();
-    return wall && wall->CurrentState() == step;
+    if (!wall) return false;
+    // While the line's bricks fly in, each is outlined where it lands, for the tap that follows.
+    if (wall->CurrentState() == BRICK_FLY) return step == BRICK_FLY || step == BRICK_PUTT;
+    return wall->CurrentState() == step;
   });
 }
 
