@@ -6,11 +6,13 @@
 
 #include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
+#include "game/building/framework/build_phase.h"
 #include "game/core/camera/camera_adaptive_fov.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/flow/land_shadow.h"
 #include "game/core/flow/level.h"
 #include "game/core/looks/land.h"
+#include "scenes/house/house_shape.h"
 #include "playtest/framing_watch.h"
 #include "support/playthrough_fixture.h"
 
@@ -45,6 +47,55 @@ std::string PathOf(const Object& object, const Object& house) {
   return path;
 }
 
+/// Shows `shot` as the camera service does once it has settled.
+void Show(VirtualCamera& shot) {
+  shot._lens.fieldOfView = game::CameraAdaptiveFOV::FOV();
+  shot.Snap();
+  const Viewpoint view = shot.View();
+  Camera& eye = *Camera::Main();
+  eye.GetObject().SetPose(view.position, view.rotation);
+  eye._lens = view.lens;
+}
+
+/// What is wrong with the view of `shot`, framed as it is, for showing `seen` (in the same space as its work).
+std::optional<std::string> FaultShowing(VirtualCamera& shot, const Bounds& seen) {
+  Show(shot);
+  const std::optional<Bounds> work = shot._framed;
+  shot._framed = seen;
+  std::optional<std::string> fault = playtest::FramingFault(shot);
+  shot._framed = work;
+  return fault;
+}
+
+/// The hole of an opening and the frame around it, in the house's space.
+Bounds Hole(const scenes::HouseShape& shape, const scenes::Opening& opening) {
+  const scenes::WallFrame wall = shape.Wall(opening.side);
+  const Vec3 left = wall.At(static_cast<float>(opening.cell), static_cast<float>(opening.course));
+  const Vec3 right =
+      wall.At(static_cast<float>(opening.cell + opening.cells), static_cast<float>(opening.course + opening.courses));
+  const Vec3 thickness = glm::abs(wall.Outward()) * (scenes::kCell / 2);
+  return Bounds{left, left}.Including(right).Including(left - thickness).Including(right + thickness);
+}
+
+/// What a phase's view must show whole besides the work that it is framed on: what that work belongs to, which a
+/// newcomer needs to see to know what they are building.
+struct Surroundings {
+  game::TypePhaseKey phase;
+  const char* what;
+  std::function<std::vector<Bounds>(const scenes::HouseShape&)> seen;
+};
+
+const Surroundings kSurroundings[] = {
+    {game::TypePhaseKey::BALCONY, "the door that the balcony serves",
+     [](const scenes::HouseShape& shape) {
+       std::vector<Bounds> doors;
+       for (const scenes::Opening& opening : shape.openings) {
+         if (opening.kind == scenes::OpeningKind::kDoor && opening.storey > 0) doors.push_back(Hole(shape, opening));
+       }
+       return doors;
+     }},
+};
+
 class EveryShot : public PlaythroughFixture, public testing::WithParamInterface<platform::WindowSize> {};
 
 TEST_P(EveryShot, ShowsItsWorkWholeAndClearOfTheInterfaceInEveryHouse) {
@@ -61,17 +112,35 @@ TEST_P(EveryShot, ShowsItsWorkWholeAndClearOfTheInterfaceInEveryHouse) {
     for (const Ref<VirtualCamera>& shot : house->FindAllInChildren<VirtualCamera>(Search::kIncludeInactive)) {
       if (!shot->_framed) continue;
       ++framed;
-      // As the camera service shows it.
-      shot->_lens.fieldOfView = game::CameraAdaptiveFOV::FOV();
-      shot->Snap();
-      const Viewpoint view = shot->View();
-      Camera& eye = *Camera::Main();
-      eye.GetObject().SetPose(view.position, view.rotation);
-      eye._lens = view.lens;
+      Show(*shot);
       EXPECT_EQ(playtest::FramingFault(*shot), std::nullopt) << PathOf(shot->GetObject(), *house);
     }
     // Each of the first phases has a shot of its own.
     EXPECT_GE(framed, 5);
+  }
+}
+
+TEST_P(EveryShot, ShowsWholeWhatItsWorkBelongsTo) {
+  _options.size = GetParam();
+  for (const platform::ContentNode& file : AllHouseFiles()) {
+    const std::string plot = file["id"].Text();
+    SCOPED_TRACE(plot);
+    const scenes::HouseShape shape = scenes::ReadHouseShape(file);
+    Reinstall();
+    SkipTo(plot);
+    Launch();
+    ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(LoadedHouse()); }));
+    const Ref<Object> house = LoadedHouse();
+
+    for (const Ref<game::BuildPhase>& phase : house->FindAllInChildren<game::BuildPhase>(Search::kIncludeInactive)) {
+      for (const Surroundings& surroundings : kSurroundings) {
+        if (phase->KeyPhase() != surroundings.phase || !phase->_camera || !phase->_camera->_framed) continue;
+        for (const Bounds& seen : surroundings.seen(shape)) {
+          EXPECT_EQ(FaultShowing(*phase->_camera, seen), std::nullopt)
+              << PathOf(phase->GetObject(), *house) << " and " << surroundings.what;
+        }
+      }
+    }
   }
 }
 
