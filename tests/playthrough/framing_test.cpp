@@ -5,7 +5,10 @@
 #include <fmt/format.h>
 
 #include "engine/camera/camera.h"
+#include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/runtime.h"
+#include "game/building/final/final_view.h"
 #include "game/building/framework/build_phase.h"
 #include "game/core/camera/camera_adaptive_fov.h"
 #include "game/core/flow/game_manager.h"
@@ -67,6 +70,15 @@ std::optional<std::string> FaultShowing(VirtualCamera& shot, const Bounds& seen)
   return fault;
 }
 
+/// What is wrong with the view that the main camera shows now for showing `seen` (in the space of the shot's work).
+std::optional<std::string> FaultSeeing(VirtualCamera& shot, const Bounds& seen) {
+  const std::optional<Bounds> work = shot._framed;
+  shot._framed = seen;
+  std::optional<std::string> fault = playtest::FramingFault(shot);
+  shot._framed = work;
+  return fault;
+}
+
 /// The hole of an opening and the frame around it, in the house's space.
 Bounds Hole(const scenes::HouseShape& shape, const scenes::Opening& opening) {
   const scenes::WallFrame wall = shape.Wall(opening.side);
@@ -86,11 +98,15 @@ struct Surroundings {
 };
 
 const Surroundings kSurroundings[] = {
-    {game::TypePhaseKey::BALCONY, "the door that the balcony serves",
+    {game::TypePhaseKey::BALCONY, "the door that the balcony serves, up to the top of its storey",
      [](const scenes::HouseShape& shape) {
        std::vector<Bounds> doors;
        for (const scenes::Opening& opening : shape.openings) {
-         if (opening.kind == scenes::OpeningKind::kDoor && opening.storey > 0) doors.push_back(Hole(shape, opening));
+         if (opening.kind != scenes::OpeningKind::kDoor || opening.storey == 0) continue;
+         const Bounds hole = Hole(shape, opening);
+         const float top =
+             shape.Wall(opening.side).At(0, static_cast<float>((opening.storey + 1) * scenes::kCoursesPerStorey)).y;
+         doors.push_back(hole.Including({hole.max.x, top, hole.max.z}));
        }
        return doors;
      }},
@@ -141,6 +157,40 @@ TEST_P(EveryShot, ShowsWholeWhatItsWorkBelongsTo) {
         }
       }
     }
+  }
+}
+
+TEST_P(EveryShot, ClosingViewShowsTheHouseWholeAllTheWayRoundOnAScreenTurnedSinceTheHouseLoaded) {
+  _options.size = {GetParam().height, GetParam().width};
+  // A house of one storey and one of two, with a tall roof.
+  for (const std::string plot : {"LAND_1", "LAND_12"}) {
+    SCOPED_TRACE(plot);
+    Reinstall();
+    SkipTo(plot);
+    Launch(fmt::format(R"({{"levels_structure": [{{"levelID": "{}", "level_structure": ["final_view"]}}]}})", plot));
+    Ref<game::FinalView> view;
+    ASSERT_TRUE(PlayUntil([&] {
+      const Ref<Object> house = LoadedHouse();
+      view = house ? house->FindInChildren<game::FinalView>() : nullptr;
+      return view && view->_camera;
+    }));
+    Runtime::Current().SetScreenPixels(GetParam().width, GetParam().height);
+    const Ref<VirtualCamera> shot = view->_camera;
+    scenes::HouseShape shape;
+    for (const platform::ContentNode& file : AllHouseFiles()) {
+      if (file["id"].Text() == plot) shape = scenes::ReadHouseShape(file);
+    }
+
+    const CameraBrain& brain = *Camera::Main()->GetObject().Find<CameraBrain>();
+    int seenFrames = 0;
+    // Until the glide ends, or the house makes way for the next one.
+    for (const double end = GameTime() + view->_camAnimation->_timeMove; GameTime() < end && shot; _game->Step()) {
+      if (brain.ActiveVirtualCamera() != shot || brain.IsBlending()) continue;
+      ++seenFrames;
+      const std::optional<std::string> fault = FaultSeeing(*shot, shape.Outline());
+      ASSERT_EQ(fault, std::nullopt) << "at " << end - GameTime() << " s before the glide's end";
+    }
+    EXPECT_GT(seenFrames, 30);
   }
 }
 
