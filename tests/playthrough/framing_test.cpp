@@ -8,6 +8,9 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/runtime.h"
+#include "engine/destruction/destructible.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/building/demolition/destroy_house_phase.h"
 #include "game/building/final/final_view.h"
 #include "game/building/framework/build_phase.h"
 #include "game/core/camera/camera_adaptive_fov.h"
@@ -15,6 +18,7 @@
 #include "game/core/flow/land_shadow.h"
 #include "game/core/flow/level.h"
 #include "game/core/looks/land.h"
+#include "game/ui/panels/ui.h"
 #include "scenes/house/house_shape.h"
 #include "playtest/framing_watch.h"
 #include "support/playthrough_fixture.h"
@@ -192,6 +196,49 @@ TEST_P(EveryShot, ClosingViewShowsTheHouseWholeAllTheWayRoundOnAScreenTurnedSinc
     }
     EXPECT_GT(seenFrames, 30);
   }
+}
+
+TEST_P(EveryShot, DemolitionShowsWhatIsToBeKnockedDownOnAScreenTurnedSinceTheHouseLoaded) {
+  _options.size = {GetParam().height, GetParam().width};
+  SkipTo("LAND_3");
+  Launch();
+  ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(LoadedHouse()); }));
+  Runtime::Current().SetScreenPixels(GetParam().width, GetParam().height);
+
+  // Stands for the work that a view shows, in the world.
+  Object& probe = Object::Create("Probe");
+  probe.SetActive(false);
+  VirtualCamera& seen = probe.Add<VirtualCamera>();
+  const CameraBrain& brain = *Camera::Main()->GetObject().Find<CameraBrain>();
+  int checked = 0;
+  int windows = 0;
+  bool knockedDown = false;
+  ASSERT_TRUE(PlayUntil([&] {
+    Ref<game::DemolitionPhase> phase;
+    for (const Ref<game::DemolitionPhase>& running : WorldRoot().FindAllInChildren<game::DemolitionPhase>()) {
+      if (running->AwaitsTap()) phase = running;
+    }
+    // Until the house has come down and its popup opened.
+    if (!phase || brain.IsBlending()) return knockedDown && game::UI::IsPopupOpen();
+    knockedDown = knockedDown || static_cast<bool>(phase.As<game::DestroyHousePhase>());
+    windows += phase.As<game::DestroyHousePhase>() ? 0 : 1;
+    std::optional<Bounds> work;
+    for (const Ref<Destructible>& target : phase->Targets()) {
+      if (!target) continue;
+      for (const Ref<MeshRenderer>& piece : target->GetObject().FindAllInChildren<MeshRenderer>()) {
+        const Bounds bounds = piece->WorldBounds();
+        work = work ? work->Including(bounds.min).Including(bounds.max) : bounds;
+      }
+    }
+    if (!work) return false;
+    ++checked;
+    seen._framed = work;
+    const std::optional<std::string> fault = playtest::FramingFault(seen);
+    EXPECT_EQ(fault, std::nullopt) << PathOf(phase->GetObject(), *LoadedHouse());
+    return fault.has_value();
+  }));
+  EXPECT_GT(checked, 10);
+  EXPECT_GT(windows, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryShot, testing::ValuesIn(kShapes),
