@@ -114,6 +114,11 @@ const Surroundings kSurroundings[] = {
        }
        return doors;
      }},
+    {game::TypePhaseKey::HOUSE_EXTERIOR_DOOR, "the roof over the front door, up to its top",
+     [](const scenes::HouseShape& shape) {
+       const Bounds door = Hole(shape, shape.FrontDoor());
+       return std::vector{door.Including({door.max.x, shape.Outline().max.y, door.min.z})};
+     }},
 };
 
 class EveryShot : public PlaythroughFixture, public testing::WithParamInterface<platform::WindowSize> {};
