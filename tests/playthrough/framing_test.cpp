@@ -7,6 +7,7 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/destruction/destructible.h"
 #include "engine/render/mesh_renderer.h"
@@ -14,11 +15,13 @@
 #include "game/building/final/final_view.h"
 #include "game/building/framework/build_phase.h"
 #include "game/core/camera/camera_adaptive_fov.h"
+#include "game/core/camera/camera_general_view_drag.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/flow/land_shadow.h"
 #include "game/core/flow/level.h"
 #include "game/core/looks/land.h"
 #include "game/ui/panels/ui.h"
+#include "scenes/city/scenery.h"
 #include "scenes/house/house_shape.h"
 #include "playtest/framing_watch.h"
 #include "support/playthrough_fixture.h"
@@ -244,6 +247,32 @@ TEST_P(EveryShot, DemolitionShowsWhatIsToBeKnockedDownOnAScreenTurnedSinceTheHou
   }));
   EXPECT_GT(checked, 10);
   EXPECT_GT(windows, 0);
+}
+
+TEST_P(EveryShot, MapShowsThePlotToBuildLargeEnoughToSeeItsHouse) {
+  _options.size = GetParam();
+  Launch();
+  ASSERT_TRUE(PlayUntil([&] {
+    const Ref<game::CameraGeneralViewDrag> map = WorldRoot().FindInChildren<game::CameraGeneralViewDrag>();
+    const Ref<Camera> eye = Camera::Main();
+    const Ref<CameraBrain> brain = eye ? eye->GetObject().Find<CameraBrain>() : nullptr;
+    return map && brain && brain->ActiveVirtualCamera() == map->Camera() && !brain->IsBlending();
+  }));
+  // The next plot to build.
+  Ref<game::LandShadow> plot;
+  for (const Ref<game::LandShadow>& shadow : WorldRoot().FindAllInChildren<game::LandShadow>()) {
+    if (shadow->CurrentState() == game::LandShadow::TypeState::GREEN) plot = shadow;
+  }
+  ASSERT_TRUE(plot);
+  const Vec3 middle = plot->GetObject().Position();
+  const float left = Camera::Main()->WorldToScreenPoint(middle - kRight * (scenes::kPlotWidth / 2)).x;
+  const float right = Camera::Main()->WorldToScreenPoint(middle + kRight * (scenes::kPlotWidth / 2)).x;
+  const Vec2 screen = ScreenSize();
+  // On a screen held upright, where the width is what there is little of.
+  if (screen.x < screen.y) EXPECT_GT(right - left, 0.3F * screen.x);
+  // And still whole.
+  EXPECT_GT(left, 0);
+  EXPECT_LT(right, screen.x);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryShot, testing::ValuesIn(kShapes),
