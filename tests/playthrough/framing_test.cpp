@@ -5,12 +5,24 @@
 #include <fmt/format.h>
 
 #include "engine/camera/camera.h"
+#include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/input.h"
+#include "engine/core/runtime.h"
+#include "engine/destruction/destructible.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/building/demolition/destroy_house_phase.h"
+#include "game/building/final/final_view.h"
+#include "game/building/framework/build_phase.h"
 #include "game/core/camera/camera_adaptive_fov.h"
+#include "game/core/camera/camera_general_view_drag.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/flow/land_shadow.h"
 #include "game/core/flow/level.h"
 #include "game/core/looks/land.h"
+#include "game/ui/panels/ui.h"
+#include "scenes/city/scenery.h"
+#include "scenes/house/house_shape.h"
 #include "playtest/framing_watch.h"
 #include "support/playthrough_fixture.h"
 
@@ -45,6 +57,73 @@ std::string PathOf(const Object& object, const Object& house) {
   return path;
 }
 
+/// Shows `shot` as the camera service does once it has settled.
+void Show(VirtualCamera& shot) {
+  shot._lens.fieldOfView = game::CameraAdaptiveFOV::FOV();
+  shot.Snap();
+  const Viewpoint view = shot.View();
+  Camera& eye = *Camera::Main();
+  eye.GetObject().SetPose(view.position, view.rotation);
+  eye._lens = view.lens;
+}
+
+/// What is wrong with the view of `shot`, framed as it is, for showing `seen` (in the same space as its work).
+std::optional<std::string> FaultShowing(VirtualCamera& shot, const Bounds& seen) {
+  Show(shot);
+  const std::optional<Bounds> work = shot._framed;
+  shot._framed = seen;
+  std::optional<std::string> fault = playtest::FramingFault(shot);
+  shot._framed = work;
+  return fault;
+}
+
+/// What is wrong with the view that the main camera shows now for showing `seen` (in the space of the shot's work).
+std::optional<std::string> FaultSeeing(VirtualCamera& shot, const Bounds& seen) {
+  const std::optional<Bounds> work = shot._framed;
+  shot._framed = seen;
+  std::optional<std::string> fault = playtest::FramingFault(shot);
+  shot._framed = work;
+  return fault;
+}
+
+/// The hole of an opening and the frame around it, in the house's space.
+Bounds Hole(const scenes::HouseShape& shape, const scenes::Opening& opening) {
+  const scenes::WallFrame wall = shape.Wall(opening.side);
+  const Vec3 left = wall.At(static_cast<float>(opening.cell), static_cast<float>(opening.course));
+  const Vec3 right =
+      wall.At(static_cast<float>(opening.cell + opening.cells), static_cast<float>(opening.course + opening.courses));
+  const Vec3 thickness = glm::abs(wall.Outward()) * (scenes::kCell / 2);
+  return Bounds{left, left}.Including(right).Including(left - thickness).Including(right + thickness);
+}
+
+/// What a phase's view must show whole besides the work that it is framed on: what that work belongs to, which a
+/// newcomer needs to see to know what they are building.
+struct Surroundings {
+  game::TypePhaseKey phase;
+  const char* what;
+  std::function<std::vector<Bounds>(const scenes::HouseShape&)> seen;
+};
+
+const Surroundings kSurroundings[] = {
+    {game::TypePhaseKey::BALCONY, "the door that the balcony serves, up to the top of its storey",
+     [](const scenes::HouseShape& shape) {
+       std::vector<Bounds> doors;
+       for (const scenes::Opening& opening : shape.openings) {
+         if (opening.kind != scenes::OpeningKind::kDoor || opening.storey == 0) continue;
+         const Bounds hole = Hole(shape, opening);
+         const float top =
+             shape.Wall(opening.side).At(0, static_cast<float>((opening.storey + 1) * scenes::kCoursesPerStorey)).y;
+         doors.push_back(hole.Including({hole.max.x, top, hole.max.z}));
+       }
+       return doors;
+     }},
+    {game::TypePhaseKey::HOUSE_EXTERIOR_DOOR, "the roof over the front door, up to its top",
+     [](const scenes::HouseShape& shape) {
+       const Bounds door = Hole(shape, shape.FrontDoor());
+       return std::vector{door.Including({door.max.x, shape.Outline().max.y, door.min.z})};
+     }},
+};
+
 class EveryShot : public PlaythroughFixture, public testing::WithParamInterface<platform::WindowSize> {};
 
 TEST_P(EveryShot, ShowsItsWorkWholeAndClearOfTheInterfaceInEveryHouse) {
@@ -61,18 +140,139 @@ TEST_P(EveryShot, ShowsItsWorkWholeAndClearOfTheInterfaceInEveryHouse) {
     for (const Ref<VirtualCamera>& shot : house->FindAllInChildren<VirtualCamera>(Search::kIncludeInactive)) {
       if (!shot->_framed) continue;
       ++framed;
-      // As the camera service shows it.
-      shot->_lens.fieldOfView = game::CameraAdaptiveFOV::FOV();
-      shot->Snap();
-      const Viewpoint view = shot->View();
-      Camera& eye = *Camera::Main();
-      eye.GetObject().SetPose(view.position, view.rotation);
-      eye._lens = view.lens;
+      Show(*shot);
       EXPECT_EQ(playtest::FramingFault(*shot), std::nullopt) << PathOf(shot->GetObject(), *house);
     }
     // Each of the first phases has a shot of its own.
     EXPECT_GE(framed, 5);
   }
+}
+
+TEST_P(EveryShot, ShowsWholeWhatItsWorkBelongsTo) {
+  _options.size = GetParam();
+  for (const platform::ContentNode& file : AllHouseFiles()) {
+    const std::string plot = file["id"].Text();
+    SCOPED_TRACE(plot);
+    const scenes::HouseShape shape = scenes::ReadHouseShape(file);
+    Reinstall();
+    SkipTo(plot);
+    Launch();
+    ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(LoadedHouse()); }));
+    const Ref<Object> house = LoadedHouse();
+
+    for (const Ref<game::BuildPhase>& phase : house->FindAllInChildren<game::BuildPhase>(Search::kIncludeInactive)) {
+      for (const Surroundings& surroundings : kSurroundings) {
+        if (phase->KeyPhase() != surroundings.phase || !phase->_camera || !phase->_camera->_framed) continue;
+        for (const Bounds& seen : surroundings.seen(shape)) {
+          EXPECT_EQ(FaultShowing(*phase->_camera, seen), std::nullopt)
+              << PathOf(phase->GetObject(), *house) << " and " << surroundings.what;
+        }
+      }
+    }
+  }
+}
+
+TEST_P(EveryShot, ClosingViewShowsTheHouseWholeAllTheWayRoundOnAScreenTurnedSinceTheHouseLoaded) {
+  _options.size = {GetParam().height, GetParam().width};
+  // A house of one storey and one of two, with a tall roof.
+  for (const std::string plot : {"LAND_1", "LAND_12"}) {
+    SCOPED_TRACE(plot);
+    Reinstall();
+    SkipTo(plot);
+    Launch(fmt::format(R"({{"levels_structure": [{{"levelID": "{}", "level_structure": ["final_view"]}}]}})", plot));
+    Ref<game::FinalView> view;
+    ASSERT_TRUE(PlayUntil([&] {
+      const Ref<Object> house = LoadedHouse();
+      view = house ? house->FindInChildren<game::FinalView>() : nullptr;
+      return view && view->_camera;
+    }));
+    Runtime::Current().SetScreenPixels(GetParam().width, GetParam().height);
+    const Ref<VirtualCamera> shot = view->_camera;
+    scenes::HouseShape shape;
+    for (const platform::ContentNode& file : AllHouseFiles()) {
+      if (file["id"].Text() == plot) shape = scenes::ReadHouseShape(file);
+    }
+
+    const CameraBrain& brain = *Camera::Main()->GetObject().Find<CameraBrain>();
+    int seenFrames = 0;
+    // Until the glide ends, or the house makes way for the next one.
+    for (const double end = GameTime() + view->_camAnimation->_timeMove; GameTime() < end && shot; _game->Step()) {
+      if (brain.ActiveVirtualCamera() != shot || brain.IsBlending()) continue;
+      ++seenFrames;
+      const std::optional<std::string> fault = FaultSeeing(*shot, shape.Outline());
+      ASSERT_EQ(fault, std::nullopt) << "at " << end - GameTime() << " s before the glide's end";
+    }
+    EXPECT_GT(seenFrames, 30);
+  }
+}
+
+TEST_P(EveryShot, DemolitionShowsWhatIsToBeKnockedDownOnAScreenTurnedSinceTheHouseLoaded) {
+  _options.size = {GetParam().height, GetParam().width};
+  SkipTo("LAND_3");
+  Launch();
+  ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(LoadedHouse()); }));
+  Runtime::Current().SetScreenPixels(GetParam().width, GetParam().height);
+
+  // Stands for the work that a view shows, in the world.
+  Object& probe = Object::Create("Probe");
+  probe.SetActive(false);
+  VirtualCamera& seen = probe.Add<VirtualCamera>();
+  const CameraBrain& brain = *Camera::Main()->GetObject().Find<CameraBrain>();
+  int checked = 0;
+  int windows = 0;
+  bool knockedDown = false;
+  ASSERT_TRUE(PlayUntil([&] {
+    Ref<game::DemolitionPhase> phase;
+    for (const Ref<game::DemolitionPhase>& running : WorldRoot().FindAllInChildren<game::DemolitionPhase>()) {
+      if (running->AwaitsTap()) phase = running;
+    }
+    // Until the house has come down and its popup opened.
+    if (!phase || brain.IsBlending()) return knockedDown && game::UI::IsPopupOpen();
+    knockedDown = knockedDown || static_cast<bool>(phase.As<game::DestroyHousePhase>());
+    windows += phase.As<game::DestroyHousePhase>() ? 0 : 1;
+    std::optional<Bounds> work;
+    for (const Ref<Destructible>& target : phase->Targets()) {
+      if (!target) continue;
+      for (const Ref<MeshRenderer>& piece : target->GetObject().FindAllInChildren<MeshRenderer>()) {
+        const Bounds bounds = piece->WorldBounds();
+        work = work ? work->Including(bounds.min).Including(bounds.max) : bounds;
+      }
+    }
+    if (!work) return false;
+    ++checked;
+    seen._framed = work;
+    const std::optional<std::string> fault = playtest::FramingFault(seen);
+    EXPECT_EQ(fault, std::nullopt) << PathOf(phase->GetObject(), *LoadedHouse());
+    return fault.has_value();
+  }));
+  EXPECT_GT(checked, 10);
+  EXPECT_GT(windows, 0);
+}
+
+TEST_P(EveryShot, MapShowsThePlotToBuildLargeEnoughToSeeItsHouse) {
+  _options.size = GetParam();
+  Launch();
+  ASSERT_TRUE(PlayUntil([&] {
+    const Ref<game::CameraGeneralViewDrag> map = WorldRoot().FindInChildren<game::CameraGeneralViewDrag>();
+    const Ref<Camera> eye = Camera::Main();
+    const Ref<CameraBrain> brain = eye ? eye->GetObject().Find<CameraBrain>() : nullptr;
+    return map && brain && brain->ActiveVirtualCamera() == map->Camera() && !brain->IsBlending();
+  }));
+  // The next plot to build.
+  Ref<game::LandShadow> plot;
+  for (const Ref<game::LandShadow>& shadow : WorldRoot().FindAllInChildren<game::LandShadow>()) {
+    if (shadow->CurrentState() == game::LandShadow::TypeState::GREEN) plot = shadow;
+  }
+  ASSERT_TRUE(plot);
+  const Vec3 middle = plot->GetObject().Position();
+  const float left = Camera::Main()->WorldToScreenPoint(middle - kRight * (scenes::kPlotWidth / 2)).x;
+  const float right = Camera::Main()->WorldToScreenPoint(middle + kRight * (scenes::kPlotWidth / 2)).x;
+  const Vec2 screen = ScreenSize();
+  // On a screen held upright, where the width is what there is little of.
+  if (screen.x < screen.y) EXPECT_GT(right - left, 0.3F * screen.x);
+  // And still whole.
+  EXPECT_GT(left, 0);
+  EXPECT_LT(right, screen.x);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryShot, testing::ValuesIn(kShapes),

@@ -25,6 +25,17 @@ constexpr Vec3 kAimOffset{0, 2, 0};
 /// the road before it.
 constexpr Bounds kStreetInView{{-kPlotSpacing - kPlotWidth / 4, 0, -kPlotDepth / 2 - 4},
                                {kPlotSpacing + kPlotWidth / 4, 7, kPlotDepth / 2}};
+/// On a screen held upright, the neighbours only begin at its sides, or the plot in view would be small.
+constexpr float kUprightReach = kPlotSpacing - kPlotWidth / 4;
+constexpr float kUprightAspect = 3.0F / 4;
+constexpr float kWideAspect = 16.0F / 9;
+
+/// What the street's view shows whole on a screen `aspect` times as wide as high.
+Bounds StreetInView(float aspect) {
+  const float share = Clamp01((aspect - kUprightAspect) / (kWideAspect - kUprightAspect));
+  const float reach = Lerp(kUprightReach, kStreetInView.max.x, share);
+  return {{-reach, kStreetInView.min.y, kStreetInView.min.z}, {reach, kStreetInView.max.y, kStreetInView.max.z}};
+}
 constexpr float kStreetFieldOfView = 45;
 constexpr float kHouseFieldOfView = 26;
 constexpr float kNearClip = 2;
@@ -59,9 +70,10 @@ class StreetFraming : public Component {
 
  private:
   void OnLateUpdate() override {
-    const AnglesOfView angles = AnglesFor(kStreetFieldOfView, Runtime::Current().ScreenAspect());
+    const float aspect = Runtime::Current().ScreenAspect();
+    const AnglesOfView angles = AnglesFor(kStreetFieldOfView, aspect);
     _camera->_followOffset =
-        FramingEye(kStreetInView, _camera->GetObject().Rotation(), angles, Slot<FreeScreen>().Shares());
+        FramingEye(StreetInView(aspect), _camera->GetObject().Rotation(), angles, Slot<FreeScreen>().Shares());
   }
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/input.h"
 #include "engine/destruction/destructible.h"
 #include "engine/destruction/devices.h"
 #include "engine/physics/collider.h"
@@ -40,8 +41,9 @@ constexpr std::array<std::pair<TypePhaseKey, TypeEventID>, kOldHouseWindows> kWi
     {TypePhaseKey::DESTRUCTION_WINDOWS_1, TypeEventID::DESTRUCTION_WINDOWS_1},
     {TypePhaseKey::DESTRUCTION_WINDOWS_2, TypeEventID::DESTRUCTION_WINDOWS_2},
 }};
+/// The whole house, its roof too, and room on the left for the hammer's swing.
 constexpr Shot kHouseShot{
-    .work = {kOldHouseWalls.min - Vec3(0.5F, 0, 0), kOldHouseWalls.max + kUp}, .yaw = -22, .pitch = 22};
+    .work = {kOldHouseOutline.min - Vec3(0.2F, 0, 0), kOldHouseOutline.max}, .yaw = -22, .pitch = 22};
 constexpr float kFirstApproachTime = 2.4F;
 constexpr float kApproachTime = 1.2F;
 constexpr Color kDust = Color::Hex(0xE6D9C3);
@@ -101,6 +103,27 @@ Rig AddRig(HouseSite& site) {
   return {site, plot, dolly, camera, AddHammer(site.Root())};
 }
 
+/// Keeps a stage's viewpoint where its shot frames the work on the screen as it is now, and the dolly with it once it
+/// has arrived there.
+class KeptFramed : public Component {
+ public:
+  KeptFramed(Shot shot, Ref<Object> dolly) : _shot(shot), _dolly(std::move(dolly)), _framedOn(ScreenSize()) {}
+
+ private:
+  void OnLateUpdate() override {
+    if (ScreenSize() == _framedOn) return;
+    _framedOn = ScreenSize();
+    constexpr float kArrived = 0.001F;
+    const bool arrived = glm::distance(_dolly->Position(), GetObject().Position()) < kArrived;
+    GetObject().SetLocalPosition(_shot.Eye());
+    if (arrived) _dolly->SetPosition(GetObject().Position());
+  }
+
+  Shot _shot;
+  Ref<Object> _dolly;
+  Vec2 _framedOn;
+};
+
 ObjectTranslate& AddMover(Object& parent, Object& moved, Vec3 to, Quat rotation, float size, float seconds) {
   Object& end = parent.AddChild(moved.Name() + " place", to);
   end.SetLocalRotation(rotation);
@@ -139,9 +162,10 @@ std::pair<Ref<ObjectTranslate>, Ref<ObjectTranslate>> Dress(DemolitionPhase& pha
   };
   AddMarkerOver(object, standing, stage.markerSize);
   AddIdleHint(object, {.size = stage.markerSize, .over = standing});
-  return {AddMover(object, rig.dolly, stage.shot.Eye(), stage.shot.Rotation(), 1, stage.approachTime),
-          AddMover(object, rig.hammer.GetObject(), stage.hammerRest, FromEuler(kHammerTurn), stage.hammerSize,
-                   stage.approachTime)};
+  ObjectTranslate& view = AddMover(object, rig.dolly, stage.shot.Eye(), stage.shot.Rotation(), 1, stage.approachTime);
+  view.GetObject().Add<KeptFramed>(stage.shot, Ref(rig.dolly));
+  return {view, AddMover(object, rig.hammer.GetObject(), stage.hammerRest, FromEuler(kHammerTurn), stage.hammerSize,
+                         stage.approachTime)};
 }
 
 /// Throws the particles' burst from wherever a blow lands while the phase is running.

@@ -1,5 +1,7 @@
 #include "scenes/house/pieces/final_view_piece.h"
 
+#include <utility>
+
 #include "engine/render/particle_system.h"
 #include "game/building/final/final_view.h"
 #include "game/core/camera/camera_helpers.h"
@@ -19,6 +21,20 @@ constexpr float kGlideTime = 3.2F;
 /// Degrees a frame, the way the glide sweeps.
 constexpr float kTurnPerFrame = -0.12F;
 constexpr Vec3 kYardInView{0.4F, 0, 3};
+/// How far from the house the glide runs; only the way that it looks from there counts.
+constexpr float kGuideReach = 20;
+
+/// Turns its object to look from one object at another, each frame before the cameras move.
+class FacingFrom : public Component {
+ public:
+  FacingFrom(Ref<Object> from, Ref<Object> toward) : _from(std::move(from)), _toward(std::move(toward)) {}
+
+ private:
+  void OnLateUpdate() override { GetObject().SetRotation(LookRotation(_toward->Position() - _from->Position())); }
+
+  Ref<Object> _from;
+  Ref<Object> _toward;
+};
 
 Object& AddConfetti(Object& parent, const Bounds& house) {
   Object& confetti = parent.AddChild("Confetti");
@@ -54,10 +70,10 @@ void FinalViewPiece::Build(HouseSite& site) const {
   const Bounds seen = house.Including(house.min - kYardInView).Including(house.max + kYardInView * kRight);
   const Shot from{.work = seen, .yaw = kSweep, .pitch = 17};
   const Shot to{.work = seen, .yaw = -kSweep, .pitch = 21};
+  // Framed all the way: the glide only turns it, and at every turn it stands where the house and its yard are seen
+  // whole, whatever the screen's shape.
   VirtualCamera& camera = Frame(site, view, from);
-  // The glide moves it, framed as the screen is when the house is built.
-  camera._framed.reset();
-  camera._lookAt = object.AddChild("Middle", seen.Center());
+  Object& middle = object.AddChild("Middle", seen.Center());
 
   // The glide's ends turn slowly around the house, so the view keeps sweeping on as it glides.
   Object& turntable = object.AddChild("Turntable");
@@ -65,13 +81,15 @@ void FinalViewPiece::Build(HouseSite& site) const {
   view._enableToStart.emplace_back(turntable);
   auto& turn = turntable.Add<CameraGeneralViewRotation>();
   turn._virtualCamera = camera.GetObject();
-  turn._pivotRotate = camera._lookAt;
+  turn._pivotRotate = middle;
   turn._speedRotate = kTurnPerFrame;
 
-  auto& glide = camera.GetObject().Add<AnimationCameraFullBuild>();
+  Object& guide = object.AddChild("Glide", seen.Center() - from.Rotation() * kForward * kGuideReach);
+  camera.GetObject().Add<FacingFrom>(Ref(guide), Ref(middle));
+  auto& glide = guide.Add<AnimationCameraFullBuild>();
   glide._virtualCam = camera;
-  glide._startpoint = turntable.AddChild("From", from.Eye());
-  glide._endPoint = turntable.AddChild("To", to.Eye());
+  glide._startpoint = turntable.AddChild("From", seen.Center() - from.Rotation() * kForward * kGuideReach);
+  glide._endPoint = turntable.AddChild("To", seen.Center() - to.Rotation() * kForward * kGuideReach);
   glide._timeMove = kGlideTime;
   view._camAnimation = glide;
   view._delayEnableConfetti = 0.5F;

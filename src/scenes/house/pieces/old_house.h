@@ -15,6 +15,8 @@ namespace scenes {
 inline constexpr int kOldHouseWindows = 2;
 inline constexpr float kOldWindowSize = 1.1F;
 inline constexpr engine::Bounds kOldHouseWalls{{-2.4F, 0, -1.5F}, {2.4F, 2.5F, 2.5F}};
+/// The walls with the eaves and the chimney.
+inline constexpr engine::Bounds kOldHouseOutline{{-2.7F, 0, -1.9F}, {2.7F, 4.8F, 2.9F}};
 
 /// The parts of the old house that can be broken.
 struct OldHouse {

@@ -84,7 +84,8 @@ Shot ShotOf(const HouseShape& shape, const std::vector<Opening>& openings, bool 
     if (door.side == Side::kFront)
       work = work.Including(place - kMargin).Including(place + kMargin + kUp * kDoorSize.y);
   }
-  return {.work = work, .yaw = 14, .pitch = 14};
+  // Up to the roof's top over the front door, so that the house stands whole above it rather than cut off at the eaves.
+  return {.work = work.Including({front.x, shape.Outline().max.y, front.z}), .yaw = 14, .pitch = 14};
 }
 
 /// What shows of a window or a door from the street, pressed onto the outside of its wall.

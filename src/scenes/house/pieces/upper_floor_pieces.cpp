@@ -126,14 +126,17 @@ BalconyPiece::BalconyPiece(const ContentNode& entry, const HouseShape& shape) : 
   if (door == shape.openings.end()) entry["kind"].Fail("needs a door in the upper storey");
   const WallFrame wall = shape.Wall(door->side);
   _place = {.at = shape.PlaceOf(*door) + wall.Outward() * (kCell / 2), .turn = {0, wall.yaw, 0}};
+  _doorHeight = static_cast<float>(door->courses) * kCourse;
 }
 
 void BalconyPiece::Build(HouseSite& site) const {
   const Bounds seen{{-kBalconyHalfWidth - 0.4F, -0.6F, -kBalconyDepth}, {kBalconyHalfWidth + 0.4F, kRailHeight, -0.2F}};
-  const Shot shot{.work = seen.Transformed(Compose(_place.at, FromEuler(_place.turn), kOne)),
-                  .yaw = _place.turn.y - 14,
-                  .pitch = 36};
+  const Mat4 toHouse = Compose(_place.at, FromEuler(_place.turn), kOne);
+  const Shot shot{.work = seen.Transformed(toHouse), .yaw = _place.turn.y - 14, .pitch = 36};
   DrillWork work(site, DrillGround::OnFloor(shot, _place.at.y, 0.8F), TypePhaseKey::BALCONY);
+  // The view holds the door that the balcony serves too, up to its lintel: without it, the balcony is a shelf on a
+  // wall that runs out of the screen.
+  work.Host()._camera->_framed = seen.Including({0, _doorHeight + kCourse, kCell}).Transformed(toHouse);
   work.Host()._showPopup = true;
   // Under one child, the steps leave the balcony a single mark on the progress bar.
   auto& steps = AddChildPhase<BuildPhase>(work.Host(), "Steps");

@@ -25,6 +25,7 @@ class BalconyPiece : public HousePiece {
 
  private:
   engine::Place _place;  ///< The door's sill at the outside of the wall; the balcony reaches toward its -z.
+  float _doorHeight;
   engine::Color _trim;
 };
 
