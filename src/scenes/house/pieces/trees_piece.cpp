@@ -1,6 +1,7 @@
 #include "scenes/house/pieces/trees_piece.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -38,6 +39,10 @@ constexpr std::array kTreeKeys{TypePhaseKey::TREE_1, TypePhaseKey::TREE_2};
 constexpr float kGroundRadius = 0.9F;
 constexpr float kHoleRadius = 0.7F;
 constexpr float kWateringReach = 0.85F;
+/// The radius of the trigger that the tools' cursor carries.
+constexpr float kToolReach = 0.1F;
+/// Just above the planting hole's rim.
+constexpr float kRimHeight = 0.2F;
 /// About four seconds of watering.
 constexpr float kGrowthInAStep = 0.5F;
 // From the middle of the hole.
@@ -222,12 +227,20 @@ void AddCues(TileTree& planting, Object& spot, BaseGameCursor& cursor) {
   cues._landing->_soundEvent = SoundEvents::INTERIOR_ITEM_PLACING;
   cues._landing->_soundSequenceDelay = 0.5F;
   ShowWhile(AddMarker(spot, kSeedlingPlace + kUp * 1.05F, 0.7F), [tree = planting._tree] { return tree->AwaitsTap(); });
-  ShowWhile(AddRing(spot, kUp * 0.03F, kWateringReach + 0.1F),
-            [phase = Ref(planting)] { return phase->Stage() == Stage::TREE_GROW; });
-  // The can waters only while it moves, which the ring alone does not tell.
-  AddIdleHint(spot, {.at = kUp * 0.3F, .gesture = Gesture::kSweep, .due = [phase = Ref(planting)] {
-                       return phase->Stage() == Stage::TREE_GROW;
-                     }});
+  const auto watering = [phase = Ref(planting)] { return phase->Stage() == Stage::TREE_GROW; };
+  ShowWhile(AddRing(spot, kUp * 0.03F, kWateringReach + kToolReach), watering);
+  // The can hovers to one side of where its water falls, which a small ring shows, above the hole's rim; the hand
+  // brings that ring into the tree's, or, once it is there, holds still.
+  ShowWhile(AddRing(cursor.GetObject(), kUp * kRimHeight, kToolReach * 2), watering);
+  const auto toolAt = [cursor = Ref(cursor)] { return std::optional(cursor->GetObject().Position()); };
+  const auto treeAt = [tree = planting._tree] { return std::optional(tree->GetObject().Position()); };
+  const auto overTheTree = [toolAt, treeAt] {
+    return glm::length((*toolAt() - *treeAt()) * Vec3(1, 0, 1)) < kWateringReach + kToolReach;
+  };
+  AddIdleHint(spot, {.at = kUp * 0.3F, .gesture = Gesture::kHold, .due = [=] { return watering() && overTheTree(); }});
+  AddIdleHint(
+      spot,
+      {.gesture = Gesture::kDrag, .due = [=] { return watering() && !overTheTree(); }, .over = treeAt, .from = toolAt});
   ParticleSettings dust = PuffParticles(kSoil);
   dust.area = {2, 0.2F, 1};
   dust.burst = 24;
@@ -255,7 +268,7 @@ void AddWork(HouseSite& site, TileTree& planting, Vec3 at, const MeshPtr& untilC
   Object& spot = AddWorkplace(planting);
   spot.SetLocalPosition(at);
   auto& cursor = AddDragCursor(site, spot, {.area = kToolRange, .start = kToolStart}, shot);
-  AddToolTrigger(cursor.GetObject(), 0.1F);
+  AddToolTrigger(cursor.GetObject(), kToolReach);
   AddShovel(planting, cursor.GetObject());
   AddWaterCan(planting, cursor.GetObject());
   AddGround(planting, spot);

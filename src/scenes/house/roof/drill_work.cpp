@@ -1,14 +1,17 @@
 #include "scenes/house/roof/drill_work.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "game/building/utilities/followers.h"
 #include "game/core/events/event_manager.h"
 #include "game/farming/inventory/inventory_item.h"
 #include "scenes/house/roof/roof_tools.h"
@@ -23,8 +26,9 @@ namespace {
 
 constexpr float kArrivalTime = 0.5F;
 constexpr float kPatchGhostSize = 0.86F;
-/// As shares of the tool's size.
-constexpr float kReach = 0.14F;
+/// The least width along the ground of the trigger with which a part waits for the drill.
+constexpr float kThinnestTarget = 0.5F;
+/// As a share of the tool's size.
 constexpr float kStartClearance = 0.4F;
 
 /// Bluer than other ghosts, which would be lost against pale boards and white trim.
@@ -47,23 +51,53 @@ class Sawdust : public Component {
   void OnDisable() override { EventManager::StopListening(*this); }
 };
 
-/// Points at a ghost once so few are left that they are easy to overlook.
-class LastGhosts : public Component {
+/// Points at the part nearest the drill, where the drill's ring has to go to take it, so that where the drill goes next
+/// is never in doubt. Under a drag it keeps to the spot that it showed when the drag began, rather than hop from one
+/// part to the next as the drill passes them.
+class NextGhost : public Component {
  public:
   // Set by the scene.
   Ref<Object> _marker;
+  Ref<BuildPhaseCursor> _host;
+
+  /// None once every part is in.
+  std::optional<Vec3> Spot() const {
+    if (!_aim || !_aim->IsWaiting()) return std::nullopt;
+    return _spot;
+  }
 
  private:
-  void OnUpdate() override {
-    constexpr int kFew = 3;
-    const auto& sheets = GetObject().Get<RoofStage>()._planes;
-    const auto isWaiting = [](const Ref<PlaneRoof>& sheet) { return sheet->IsWaiting(); };
-    const auto left = std::ranges::count_if(sheets, isWaiting);
-    _marker->SetActive(left > 0 && left <= kFew);
-    if (left == 0) return;
-    const Bounds ghost = (*std::ranges::find_if(sheets, isWaiting))->_shadow->Get<MeshRenderer>().WorldBounds();
-    _marker->SetPosition(ghost.Center() + kUp * (ghost.Size().y / 4 + 0.2F));
+  void OnLateUpdate() override {
+    if (!Spot() || !Input().PointerHeld()) Aim();
+    _marker->SetActive(Spot().has_value());
+    if (Spot()) _marker->SetPosition(_spot);
   }
+
+  void Aim() {
+    constexpr float kLift = 0.3F;
+    _aim = {};
+    if (!_host->_cursor) return;
+    const Vec3 drill = _host->_cursor->GetObject().Position();
+    float nearest = 0;
+    for (const Ref<PlaneRoof>& sheet : GetObject().Get<RoofStage>()._planes) {
+      if (!sheet->IsWaiting()) continue;
+      // The point of the part's trigger nearest the drill, so that a long part that the drill is beside counts as
+      // near, and is marked where the drill meets it first; but well inside, so that a ring over the marker takes it.
+      const Bounds reach = sheet->_collider->WorldBounds();
+      const Vec3 inset = glm::min(reach.Size() * 0.5F, Vec3(kThinnestTarget / 2, 0, kThinnestTarget / 2));
+      const Vec3 point = glm::clamp(drill, reach.min + inset, reach.max - inset);
+      const float apart = glm::length((point - drill) * Vec3(1, 0, 1));
+      if (_aim && apart >= nearest) continue;
+      _aim = sheet;
+      nearest = apart;
+      // The ring rides what is below the drill, so the marker stands on that too.
+      const auto ridden = SurfaceBelow({point.x, reach.max.y, point.z}, kRoofColliderLayer);
+      _spot = Vec3(point.x, (ridden ? ridden->point.y : reach.max.y) + kLift, point.z);
+    }
+  }
+
+  Ref<PlaneRoof> _aim;
+  Vec3 _spot{};
 };
 
 PlaneRoof& AddSheet(Object& stage, const RoofPart& part, Color roofColor) {
@@ -82,7 +116,9 @@ PlaneRoof& AddSheet(Object& stage, const RoofPart& part, Color roofColor) {
   sheet._shadow = object.AddChild("Ghost", -bounds.Center() * ghostSize);
   sheet._shadow->SetLocalScale(Vec3(ghostSize));
   ShowMesh(*sheet._shadow, part.mesh, sheet._materialForShadow);
-  sheet._collider = object.Add<BoxCollider>(bounds.Size()).AsTrigger();
+  // Boards, rafters and gables are thin: a drill that comes close enough to cover one with its ring takes it.
+  const Vec3 size = glm::max(bounds.Size(), Vec3(kThinnestTarget, 0, kThinnestTarget));
+  sheet._collider = object.Add<BoxCollider>(size).AsTrigger();
   return sheet;
 }
 
@@ -136,7 +172,7 @@ DrillWork::DrillWork(HouseSite& site, const DrillGround& ground, BuildPhaseCurso
 
   const Vec3 start = StartOf(ground);
   const CursorPlan plan{.area = ground.shot.work.Including(start), .start = start, .speedField = ground.speedField};
-  _host._cursor = AddRoofCursor(site, object, plan, ground.shot, kReach * ground.toolSize);
+  _host._cursor = AddRoofCursor(site, object, plan, ground.shot, kDrillReach * ground.toolSize);
   AddDrill(_host._cursor->GetObject(), ground.toolSize);
 
   // Outside the phase's object, so that the last puff outlasts it.
@@ -158,22 +194,12 @@ void DrillWork::AddStage(BuildPhase& parent, const RoofParts& parts, Arrival arr
   Object& workplace = AddWorkplace(stage);
   stage._disableAfteComplete.emplace_back(workplace);
   AddPanelHint(workplace, TutorData::TypeTutorMenu::INFINITY_);
-  if (const auto* host = dynamic_cast<const BuildPhaseCursor*>(&parent)) {
-    AddIdleDrag(
-        workplace, *host,
-        [stage = Ref(stage), host = Ref(*host)]() -> std::optional<Vec3> {
-          std::vector<Vec3> waiting;
-          for (const auto& sheet : stage->_planes) {
-            if (sheet->IsWaiting()) waiting.push_back(sheet->GetObject().Position());
-          }
-          if (!host->_cursor) return std::nullopt;
-          return NearestSpot(waiting, host->_cursor->GetObject().Position());
-        },
-        2);
-  }
   Object& marker = AddMarker(object, kZero, 0.8F);
   marker.SetActive(false);
-  object.Add<LastGhosts>()._marker = marker;
+  auto& next = object.Add<NextGhost>();
+  next._marker = marker;
+  next._host = _host;
+  AddIdleDrag(workplace, _host, [next = Ref(next)] { return next->Spot(); }, 2);
   Leave(parts);
 }
 

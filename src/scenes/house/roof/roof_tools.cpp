@@ -131,7 +131,7 @@ void AddDrill(Object& cursor, float size) {
   Object& tool = ToolOf(cursor);
   tool.Add<Drill>();
   tool.Get<Rider>()._lean = 0.3F;
-  AddRing(tool, kUp * 0.06F, 0.22F * size);
+  AddRing(tool, kUp * 0.06F, kDrillReach * size);
 
   // Tilted and rolled, so that the player sees its side.
   Object& drill = tool.AddChild("Drill", kUp * 0.05F);

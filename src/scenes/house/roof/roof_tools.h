@@ -20,6 +20,9 @@ engine::Object& ShowDrill(engine::Object& drill);
 game::CustomGameCursor& AddRoofCursor(HouseSite& site, engine::Object& parent, const CursorPlan& plan, const Shot& shot,
                                       float reach);
 
+/// How far from its point the drill touches, as a share of its size: as far as the ring around its point shows.
+inline constexpr float kDrillReach = 0.22F;
+
 // What such a cursor shows.
 void AddDrill(engine::Object& cursor, float size);
 /// It appears, with `withPaint`, once `paint` has a colour.

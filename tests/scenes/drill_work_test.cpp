@@ -1,0 +1,91 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "platform/preference_store.h"
+#include "engine/physics/collider.h"
+#include "game/building/framework/build_phase_cursor.h"
+#include "game/building/roof/roof_stage.h"
+#include "game/core/settings/saves.h"
+#include "game/core/settings/stored_keys.h"
+#include "scenes/house/house_kit.h"
+#include "support/house_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+/// The first house, with its walls standing, so that its next phase is the roof's frame.
+class RoofFrame : public HouseFixture {
+ protected:
+  void SetUp() override {
+    HouseFixture::SetUp();
+    const auto plan = scenes::HousePlan::Read(platform::ContentNode::Load("content/houses/rose_cottage.json"));
+    for (const std::string phase :
+         {"SIDE_WALK", "FOUDATION", "FLOOR_HOUSE", "MIXING_SOLUTION", "WALL_0", "WALL_1", "WALL_2", "WALL_3"}) {
+      Preferences().SetInt("LAND_1" + phase, 1);
+    }
+    _house = scenes::HouseTemplate(plan).Build(SceneRoot());
+    StartHouse();
+    StepSeconds(1);
+    ASSERT_EQ(Saves::CurrentPhase().Value(), "ROOF_BEAM");
+  }
+
+  BuildPhaseCursor& Host() const {
+    for (const auto& phase : _house->FindAllInChildren<BuildPhaseCursor>(Search::kIncludeInactive)) {
+      if (phase->KeyPhase() == TypePhaseKey::ROOF_BEAM) return *phase;
+    }
+    throw std::logic_error("The cottage has no roof frame");
+  }
+  int Waiting() const {
+    int waiting = 0;
+    for (const auto& sheet : Host().GetObject().FindAllInChildren<PlaneRoof>()) waiting += sheet->IsWaiting() ? 1 : 0;
+    return waiting;
+  }
+  /// The marker that is up, if any.
+  Ref<Object> Marker() const {
+    for (const auto& node : Host().Nodes()) {
+      const Ref<Object> marker = node->GetObject().FindChild("Marker");
+      if (marker && marker->IsActive()) return marker;
+    }
+    return {};
+  }
+  void PutDrillAt(Vec3 place) const {
+    Object& drill = Host()._cursor->GetObject();
+    drill.SetPosition({place.x, drill.Position().y, place.z});
+  }
+};
+
+TEST_F(RoofFrame, AMarkerLeadsTheDrillToEveryPartInTurn) {
+  ASSERT_GT(Waiting(), 3) << "A frame of a few parts shows nothing about the many.";
+  int moves = 0;
+  while (Waiting() > 0 && moves < 100) {
+    const Ref<Object> marker = Marker();
+    ASSERT_TRUE(marker) << Waiting() << " parts wait with nothing pointing at one";
+    // As a player does: stop once the drill's ring covers the marker.
+    const Vec3 drill = Host()._cursor->GetObject().Position();
+    const Vec3 back = (drill - marker->Position()) * Vec3(1, 0, 1);
+    const float ring = Host()._cursor->GetObject().Get<CapsuleCollider>()._radius;
+    const int before = Waiting();
+    PutDrillAt(marker->Position() + (glm::length(back) > ring ? glm::normalize(back) * (ring * 0.8F) : back));
+    StepSeconds(0.1F);
+    EXPECT_LT(Waiting(), before) << "The drill was put under the marker and took nothing";
+    StepSeconds(0.6F);
+    ++moves;
+  }
+  EXPECT_TRUE(StepUntil([this] { return Host().IsCompleted(); }, 3));
+}
+
+TEST_F(RoofFrame, TheDrillTouchesAsFarAsItsRingShows) {
+  Object& drill = Host()._cursor->GetObject();
+  const Ref<Object> ring = drill.FindChild("On the roof")->FindChild("Tool")->FindChild("Ring");
+  ASSERT_TRUE(ring);
+  EXPECT_NEAR(drill.Get<CapsuleCollider>()._radius, ring->WorldScale().x, 0.01F);
+}
+
+}  // namespace
+}  // namespace test
