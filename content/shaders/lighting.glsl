@@ -8,6 +8,8 @@ struct Surface {
   vec3 shadowPoint;  // In the shadow map.
   vec2 uv;
   vec4 color;
+  vec4 face;           // SkyOnFace and SunOnFace, as the vertices had them.
+  float contactShare;  // ContactShare, as the vertices had it.
 };
 
 // Smooth and random-looking, from 0 to 1, with about one bump to a unit.
@@ -39,21 +41,25 @@ float Sunlight(Surface surface) {
   return mix(light * 0.25, 1.0, clamp(max(fromMiddle.x, fromMiddle.y) * 20.0 - 9.0, 0.0, 1.0));
 }
 
-vec4 Lit(Surface surface) {
+// Lit with `face` and `contactShare` in place of what the vertices laid out.
+vec4 LitBy(Surface surface, vec4 face, float contactShare) {
   const float kContactHeight = 0.45;
   const float kContactDarkness = 0.3;
 
-  // The shoulder keeps every face that the sun really reaches close to its own colour.
-  float facing = max(dot(surface.normal, uToSun), 0.0);
-  vec3 light = uSunLight * (facing * (1.5 - 0.5 * facing) * Sunlight(surface));
-
-  // Faces turned from the sun get a little less sky, so that shapes read in the shade too.
-  float away = 1.0 + 0.16 * dot(surface.normal.xz, uToSun.xz);
-  light += mix(uGroundLight, uSkyLight, surface.normal.y * 0.5 + 0.5) * away;
-
+  vec3 light = uSunLight * (face.a * Sunlight(surface)) + face.rgb;
   float low = 1.0 - clamp((surface.position.y - uGroundLevel) / kContactHeight, 0.0, 1.0);
-  light *= 1.0 - kContactDarkness * low * low * min(1.0 - surface.normal.y, 1.0);
+  light *= 1.0 - kContactDarkness * low * low * contactShare;
 
   // With a gamma of 2, this is the colour made linear, lit and encoded again.
   return vec4(surface.color.rgb * sqrt(light), surface.color.a);
+}
+
+// The colour of the point, lit as its face is turned.
+vec4 Lit(Surface surface) {
+  return LitBy(surface, surface.face, surface.contactShare);
+}
+
+// For a surface whose `normal` its shader has changed: lit as that normal is turned.
+vec4 LitByNormal(Surface surface) {
+  return LitBy(surface, vec4(SkyOnFace(surface.normal), SunOnFace(surface.normal)), ContactShare(surface.normal));
 }

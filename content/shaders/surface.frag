@@ -1,7 +1,8 @@
 in vec4 vPositionU;
 in vec4 vNormalV;
 in vec4 vColor;
-in vec3 vShadowPoint;
+in vec4 vShadowPoint;  // With the face's ContactShare.
+in vec4 vFace;
 
 out vec4 oColor;
 
@@ -12,8 +13,8 @@ uniform sampler2D _MainTex;
 void main() {
   vec3 toEye = uEye - vPositionU.xyz;
   float range = length(toEye);
-  Surface surface = Surface(vPositionU.xyz, normalize(vNormalV.xyz), toEye / range, vShadowPoint,
-                            vec2(vPositionU.w, vNormalV.w), vColor);
+  Surface surface = Surface(vPositionU.xyz, normalize(vNormalV.xyz), toEye / range, vShadowPoint.xyz,
+                            vec2(vPositionU.w, vNormalV.w), vColor, vFace, vShadowPoint.w);
 #ifdef HAS_MAIN_TEXTURE
   surface.color *= texture(_MainTex, surface.uv);
 #endif

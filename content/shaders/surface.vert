@@ -3,7 +3,8 @@ uniform vec4 uColor;
 out vec4 vPositionU;
 out vec4 vNormalV;
 out vec4 vColor;
-out vec3 vShadowPoint;
+out vec4 vShadowPoint;  // With the face's ContactShare.
+out vec4 vFace;         // SkyOnFace and SunOnFace.
 
 void main() {
   vec3 position = WorldPosition();
@@ -12,6 +13,7 @@ void main() {
   vPositionU = vec4(position, aUv.x);
   vNormalV = vec4(normal, aUv.y);
   vColor = aColor * aTint * uColor;
-  vShadowPoint = (uWorldToShadow * vec4(position + normal * uShadowOffset, 1.0)).xyz;
+  vShadowPoint = vec4((uWorldToShadow * vec4(position + normal * uShadowOffset, 1.0)).xyz, ContactShare(normal));
+  vFace = vec4(SkyOnFace(normal), SunOnFace(normal));
   gl_Position = uViewProjection * vec4(position, 1.0);
 }

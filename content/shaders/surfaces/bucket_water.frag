@@ -8,5 +8,5 @@ vec4 Shade(Surface surface) {
   surface.normal = vec3(0.0, 1.0, 0.0);
   float glint = Noise(surface.position.xz * 7.0 + uTime);
   surface.color.rgb = mix(vec3(0.9, 0.97, 1.0), surface.color.rgb * (0.97 + 0.1 * glint), smoothstep(0.0, 0.05, depth));
-  return Lit(surface);
+  return LitByNormal(surface);
 }

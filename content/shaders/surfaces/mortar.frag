@@ -36,5 +36,5 @@ vec4 Shade(Surface surface) {
   surface.color.rgb = mix(mix(water, vec3(1.0), 0.3 * shore), mortar * (1.0 - 0.12 * shore), cement);
   surface.color.rgb += 0.3 * Boiling * wet * Bubbles(vSpot * 4.0);
   surface.normal = normalize(vec3(vSpot * (0.3 * cos(arms) * cement / (range + 0.1)), 1.0).xzy);
-  return Lit(surface);
+  return LitByNormal(surface);
 }

@@ -75,6 +75,18 @@ TEST_F(PicturesTest, SunlitFacesShowTheirOwnColourWhereTheCameraSaysTheyAre) {
   EXPECT_LT(Seen({2, 0.08F, 0.5F}).r, front.r - 0.03F) << "darker towards the ground";
 }
 
+// Water below a vessel's brim is shaded as a level surface, even on a side of the vessel that is turned from the sun
+// and would take less of the sky's light.
+TEST_F(PicturesTest, ASurfaceThatTurnsItsNormalIsLitAsTurned) {
+  const Color cream = Color::Hex(0xF6EBD5);
+  Put(Cube(cream), {-2, 0.5F, 1});
+  MeshRenderer& water = Put(Cube(cream), {-2, 0.5F, 3}, MakeMaterial("bucket_water"));
+  water.OwnMaterial().SetFloat({"_High"}, 3);
+  const Color plain = Seen({-1.5F, 0.6F, 1});
+  const Color level = Seen({-1.5F, 0.6F, 3});
+  EXPECT_GT(level.b, plain.b + 0.05F) << "as much blue sky as a level surface takes";
+}
+
 TEST_F(PicturesTest, ShadowsFallAwayFromTheSunEvenFromOutOfView) {
   const Vec3 aloft(-6, 9, -5);
   MeshRenderer& cloud = Put(Cube(), aloft);

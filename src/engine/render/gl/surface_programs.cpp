@@ -36,8 +36,9 @@ std::unique_ptr<SurfaceProgram> Compile(const std::string& surface, SurfacePass 
   }
   if (pass == SurfacePass::kColor) {
     const std::string variant = hasMainTexture ? "#define HAS_MAIN_TEXTURE\n" : "";
-    return std::make_unique<SurfaceProgram>(surface, Source({"instance.glsl", displace, "surface.vert"}),
-                                            variant + Source({"lighting.glsl", shade, "surface.frag"}));
+    return std::make_unique<SurfaceProgram>(
+        surface, Source({"instance.glsl", "face_light.glsl", displace, "surface.vert"}),
+        variant + Source({"face_light.glsl", "lighting.glsl", shade, "surface.frag"}));
   }
   const std::string name = pass == SurfacePass::kShadow ? "shadow" : "outline";
   return std::make_unique<SurfaceProgram>(surface, Source({"instance.glsl", displace, name + ".vert"}),
@@ -93,7 +94,8 @@ void SurfaceProgram::Use(const DrawItem& item, GpuTextures& textures) const {
   }
 }
 
-SurfacePrograms::SurfacePrograms() : _sky("sky", Source({"sky.vert"}), Source({"lighting.glsl", "sky.frag"})) {}
+SurfacePrograms::SurfacePrograms()
+    : _sky("sky", Source({"sky.vert"}), Source({"face_light.glsl", "lighting.glsl", "sky.frag"})) {}
 
 const SurfaceProgram& SurfacePrograms::For(const DrawItem& item, SurfacePass pass) {
   const bool hasMainTexture = pass == SurfacePass::kColor && FindShaderValue(item, kMainTexture) != nullptr;

@@ -45,7 +45,7 @@ Vec3 Linear(Color color) {
   return Channels(color) * Channels(color);
 }
 
-/// Brings the light that lighting.glsl puts on sunlit ground to a luminance of 1.
+/// Brings the light that face_light.glsl and lighting.glsl put on sunlit ground to a luminance of 1.
 float Exposure(const LightingSettings& lighting, Vec3 toSun) {
   constexpr Vec3 kLuminance{0.2126F, 0.7152F, 0.0722F};
   const Vec3 onGround =
