@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/mesh_renderer.h"
+#include "game/core/events/event_manager.h"
 #include "game/core/flow/game_config.h"
 #include "game/core/settings/saves.h"
 #include "scenes/house/phase_rig.h"
+#include "scenes/ui/tutor_overlay.h"
+#include "scenes/ui/widgets.h"
 #include "support/house_fixture.h"
 
 namespace test {
@@ -61,6 +64,35 @@ TEST_F(IdleHint, FollowsASpotThatMovesAndHidesWhileThereIsNone) {
   Step(2);
   EXPECT_TRUE(Shows(hint));
   EXPECT_TRUE(Near(hint.GetObject().Position(), *spot));
+}
+
+// Two hands asked for one move at once: the overlay's finger over the trough and the hand in the scene beside it.
+TEST_F(IdleHint, GivesWayWhileTheOverlayActsOutAGestureItself) {
+  Object& screen = scenes::AddCanvas(SceneRoot(), "Screen");
+  screen.SetActive(false);
+  scenes::AddTutorMenu(screen);
+  screen.SetActive(true);
+  Object& work = Object::Create("Work");
+  const TutorInputWait& hint = scenes::AddIdleHint(work, {});
+  Object& elsewhere = Object::Create("Elsewhere");
+  elsewhere.SetActive(false);
+  auto& finger = elsewhere.Add<Tutor>();
+  const TutorData pointing{.sender = finger, .pointAnchor = work};
+  const TutorData holding{.sender = finger, .typeMenu = TutorData::TypeTutorMenu::TAP_AND_HOLD};
+
+  EventManager::EmitEvent(events::kShowTutorUi, pointing);
+  StepSeconds(2.5F);
+  EXPECT_FALSE(Shows(hint)) << "The overlay's finger already points.";
+  EventManager::EmitEvent(events::kHideTutorUi, pointing);
+  Step(1);
+  EXPECT_TRUE(Shows(hint));
+
+  EventManager::EmitEvent(events::kShowTutorUi, holding);
+  Step(1);
+  EXPECT_FALSE(Shows(hint)) << "The overlay's panel acts out the hold.";
+  EventManager::EmitEvent(events::kHideTutorUi, holding);
+  Step(1);
+  EXPECT_TRUE(Shows(hint));
 }
 
 TEST_F(IdleHint, StaysAwayAfterTheFirstHouse) {

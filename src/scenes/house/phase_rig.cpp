@@ -23,6 +23,7 @@
 #include "game/building/utilities/simple_animations.h"
 #include "game/core/camera/camera_adaptive_fov.h"
 #include "game/core/camera/camera_helpers.h"
+#include "game/ui/hud/tutor_menu.h"
 #include "scenes/house/house_site.h"
 #include "scenes/house/watchers.h"
 #include "scenes/models/model_cache.h"
@@ -433,7 +434,8 @@ TutorInputWait& AddIdleHint(Object& parent, IdleHint hint) {
     held.SetLocalScale(Vec3(kHeld));
     held.Get<MeshRenderer>()._castsShadow = false;
   }
-  if (hint.due) ShowWhile(acting, std::move(hint.due));
+  // The overlay's own finger or panel may already ask for the move.
+  ShowWhile(acting, [due = std::move(hint.due)] { return !TutorMenu::ShowsAHand() && (!due || due()); });
   auto& wait = object.Add<TutorInputWait>();
   wait._activateOnStart = true;
   return wait;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/enabled_list.h"
 #include "engine/scene/object.h"
 #include "game/building/hints/tutor_finger.h"
 #include "game/core/events/event_manager.h"
@@ -15,6 +16,7 @@ void TutorMenu::OnCreate() {
 }
 
 void TutorMenu::OnEnable() {
+  EnabledList<TutorMenu>::Join(*this);
   ResetState();
   EventManager::StartListening(events::kShowTutorUi, *this, &TutorMenu::ShowTutor);
   EventManager::StartListening(events::kHideTutorUi, *this, &TutorMenu::HideTutor);
@@ -22,6 +24,16 @@ void TutorMenu::OnEnable() {
 
 void TutorMenu::OnDisable() {
   EventManager::StopListening(*this);
+  EnabledList<TutorMenu>::Leave(*this);
+}
+
+bool TutorMenu::ShowsAHand() {
+  return std::ranges::any_of(EnabledList<TutorMenu>::Members(), [](const Ref<TutorMenu>& menu) {
+    if (!menu->GetObject().IsActive()) return false;
+    return std::ranges::any_of(menu->_activeContainer, [&menu](Panel panel) {
+      return menu->_container[panel]->IsActive() && (panel != kFingers || !menu->_dicActiveFingerAnimation.empty());
+    });
+  });
 }
 
 void TutorMenu::ResetState() {

@@ -28,6 +28,9 @@ class TutorMenu : public engine::Component {
   void HideTutor(const EventData& payload);
   void ResetState();
   void ResetFingers();
+  /// Whether an enabled overlay acts out a gesture now, with a finger or on one of its panels: a hand in the scene
+  /// beside it would ask for the same move twice.
+  static bool ShowsAHand();
 
  private:
   void OnCreate() override;
