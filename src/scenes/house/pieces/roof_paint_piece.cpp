@@ -244,7 +244,10 @@ void RoofPaintPiece::Build(HouseSite& site) const {
   Object& withPaint = object.AddChild("With paint");
   withPaint.SetActive(false);
   paint._triggerDetector = AddSensors(withPaint, area);
-  Object& hint = AddPanelHint(withPaint, TutorData::TypeTutorMenu::INFINITY_).GetObject();
+  // Once the first stroke has hidden it, the hand in the scene shows the way at each pause.
+  Tutor& caption = AddPanelHint(withPaint, TutorData::TypeTutorMenu::INFINITY_);
+  caption._onlyOnceTimeActivate = true;
+  Object& hint = caption.GetObject();
   EventManager::StartListening(events::kRoofPaintComplete, hint, [&hint] { hint.SetActive(false); });
 
   const Vec3 start = _roof.At(-0.5F, -0.5F);

@@ -193,7 +193,8 @@ void DrillWork::AddStage(BuildPhase& parent, const RoofParts& parts, Arrival arr
   }
   Object& workplace = AddWorkplace(stage);
   stage._disableAfteComplete.emplace_back(workplace);
-  AddPanelHint(workplace, TutorData::TypeTutorMenu::INFINITY_);
+  // Once the first drag has hidden it, the hand in the scene shows the way at each pause.
+  AddPanelHint(workplace, TutorData::TypeTutorMenu::INFINITY_)._onlyOnceTimeActivate = true;
   Object& marker = AddMarker(object, kZero, 0.8F);
   marker.SetActive(false);
   auto& next = object.Add<NextGhost>();
