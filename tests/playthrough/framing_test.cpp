@@ -12,6 +12,8 @@
 #include "engine/core/runtime.h"
 #include "engine/destruction/destructible.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widget.h"
 #include "game/building/demolition/destroy_house_phase.h"
 #include "game/building/final/final_view.h"
 #include "game/building/framework/build_phase.h"
@@ -19,6 +21,7 @@
 #include "game/core/camera/camera_general_view_drag.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/flow/land_shadow.h"
+#include "game/core/flow/land_starter.h"
 #include "game/core/flow/level.h"
 #include "game/core/looks/land.h"
 #include "game/farming/player/farming_navigate.h"
@@ -278,6 +281,25 @@ TEST_P(EveryShot, MapShowsThePlotToBuildLargeEnoughToSeeItsHouse) {
   // And still whole.
   EXPECT_GT(left, 0);
   EXPECT_LT(right, screen.x);
+}
+
+TEST_P(EveryShot, MapKeepsTheStreetDragCueClearOfTheBuildButton) {
+  _options.size = GetParam();
+  Launch();
+  Ref<game::LandStarter> starter;
+  Ref<Object> cue;
+  ASSERT_TRUE(PlayUntil([&] {
+    starter = WorldRoot().FindInChildren<game::LandStarter>();
+    cue = starter && starter->_button ? starter->_button->GetObject().FindChild("Street drag cue") : nullptr;
+    return cue && cue->IsActive();
+  }));
+  // Once the button has popped in.
+  ASSERT_TRUE(PlayFor(1));
+  const Rect button = starter->_button->GetObject().Get<Widget>().ScreenRect();
+  const Rect pill = cue->Get<Widget>().ScreenRect();
+  const float apart = std::max(pill.min.y - button.max.y, button.min.y - pill.max.y);
+  // A thumb meant for the one does not land on the other.
+  EXPECT_GT(apart, button.Size().y / 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryShot, testing::ValuesIn(kShapes),
