@@ -1,5 +1,6 @@
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -11,6 +12,8 @@
 #include "engine/core/runtime.h"
 #include "engine/destruction/destructible.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widget.h"
 #include "game/building/demolition/destroy_house_phase.h"
 #include "game/building/final/final_view.h"
 #include "game/building/framework/build_phase.h"
@@ -18,8 +21,13 @@
 #include "game/core/camera/camera_general_view_drag.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/flow/land_shadow.h"
+#include "game/core/flow/land_starter.h"
 #include "game/core/flow/level.h"
 #include "game/core/looks/land.h"
+#include "game/farming/player/farming_navigate.h"
+#include "game/farming/player/navigate_object.h"
+#include "game/farming/steps/farming_phase.h"
+#include "game/farming/steps/table.h"
 #include "game/ui/panels/ui.h"
 #include "scenes/city/scenery.h"
 #include "scenes/house/house_shape.h"
@@ -275,8 +283,92 @@ TEST_P(EveryShot, MapShowsThePlotToBuildLargeEnoughToSeeItsHouse) {
   EXPECT_LT(right, screen.x);
 }
 
+TEST_P(EveryShot, MapKeepsTheStreetDragCueClearOfTheBuildButton) {
+  _options.size = GetParam();
+  Launch();
+  Ref<game::LandStarter> starter;
+  Ref<Object> cue;
+  ASSERT_TRUE(PlayUntil([&] {
+    starter = WorldRoot().FindInChildren<game::LandStarter>();
+    cue = starter && starter->_button ? starter->_button->GetObject().FindChild("Street drag cue") : nullptr;
+    return cue && cue->IsActive();
+  }));
+  // Once the button has popped in.
+  ASSERT_TRUE(PlayFor(1));
+  const Rect button = starter->_button->GetObject().Get<Widget>().ScreenRect();
+  const Rect pill = cue->Get<Widget>().ScreenRect();
+  const float apart = std::max(pill.min.y - button.max.y, button.min.y - pill.max.y);
+  // A thumb meant for the one does not land on the other.
+  EXPECT_GT(apart, button.Size().y / 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryShot, testing::ValuesIn(kShapes),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.width, shape.param.height); });
+
+/// Where the arrow sends the character: the ring of a place, and the table that it stocks, or the foot of what has no
+/// ring, such as a tree.
+Bounds PlaceToGo(const Object& target) {
+  std::optional<Bounds> ring;
+  const auto include = [&](const Object& seen) {
+    for (const Ref<MeshRenderer>& piece : seen.FindAllInChildren<MeshRenderer>()) {
+      const Bounds bounds = piece->WorldBounds();
+      ring = ring ? ring->Including(bounds.min).Including(bounds.max) : bounds;
+    }
+  };
+  if (const Ref<Object> zone = target.FindChild("Zone"); zone && zone->IsActive()) include(*zone);
+  const Ref<game::Table> table = target.Parent() ? target.Parent()->Find<game::Table>() : nullptr;
+  if (ring && table && table->_table) include(*table->_table);
+  const Vec3 foot = target.Position();
+  return ring.value_or(Bounds{foot - Vec3(1, 0, 1), foot + Vec3(1, 0.1F, 1)});
+}
+
+class EveryFarmShot : public PlaythroughFixture,
+                      public testing::WithParamInterface<std::tuple<platform::WindowSize, int>> {};
+
+TEST_P(EveryFarmShot, ShowsWholeWhereTheCharacterGoesNextOnceTheViewHasTakenItIn) {
+  const auto [size, resource] = GetParam();
+  _options.size = size;
+  // A first house that needs more of the resource than there is.
+  Launch(fmt::format(R"({{"farming_settings": {{}},
+      "mechanic_resources_onstart": [{{"ID": 0, "Amount": 3}}, {{"ID": 1, "Amount": 3}}],
+      "mechanic_resources": [{{"PhaseID": "wall_1", "Resources": [{{"ID": {}, "Amount": 20}}]}}]}})",
+                     resource));
+  ASSERT_TRUE(PlayUntil([&] { return _game->GetBot().ChoreName().starts_with("Farming"); }));
+  const CameraBrain& brain = *Camera::Main()->GetObject().Find<CameraBrain>();
+  Ref<game::NavigateObject> going;
+  double since = 0;
+  int places = 0;
+  int checked = 0;
+  ASSERT_TRUE(PlayUntil([&] {
+    const Ref<game::FarmingNavigate> arrow = WorldRoot().FindInChildren<game::FarmingNavigate>();
+    const Ref<game::MaterialFarming> farm = WorldRoot().FindInChildren<game::MaterialFarming>();
+    if (!arrow || !farm || !farm->_camera || !farm->_camera->_follow) return places > 0;
+    const Ref<game::NavigateObject> next = arrow->Target();
+    if (next != going) {
+      going = next;
+      since = GameTime();
+      places += next ? 1 : 0;
+    }
+    // The view may take a moment to widen to a new place.
+    if (!next || GameTime() - since < 1 || brain.IsBlending()) return false;
+    ++checked;
+    const Bounds seen = PlaceToGo(next->GetObject());
+    const Vec3 origin = farm->_camera->_follow->Position();
+    const std::optional<std::string> fault = FaultSeeing(*farm->_camera, {seen.min - origin, seen.max - origin});
+    EXPECT_EQ(fault, std::nullopt) << "going to " << next->GetObject().Name() << " from " << farm->_player->Position().x
+                                   << ", " << farm->_player->Position().z;
+    return fault.has_value();
+  }));
+  EXPECT_GE(places, 5);
+  EXPECT_GT(checked, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryFarmShot, testing::Combine(testing::ValuesIn(kShapes), testing::Values(0, 1)),
+                         [](const auto& shot) {
+                           const platform::WindowSize size = std::get<0>(shot.param);
+                           return fmt::format("{}x{}_{}", size.width, size.height,
+                                              std::get<1>(shot.param) == 0 ? "wood" : "bricks");
+                         });
 
 }  // namespace
 }  // namespace test

@@ -1,12 +1,17 @@
 #include "scenes/farming/farm_kit.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/joystick.h"
@@ -91,24 +96,52 @@ void AddBounds(Object& root) {
   }
 }
 
-/// Around the character, what the farming camera shows: across, what lies beside the place that it works at; ahead, the
-/// place that it walks to.
-constexpr Bounds kAround{{-4.4F, 0, -2.2F}, {4.4F, 2.2F, 4.6F}};
+/// Around the character, what the farming camera shows besides the place that it goes to next: across, what lies
+/// beside the place that it works at; ahead, the way that it walks.
+constexpr Bounds kAround{{-3, 0, -1.6F}, {3, 2.2F, 3.2F}};
 /// Beyond the yard's sides, what stands at its edge: the table and its count.
 constexpr float kBesideYard = 0.9F;
+/// Seconds in which the view mostly takes in the next place once the character has one.
+constexpr float kWidening = 0.35F;
 
-/// Holds the point that the camera frames its view around so far in from the yard's sides that the view does not go
-/// past what stands at them.
-class KeepViewInYard : public Component {
+/// Frames the character together with the ring of the place that the arrow points to, so that where to go is always in
+/// sight; the part around the character is held so far in from the yard's sides that the view does not go past what
+/// stands at them.
+class FrameTheWayAhead : public Component {
+ public:
+  Ref<VirtualCamera> _camera;
+  Ref<Object> _farmer;
+  Ref<FarmingNavigate> _arrow;
+  /// What else a place needs seen with its ring, such as the table beside the ring where it is stocked.
+  std::vector<std::pair<Ref<NavigateObject>, Bounds>> _alongside;
+
+ private:
   void OnLateUpdate() override {
+    if (!_camera || !_farmer) return;
     const float most = farm::kYard.max.x + kBesideYard - kAround.max.x;
-    const Vec3 at = GetObject().Position();
-    GetObject().SetPosition({std::clamp(at.x, -most, most), at.y, at.z});
+    const Vec3 at = _farmer->Position();
+    const Vec3 around{std::clamp(at.x, -most, most), at.y, at.z};
+    Bounds wanted{kAround.min + around, kAround.max + around};
+    if (const Ref<NavigateObject> next = _arrow ? _arrow->Target() : nullptr) {
+      const Vec3 ring = next->GetObject().Position();
+      wanted = wanted.Including(ring - Vec3(kZoneRadius, 0, kZoneRadius))
+                   .Including(ring + Vec3(kZoneRadius, kPalletHeight, kZoneRadius));
+      for (const auto& [place, beside] : _alongside) {
+        if (place == next) wanted = wanted.Including(beside.min).Including(beside.max);
+      }
+    }
+    const float step = _shown ? 1 - std::exp(-kFrameTime / kWidening) : 1;
+    const Bounds shown = _shown.value_or(wanted);
+    _shown = Bounds{glm::mix(shown.min, wanted.min, step), glm::mix(shown.max, wanted.max, step)};
+    const Vec3 origin = GetObject().Position();
+    _camera->_framed = Bounds{_shown->min - origin, _shown->max - origin};
   }
+
+  std::optional<Bounds> _shown;
 };
 
 /// Looks down the yard from behind the character, and trails it.
-Object& AddFollowingCamera(Object& root, MaterialFarming& director) {
+Object& AddFollowingCamera(Object& root, MaterialFarming& director, FarmingNavigate& arrow) {
   constexpr float kPitch = 45;
   auto& point = root.AddChild("Camera point", farm::kStart).Add<PointCuriosity>();
   point._camFollow = point.GetObject();
@@ -117,13 +150,16 @@ Object& AddFollowingCamera(Object& root, MaterialFarming& director) {
   point._smoothFollowType = true;
   point._applayDeadZone = false;
   director._curiosity = point;
-  point.GetObject().Add<KeepViewInYard>();
   Object& eye = root.AddChild("Following camera");
   eye.SetLocalRotation(FromEuler({kPitch, 0, 0}));
   director._camera = eye.Add<VirtualCamera>();
   director._camera->_lens.fieldOfView = CameraAdaptiveFOV::FOV();
   director._camera->_follow = point.GetObject();
   director._camera->_framed = kAround;
+  auto& framing = point.GetObject().Add<FrameTheWayAhead>();
+  framing._camera = director._camera;
+  framing._farmer = director._player;
+  framing._arrow = arrow;
 
   Object& camera = root.AddChild("Camera");
   camera.Add<Camera>();
@@ -177,7 +213,7 @@ FarmKit::FarmKit(Object& root, Trade trade) : _root(root), _trade(std::move(trad
   _arrow = GiveArrow(*_farmer);
   _director = root.AddChild("Director").Add<MaterialFarming>();
   _director->_player = _farmer;
-  movement._camera = AddFollowingCamera(root, *_director);
+  movement._camera = AddFollowingCamera(root, *_director, *_arrow);
   movement._joystick = AddFarmingUi(root);
 }
 
@@ -253,7 +289,12 @@ void FarmKit::AddTable() {
   table._stock = zone.Add<TriggerHandler>();
   HideOn(table.OnCollectFinish, AddZone(zone, kZoneRadius));
   AddStep(table, FarmingTypePhase::STOCK);
-  PointAt(zone.Add<DropBoardsNavigate>());
+  auto& stock = zone.Add<DropBoardsNavigate>();
+  PointAt(stock);
+  // The table with its count above it.
+  constexpr Vec3 kStand{1, 2.9F, 0.7F};
+  _root.FindInChildren<FrameTheWayAhead>()->_alongside.emplace_back(
+      stock, Bounds{farm::kTable - Vec3(kStand.x, 0, kStand.z), farm::kTable + kStand});
 }
 
 void FarmKit::AddExit() {

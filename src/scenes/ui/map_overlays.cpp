@@ -47,9 +47,10 @@ class StreetDragCue : public Component {
   std::optional<Vec2> _pressedAt;
 };
 
-/// Above the start button, swaying from side to side.
+/// Above the start button, swaying from side to side, far enough from it that a thumb meant for the button does not
+/// land on the cue.
 void AddStreetDragCue(Object& button) {
-  constexpr float kAboveTheButton = 28;
+  constexpr float kAboveTheButton = theme::kTouchSize / 2;
   constexpr float kSway = 24;
   constexpr float kSwayTime = 0.9F;
   Object& cue = Pin(AddPill(button, {0, 84}), anchor::kTop, {0, kAboveTheButton});

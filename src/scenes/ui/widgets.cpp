@@ -1,10 +1,12 @@
 #include "scenes/ui/widgets.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/entrance.h"
+#include "engine/ui/placement.h"
 #include "game/core/audio/button_sound.h"
 #include "game/ui/hud/force_update_child_width.h"
 #include "game/ui/hud/joystick_events.h"
@@ -20,6 +22,24 @@ constexpr int kDropdownOrder = 1000;
 /// A popup's card keeps this far below the top of the safe area, so that its emblem stays clear of the HUD and of the
 /// city switcher under it.
 constexpr float kPopupHeadroom = 3 * kTouchSize;
+
+/// Grows a popup's card into the room that a wide screen, or a long one, leaves around it, up to a size at which it
+/// still reads as a card over the game.
+class FillTheRoom : public Component {
+  void OnEnable() override { Fit(); }
+  void OnLateUpdate() override { Fit(); }
+
+  void Fit() {
+    constexpr float kLargest = 1.5F;
+    // Of the room's width and height: the card's emblem stands out above it.
+    constexpr Vec2 kShare{0.96F, 0.8F};
+    const Ref<Object> room = GetObject().Parent();
+    const Vec2 size = PlacementOf(GetObject()).rect.Size();
+    if (!room || size.x <= 0 || size.y <= 0) return;
+    const Vec2 fit = PlacementOf(*room).rect.Size() * kShare / size;
+    GetObject().SetLocalScale(Vec3(std::clamp(std::min(fit.x, fit.y), 1.0F, kLargest)));
+  }
+};
 
 Image& Paint(Object& object, Color color, const BoxStyle& style = {}) {
   auto& image = object.Add<Image>();
@@ -142,6 +162,7 @@ Object& DressAsPopup(Object& root) {
   Cover(root, kDim);
   root.Add<Entrance>();
   Object& card = AddCard(Stretch(AddWidget(AddSafeArea(root), "Below the HUD"), {.top = kPopupHeadroom}));
+  card.Add<FillTheRoom>();
   auto& entrance = card.Add<Entrance>();
   entrance._fromScale = 0.8F;
   entrance._fromAlpha = 1;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/input.h"
@@ -22,6 +23,14 @@ using namespace engine;
 using namespace game;
 using namespace LevelProgressBar;
 using scenes::WidgetOf;
+
+Ref<Object> Named(const Object& root, std::string_view name) {
+  for (const Ref<Object>& child : root.Children()) {
+    if (child->Name() == name) return child;
+    if (const Ref<Object> found = Named(*child, name)) return found;
+  }
+  return nullptr;
+}
 
 class PanelLayout : public PanelsFixture, public testing::WithParamInterface<std::pair<int, int>> {
  protected:
@@ -66,6 +75,20 @@ TEST_P(PanelLayout, EveryPopupFitsBetweenTheCitySwitcherAndTheBanner) {
       EXPECT_EQ(rect.Intersected(switcher).Size().y, 0);
       EXPECT_GE(rect.min.y, scenes::theme::kBannerHeight);
     }
+    UI::Instance()->BackWithOptionalEvents();
+  }
+}
+
+TEST_P(PanelLayout, EveryPopupCardFillsMostOfTheRoomThatTheScreenGivesIt) {
+  using namespace panels;
+  const Rect room{{0, scenes::theme::kBannerHeight}, ScreenSize()};
+  for (const int id : {kLevelComplete, kLevelReward, kMoneyLack, kMotivation, kRateUs}) {
+    Open(id);
+    const Ref<Object> card = Named(UI::Instance()->GetObject().FindInChildren<BasePanel>()->GetObject(), "Card");
+    ASSERT_TRUE(card) << id;
+    const Vec2 share = WidgetOf(*card).ScreenRect().Size() / room.Size();
+    // Across a screen held upright, up a wide one.
+    EXPECT_GT(std::max(share.x / 0.88F, share.y / 0.4F), 1) << id << ": " << share.x << " by " << share.y;
     UI::Instance()->BackWithOptionalEvents();
   }
 }
