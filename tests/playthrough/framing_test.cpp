@@ -281,9 +281,16 @@ TEST_P(EveryShot, MortarViewShowsTheTappedToolsWholeAndClearOfTheInterfaceWhereT
     for (const Ref<game::ClicableObjectToAnimation>& tool :
          house->FindAllInChildren<game::ClicableObjectToAnimation>(Search::kIncludeInactive)) {
       ++tools;
+      // The tool with the arrow over it that says where to hold.
       const Vec3 lift = tool->_targetMove->Position() - tool->GetObject().Position();
-      const Bounds model = tool->GetObject().FindInChildren<MeshRenderer>(Search::kIncludeInactive)->WorldBounds();
-      seen._framed = Bounds{model.min + lift, model.max + lift};
+      std::optional<Bounds> shown;
+      for (const Ref<MeshRenderer>& part :
+           tool->GetObject().FindAllInChildren<MeshRenderer>(Search::kIncludeInactive)) {
+        const Bounds bounds = part->WorldBounds();
+        shown = shown ? shown->Including(bounds.min).Including(bounds.max) : bounds;
+      }
+      ASSERT_TRUE(shown);
+      seen._framed = Bounds{shown->min + lift, shown->max + lift};
       EXPECT_EQ(playtest::FramingFault(seen), std::nullopt) << tool->GetObject().Name();
     }
     EXPECT_EQ(tools, 2);

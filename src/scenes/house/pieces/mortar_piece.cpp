@@ -55,7 +55,7 @@ constexpr float kMixerStartHeight = 5.5F;
 
 // The tap-and-pour trough: its tools wait a little farther out, and a knife lies on its rim. The view reaches up to
 // where a tapped tool pours, high over the rim, so that the tool held there stands clear of the counters at the top.
-constexpr Bounds kTapAndPourArea{{-1.7F, 0, -2.1F}, {1.7F, 2.6F, 0.7F}};
+constexpr Bounds kTapAndPourArea{{-1.7F, 0, -2.1F}, {1.7F, 3.2F, 0.7F}};
 constexpr Vec3 kKnifeRest{0.95F, 0.62F, 0.55F};
 constexpr float kKnifeDipTime = 1.1F;
 
