@@ -17,6 +17,7 @@
 #include "game/building/demolition/destroy_house_phase.h"
 #include "game/building/final/final_view.h"
 #include "game/building/framework/build_phase.h"
+#include "game/building/mortar/tap_and_pour.h"
 #include "game/core/camera/camera_adaptive_fov.h"
 #include "game/core/camera/camera_general_view_drag.h"
 #include "game/core/flow/game_manager.h"
@@ -255,6 +256,54 @@ TEST_P(EveryShot, DemolitionShowsWhatIsToBeKnockedDownOnAScreenTurnedSinceTheHou
   }));
   EXPECT_GT(checked, 10);
   EXPECT_GT(windows, 0);
+}
+
+TEST_P(EveryShot, MortarViewShowsTheTappedToolsWholeAndClearOfTheInterfaceWhereTheyPour) {
+  _options.size = GetParam();
+  std::vector<std::string> plots;
+  for (const platform::ContentNode& file : AllHouseFiles()) {
+    for (const platform::ContentNode& phase : file["phases"].Items()) {
+      if (phase["mixing"].Text("") == "tap_and_pour") plots.push_back(file["id"].Text());
+    }
+  }
+  ASSERT_FALSE(plots.empty());
+  for (const std::string& plot : plots) {
+    SCOPED_TRACE(plot);
+    Reinstall();
+    SkipTo(plot);
+    Launch();
+    ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(LoadedHouse()); }));
+    const Ref<Object> house = LoadedHouse();
+    Ref<VirtualCamera> view;
+    for (const Ref<game::BuildPhase>& phase : house->FindAllInChildren<game::BuildPhase>(Search::kIncludeInactive)) {
+      if (phase->KeyPhase() == game::TypePhaseKey::MIXING_SOLUTION) view = phase->_camera;
+    }
+    ASSERT_TRUE(view);
+    Show(*view);
+
+    // Stands for the tools' work, in the world.
+    Object& probe = Object::Create("Probe");
+    probe.SetActive(false);
+    VirtualCamera& seen = probe.Add<VirtualCamera>();
+    int tools = 0;
+    for (const Ref<game::ClicableObjectToAnimation>& tool :
+         house->FindAllInChildren<game::ClicableObjectToAnimation>(Search::kIncludeInactive)) {
+      ++tools;
+      // The tool with the arrow over it that says where to hold.
+      const Vec3 lift = tool->_targetMove->Position() - tool->GetObject().Position();
+      std::optional<Bounds> shown;
+      for (const Ref<MeshRenderer>& part :
+           tool->GetObject().FindAllInChildren<MeshRenderer>(Search::kIncludeInactive)) {
+        const Bounds bounds = part->WorldBounds();
+        shown = shown ? shown->Including(bounds.min).Including(bounds.max) : bounds;
+      }
+      ASSERT_TRUE(shown);
+      seen._framed = Bounds{shown->min + lift, shown->max + lift};
+      EXPECT_EQ(playtest::FramingFault(seen), std::nullopt) << tool->GetObject().Name();
+    }
+    EXPECT_EQ(tools, 2);
+    probe.Destroy();
+  }
 }
 
 TEST_P(EveryShot, MapShowsThePlotToBuildLargeEnoughToSeeItsHouse) {

@@ -18,6 +18,7 @@
 #include "game/farming/inventory/inventory_manager.h"
 #include "scenes/house/look_catalog.h"
 #include "scenes/house/pieces/trough_place.h"
+#include "scenes/house/pieces/trowel_rig.h"
 #include "support/playthrough_fixture.h"
 
 namespace test {
@@ -72,6 +73,32 @@ TEST_F(Bricklaying, OutlinesWhereEachBrickOfTheLineLandsWhileItsBricksFlyIn) {
     ASSERT_TRUE(outline);
     EXPECT_TRUE(outline->IsActive()) << "A brick in the state " << static_cast<int>(brick->CurrentState());
   }
+}
+
+// Past the first house nothing but the bricks showed where the trowel went next, and bricks that only waited to be
+// straightened looked finished: a newcomer tapped them and waited.
+TEST_F(Bricklaying, MarksTheBrickThatTheDueStrokeGoesToInALaterHouse) {
+  SkipTo("LAND_2");
+  // The bot leaves the pointer up before each stroke, as a newcomer does.
+  _options.newcomer = true;
+  Launch();
+  Ref<WallStage> wall;
+  ASSERT_TRUE(PlayUntil([&] {
+    const auto walls = WorldRoot().FindAllInChildren<WallStage>();
+    const auto aligning = std::ranges::find(walls, TypeStateBrick::BRICK_PUTT, &WallStage::CurrentState);
+    wall = aligning == walls.end() ? nullptr : *aligning;
+    return wall != nullptr;
+  }));
+  const Ref<Object> marker = wall->GetObject().FindChild(std::string(scenes::kStrokeMarkerName));
+  ASSERT_TRUE(marker);
+  // It gives way to the pointer while the trowel is steered.
+  ASSERT_TRUE(PlayUntil([&] { return marker->IsActive() || wall->CurrentState() != TypeStateBrick::BRICK_PUTT; }));
+  ASSERT_EQ(wall->CurrentState(), TypeStateBrick::BRICK_PUTT);
+  const auto over = [&](const auto& brick) {
+    return brick->CurrentState() == TypeStateBrick::BRICK_PUTT &&
+           glm::length((marker->Position() - brick->GetObject().Position()) * Vec3(1, 0, 1)) < 0.01F;
+  };
+  EXPECT_TRUE(std::ranges::any_of(wall->CurrentLine(), over));
 }
 
 TEST_F(Bricklaying, LaterWallsTakeTheFirstWallsLookWithoutAskingEvenAfterARelaunch) {

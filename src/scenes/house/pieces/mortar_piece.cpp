@@ -53,8 +53,9 @@ constexpr Vec3 kSackMouth{0, 0.92F, 0};
 constexpr Vec3 kMixerPlace{0, 1.2F, 0};
 constexpr float kMixerStartHeight = 5.5F;
 
-// The tap-and-pour trough: its tools wait a little farther out, and a knife lies on its rim.
-constexpr Bounds kTapAndPourArea{{-1.6F, 0, -2.1F}, {1.6F, 1.6F, 0.7F}};
+// The tap-and-pour trough: its tools wait a little farther out, and a knife lies on its rim. The view reaches up to
+// where a tapped tool pours, high over the rim, so that the tool held there stands clear of the counters at the top.
+constexpr Bounds kTapAndPourArea{{-1.7F, 0, -2.1F}, {1.7F, 3.2F, 0.7F}};
 constexpr Vec3 kKnifeRest{0.95F, 0.62F, 0.55F};
 constexpr float kKnifeDipTime = 1.1F;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -46,6 +47,7 @@ constexpr float kGlideSpeed = 0.6F;
 constexpr float kViewTurn = 20;
 constexpr float kViewPitch = 36;
 constexpr Vec3 kOverTrough{0, 1.15F, 0.3F};
+constexpr float kStrokeMarkerSize = 0.5F;
 constexpr Vec3 kLoadPlace{0, 0.02F, 0.02F};
 
 /// Leans its object into the way that its parent is moving.
@@ -229,6 +231,15 @@ void AddStrokeHints(WallStage& wall, PuttiKnifeJobBricks& trowel, const TrowelPl
          .holding = stroke.holding,
          .over = [wall = Ref(wall), trowel = Ref(trowel)] { return NextDueBrick(*wall, trowel->GetObject()); }});
   }
+  // In every house, for the stroke that is due: the bricks of a line show little of which step each waits for, least
+  // of all when they only wait to be straightened.
+  const auto due = [wall = Ref(wall), trowel = Ref(trowel), strokes]() -> std::optional<Vec3> {
+    const bool stroking =
+        std::ranges::any_of(strokes, [&wall](const Stroke& stroke) { return stroke.waitsIn == wall->CurrentState(); });
+    if (!trowel->HaveSolution() || !stroking) return std::nullopt;
+    return NextDueBrick(*wall, trowel->GetObject());
+  };
+  AddMarkerOver(wall.GetObject(), due, kStrokeMarkerSize).SetName(std::string(kStrokeMarkerName));
 }
 
 void AddSteering(HouseSite& site, PuttiKnifeJobBricks& trowel, Object& parent, const TrowelPlan& plan, Vec3 start) {

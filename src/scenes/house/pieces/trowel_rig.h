@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "game/building/walls/wall_stage.h"
 #include "scenes/house/house_shape.h"
@@ -19,6 +20,9 @@ struct TrowelPlan {
   TrowelSteering steering;
   engine::MeshPtr brick;  ///< Until a look is chosen.
 };
+
+/// The arrow over the brick that the stroke now due goes to, which a wall shows in every house.
+inline constexpr std::string_view kStrokeMarkerName = "Stroke marker";
 
 Shot TroughShot(const HouseShape& shape);
 /// Gives a wall its trowel, with the cursor, the hints and the cameras at the trough and at the wall.
