@@ -133,17 +133,24 @@ const Surroundings kSurroundings[] = {
      }},
 };
 
-class EveryShot : public PlaythroughFixture, public testing::WithParamInterface<platform::WindowSize> {};
+class EveryShot : public PlaythroughFixture, public testing::WithParamInterface<platform::WindowSize> {
+ protected:
+  /// Starts the game afresh at `plot` and plays until its house is loaded; null if it never is.
+  Ref<Object> LoadAfresh(const std::string& plot) {
+    Reinstall();
+    SkipTo(plot);
+    Launch();
+    PlayUntil([] { return static_cast<bool>(LoadedHouse()); });
+    return LoadedHouse();
+  }
+};
 
 TEST_P(EveryShot, ShowsItsWorkWholeAndClearOfTheInterfaceInEveryHouse) {
   _options.size = GetParam();
   for (const std::string& plot : AllPlotIds()) {
     SCOPED_TRACE(plot);
-    Reinstall();
-    SkipTo(plot);
-    Launch();
-    ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(LoadedHouse()); }));
-    const Ref<Object> house = LoadedHouse();
+    const Ref<Object> house = LoadAfresh(plot);
+    ASSERT_TRUE(house);
 
     int framed = 0;
     for (const Ref<VirtualCamera>& shot : house->FindAllInChildren<VirtualCamera>(Search::kIncludeInactive)) {
@@ -163,11 +170,8 @@ TEST_P(EveryShot, ShowsWholeWhatItsWorkBelongsTo) {
     const std::string plot = file["id"].Text();
     SCOPED_TRACE(plot);
     const scenes::HouseShape shape = scenes::ReadHouseShape(file);
-    Reinstall();
-    SkipTo(plot);
-    Launch();
-    ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(LoadedHouse()); }));
-    const Ref<Object> house = LoadedHouse();
+    const Ref<Object> house = LoadAfresh(plot);
+    ASSERT_TRUE(house);
 
     for (const Ref<game::BuildPhase>& phase : house->FindAllInChildren<game::BuildPhase>(Search::kIncludeInactive)) {
       for (const Surroundings& surroundings : kSurroundings) {
@@ -269,11 +273,8 @@ TEST_P(EveryShot, MortarViewShowsTheTappedToolsWholeAndClearOfTheInterfaceWhereT
   ASSERT_FALSE(plots.empty());
   for (const std::string& plot : plots) {
     SCOPED_TRACE(plot);
-    Reinstall();
-    SkipTo(plot);
-    Launch();
-    ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(LoadedHouse()); }));
-    const Ref<Object> house = LoadedHouse();
+    const Ref<Object> house = LoadAfresh(plot);
+    ASSERT_TRUE(house);
     Ref<VirtualCamera> view;
     for (const Ref<game::BuildPhase>& phase : house->FindAllInChildren<game::BuildPhase>(Search::kIncludeInactive)) {
       if (phase->KeyPhase() == game::TypePhaseKey::MIXING_SOLUTION) view = phase->_camera;
