@@ -80,6 +80,20 @@ TEST_F(RoofFrame, AMarkerLeadsTheDrillToEveryPartInTurn) {
   EXPECT_TRUE(StepUntil([this] { return Host().IsCompleted(); }, 3));
 }
 
+TEST_F(RoofFrame, RaisesTheMarkerAboveADrillThatStandsOverItsPart) {
+  // A drill that takes nothing, so that it can stand on the marked spot, where its body would hide a marker left on
+  // the roof.
+  Host()._cursor->GetObject().Get<CapsuleCollider>().SetEnabled(false);
+  ASSERT_TRUE(Marker());
+  PutDrillAt(Marker()->Position());
+  StepSeconds(0.1F);
+  const Ref<Object> marker = Marker();
+  ASSERT_TRUE(marker);
+  const Ref<Object> point = Host()._cursor->GetObject().FindChild("On the roof");
+  ASSERT_LT(glm::length((marker->Position() - point->Position()) * Vec3(1, 0, 1)), 0.3F);
+  EXPECT_GT(marker->Position().y, point->Position().y + 0.3F);
+}
+
 TEST_F(RoofFrame, TheDrillTouchesAsFarAsItsRingShows) {
   Object& drill = Host()._cursor->GetObject();
   const Ref<Object> ring = drill.FindChild("On the roof")->FindChild("Tool")->FindChild("Ring");

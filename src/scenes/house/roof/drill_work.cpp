@@ -30,6 +30,10 @@ constexpr float kPatchGhostSize = 0.86F;
 constexpr float kThinnestTarget = 0.5F;
 /// As a share of the tool's size.
 constexpr float kStartClearance = 0.4F;
+/// How near the part's spot the drill hides a marker on it, and how high above the drill's point the marker then
+/// stands: both as shares of the tool's size.
+constexpr float kHidingReach = 0.6F;
+constexpr float kOverDrill = 0.7F;
 
 /// Bluer than other ghosts, which would be lost against pale boards and white trim.
 struct RoofGhost {
@@ -59,6 +63,7 @@ class NextGhost : public Component {
   // Set by the scene.
   Ref<Object> _marker;
   Ref<BuildPhaseCursor> _host;
+  float _toolSize = 1;
 
   /// None once every part is in.
   std::optional<Vec3> Spot() const {
@@ -70,7 +75,14 @@ class NextGhost : public Component {
   void OnLateUpdate() override {
     if (!Spot() || !Input().PointerHeld()) Aim();
     _marker->SetActive(Spot().has_value());
-    if (Spot()) _marker->SetPosition(_spot);
+    if (Spot()) _marker->SetPosition(Shown());
+  }
+
+  /// Over the spot; raised above the drill's body while the drill stands near it, since the body would hide it.
+  Vec3 Shown() const {
+    const Vec3 point = _host->_cursor->GetObject().FindChild("On the roof")->Position();
+    if (glm::length((point - _spot) * Vec3(1, 0, 1)) >= kHidingReach * _toolSize) return _spot;
+    return {_spot.x, std::max(_spot.y, point.y + kOverDrill * _toolSize), _spot.z};
   }
 
   void Aim() {
@@ -171,6 +183,7 @@ DrillWork::DrillWork(HouseSite& site, const DrillGround& ground, BuildPhaseCurso
   surface.Add<MeshCollider>(ground.surface)._blocksPointer = false;
 
   const Vec3 start = StartOf(ground);
+  _toolSize = ground.toolSize;
   const CursorPlan plan{.area = ground.shot.work.Including(start), .start = start, .speedField = ground.speedField};
   _host._cursor = AddRoofCursor(site, object, plan, ground.shot, kDrillReach * ground.toolSize);
   AddDrill(_host._cursor->GetObject(), ground.toolSize);
@@ -200,6 +213,7 @@ void DrillWork::AddStage(BuildPhase& parent, const RoofParts& parts, Arrival arr
   auto& next = object.Add<NextGhost>();
   next._marker = marker;
   next._host = _host;
+  next._toolSize = _toolSize;
   AddIdleDrag(workplace, _host, [next = Ref(next)] { return next->Spot(); }, 2);
   Leave(parts);
 }

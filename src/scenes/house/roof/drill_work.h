@@ -46,6 +46,7 @@ class DrillWork {
  private:
   engine::Color _roofColor;
   game::BuildPhaseCursor& _host;
+  float _toolSize = 1;
   engine::Ref<engine::Object> _finished;
 };
 
