@@ -35,6 +35,17 @@ class Bricklaying : public PlaythroughFixture {
   static int BricksHeld() {
     return InventoryManager::Instance()->GetCurrentResourcesFromID(ResourcesID::BRICKS).Amount;
   }
+  /// Plays until a wall's line reaches `step`, and answers that wall; null if none does.
+  Ref<WallStage> PlayUntilAWallIsAt(TypeStateBrick step) {
+    Ref<WallStage> wall;
+    PlayUntil([&] {
+      const auto walls = WorldRoot().FindAllInChildren<WallStage>();
+      const auto found = std::ranges::find(walls, step, &WallStage::CurrentState);
+      wall = found == walls.end() ? nullptr : *found;
+      return wall != nullptr;
+    });
+    return wall;
+  }
 };
 
 TEST_F(Bricklaying, AWallShortOfBricksWaitsForThemAndIsChargedOnceThoughItsDropIsInterrupted) {
@@ -59,13 +70,8 @@ TEST_F(Bricklaying, AWallShortOfBricksWaitsForThemAndIsChargedOnceThoughItsDropI
 // saw nothing on the screen to show the tap that comes next.
 TEST_F(Bricklaying, OutlinesWhereEachBrickOfTheLineLandsWhileItsBricksFlyIn) {
   Launch();
-  Ref<WallStage> wall;
-  ASSERT_TRUE(PlayUntil([&] {
-    const auto walls = WorldRoot().FindAllInChildren<WallStage>();
-    const auto flying = std::ranges::find(walls, TypeStateBrick::BRICK_FLY, &WallStage::CurrentState);
-    wall = flying == walls.end() ? nullptr : *flying;
-    return wall != nullptr;
-  }));
+  const Ref<WallStage> wall = PlayUntilAWallIsAt(TypeStateBrick::BRICK_FLY);
+  ASSERT_TRUE(wall);
   _game->Step();
   ASSERT_EQ(wall->CurrentState(), TypeStateBrick::BRICK_FLY);
   for (const auto& brick : wall->CurrentLine()) {
@@ -82,13 +88,8 @@ TEST_F(Bricklaying, MarksTheBrickThatTheDueStrokeGoesToInALaterHouse) {
   // The bot leaves the pointer up before each stroke, as a newcomer does.
   _options.newcomer = true;
   Launch();
-  Ref<WallStage> wall;
-  ASSERT_TRUE(PlayUntil([&] {
-    const auto walls = WorldRoot().FindAllInChildren<WallStage>();
-    const auto aligning = std::ranges::find(walls, TypeStateBrick::BRICK_PUTT, &WallStage::CurrentState);
-    wall = aligning == walls.end() ? nullptr : *aligning;
-    return wall != nullptr;
-  }));
+  const Ref<WallStage> wall = PlayUntilAWallIsAt(TypeStateBrick::BRICK_PUTT);
+  ASSERT_TRUE(wall);
   const Ref<Object> marker = wall->GetObject().FindChild(std::string(scenes::kStrokeMarkerName));
   ASSERT_TRUE(marker);
   // It gives way to the pointer while the trowel is steered.

@@ -84,12 +84,13 @@ void FinalViewPiece::Build(HouseSite& site) const {
   turn._pivotRotate = middle;
   turn._speedRotate = kTurnPerFrame;
 
-  Object& guide = object.AddChild("Glide", seen.Center() - from.Rotation() * kForward * kGuideReach);
+  const auto guideFor = [&seen](const Shot& shot) { return seen.Center() - shot.Rotation() * kForward * kGuideReach; };
+  Object& guide = object.AddChild("Glide", guideFor(from));
   camera.GetObject().Add<FacingFrom>(Ref(guide), Ref(middle));
   auto& glide = guide.Add<AnimationCameraFullBuild>();
   glide._virtualCam = camera;
-  glide._startpoint = turntable.AddChild("From", seen.Center() - from.Rotation() * kForward * kGuideReach);
-  glide._endPoint = turntable.AddChild("To", seen.Center() - to.Rotation() * kForward * kGuideReach);
+  glide._startpoint = turntable.AddChild("From", guideFor(from));
+  glide._endPoint = turntable.AddChild("To", guideFor(to));
   glide._timeMove = kGlideTime;
   view._camAnimation = glide;
   view._delayEnableConfetti = 0.5F;
