@@ -6,6 +6,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/label.h"
 #include "game/building/framework/building_manager.h"
 #include "game/building/mortar/bucket.h"
 #include "game/building/mortar/cement.h"
@@ -87,6 +88,37 @@ TEST_F(Mortar, FirstPressOnlyBringsTheBucketAndPausesLoseNoWater) {
   EXPECT_EQ(_bucket->Progress(), poured) << "It is still tilting back to where it was";
   Step(15);
   EXPECT_GT(_bucket->Progress(), poured);
+}
+
+// A finger kept down from the press that brought a tool pours nothing, and after the first house no hint says why: a
+// player who held on waited for seconds with nothing happening.
+TEST_F(Mortar, FingerKeptDownFromThePressThatBroughtAToolIsToldToLetGoAndHoldAgain) {
+  const auto asksToLetGo = [&] {
+    return std::ranges::any_of(_house->FindAllInChildren<Label>(),
+                               [](const Ref<Label>& label) { return label->_text.starts_with("Let go"); });
+  };
+  StepSeconds(1);
+  EXPECT_TRUE(Near(_bucket->GetObject().Parent()->LocalScale(), kOne)) << "The trough and its tools have popped in";
+  for (const Ref<PouringTool>& tool : {Ref<PouringTool>(_bucket), Ref<PouringTool>(_sack)}) {
+    SCOPED_TRACE(tool->GetObject().Name());
+    Press(kAnywhere);
+    StepSeconds(0.3F);
+    EXPECT_FALSE(asksToLetGo()) << "It is still on its way";
+    StepSeconds(1);
+    EXPECT_EQ(tool->Progress(), 0);
+    EXPECT_TRUE(asksToLetGo());
+
+    Release();
+    Step();
+    EXPECT_FALSE(asksToLetGo());
+    Press(kAnywhere);
+    Step(5);
+    EXPECT_GT(tool->Progress(), 0);
+    EXPECT_FALSE(asksToLetGo());
+    ASSERT_TRUE(StepUntil([&] { return tool->IsCompleted(); }));
+    Release();
+    EXPECT_FALSE(asksToLetGo());
+  }
 }
 
 TEST_F(Mortar, BucketThatOvershootsWhileCatchingUpStillCountsAsFull) {

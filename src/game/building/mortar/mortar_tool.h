@@ -61,6 +61,8 @@ class PouringTool : public MortarTool {
   engine::Ref<Tutor> _tutorTapAndHold;  ///< Its object is switched on when the tool has arrived.
 
   bool AwaitsPress() const override { return TakesPresses() && !isPlay && isFlyArrive == isFlyArriveEnd; }
+  /// Whether it stands at the trough, where a press sets it pouring.
+  bool HasArrived() const { return isFlyArriveEnd; }
 
  protected:
   /// Every frame from the phase's start, after the pointer has been read.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
+#include "engine/core/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/building/cursor/base_game_cursor.h"
@@ -29,6 +30,7 @@
 #include "scenes/models/model_cache.h"
 #include "scenes/models/palette.h"
 #include "scenes/models/tools.h"
+#include "scenes/ui/widgets.h"
 
 namespace scenes {
 
@@ -72,7 +74,7 @@ constexpr Stand kSackStand{Vec3(-0.6F, 0, -1.7F) + kSackMiddle, -18, {-0.66F, 1.
 class PopsIn : public Component {
   void OnEnable() override {
     GetObject().SetLocalScale(kZero);
-    PopIn(GetObject());
+    game::PopIn(GetObject());
   }
 };
 
@@ -118,6 +120,15 @@ void AddPrompts(MortarTool& tool, Object& parent, Vec3 at, float arrowHeight) {
   tool._enableToStart.emplace_back(finger);
 }
 
+/// The press that brings a tool does not pour, however long it is held, and in a later house nothing else says so: a
+/// caption at the foot of the screen, for as long as the finger stays down on the tool that has arrived.
+void AddLetGoCue(const PouringTool& tool, Object& parent) {
+  Object& area = AddSafeArea(AddCanvas(parent, "Let go cue", theme::kMapOrder));
+  Object& caption = Pin(AddPill(area), anchor::kBottom);
+  AddText(caption, "Let go, then hold to pour");
+  ShowWhile(caption, [tool = Ref(tool)] { return tool->HasArrived() && tool->AwaitsPress() && Input().PointerHeld(); });
+}
+
 /// Gives the tool all that flies and hovers, and returns the pivot that carries its model.
 Object& AddFlyingPivot(PouringTool& tool, const Stand& stand) {
   Object& object = tool.GetObject();
@@ -132,6 +143,7 @@ Object& AddFlyingPivot(PouringTool& tool, const Stand& stand) {
   tool.rootAnim = object.AddChild("Flight", stand.waiting - stand.pouring);
   tool.rootAnim->SetLocalRotation(AngleAxis(stand.yaw, kUp));
   AddPrompts(tool, *tool.rootAnim, kZero, 0.6F);
+  AddLetGoCue(tool, object);
   tool.floating = tool.rootAnim->AddChild("Hover").Add<Floating>();
   return tool.floating->GetObject().AddChild("Pivot");
 }
@@ -203,7 +215,7 @@ class ShowsWhenMixed : public Component {
       Object& shown = *GetObject().Children().front();
       shown.SetLocalScale(kZero);
       shown.SetActive(true);
-      PopIn(shown);
+      game::PopIn(shown);
     });
   }
   void OnDisable() override { EventManager::StopListening(*this); }
