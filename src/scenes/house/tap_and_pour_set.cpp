@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/input.h"
+#include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/object.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr float kFlightTime = 0.5F;
 constexpr float kPourPerFrame = 0.02F;
 constexpr float kPouringTilt = 105;
+constexpr int kUnstirredFrames = engine::kFramesPerSecond;
 
 MeshPtr Layer(Color color) {
   return MeshBuilder().Plane({kTroughInside.Size().x, kTroughInside.Size().z}, color).Build();
@@ -104,6 +106,12 @@ MixerRoot& AddMixer(Object& parent) {
                        .gesture = Gesture::kDrag,
                        .due = [mixer = Ref(mixer)] { return mixer->IsMixing(); },
                        .toward = kRight * 0.8F});
+  // A finger held still spins the whisk but stirs nothing, and after the first house no hint shows the drag.
+  AddCaptionWhile(parent, "Drag around to stir", [mixer = Ref(mixer), stirred = 0.0F, still = 0]() mutable {
+    still = mixer->IsMixing() && mixer->Progress() == stirred ? still + 1 : 0;
+    stirred = mixer->Progress();
+    return still > kUnstirredFrames;
+  });
   PlayWhile(AddSpatter(parent.AddChild("Spatter", kUp * kTroughInside.max.y), kWetMortar), [mixer = Ref(mixer)] {
     return mixer->IsMixing() && mixer->GetObject().Get<Animator>().GetBool(MixerRoot::kIsMixing);
   });

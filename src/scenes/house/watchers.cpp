@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/object.h"
+#include "scenes/ui/widgets.h"
 
 namespace scenes {
 
@@ -27,6 +28,15 @@ class Watcher : public Component {
 void ShowWhile(Object& object, std::function<bool()> condition) {
   object.SetActive(false);
   object.Parent()->Add<Watcher>(std::move(condition), [shown = Ref(object)](bool holds) { shown->SetActive(holds); });
+}
+
+Object& AddCaptionWhile(Object& parent, std::string text, std::function<bool()> condition) {
+  constexpr float kOverTheLevelNumber = 64 + theme::kGap;
+  Object& area = AddSafeArea(AddCanvas(parent, "Caption", theme::kMapOrder));
+  Object& caption = Pin(AddPill(area), anchor::kBottom, {0, kOverTheLevelNumber});
+  AddText(caption, std::move(text));
+  ShowWhile(caption, std::move(condition));
+  return caption;
 }
 
 void PlayWhile(ParticleSystem& particles, std::function<bool()> condition) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/render/particle_system.h"
 
@@ -11,6 +12,10 @@ namespace scenes {
 void ShowWhile(engine::Object& object, std::function<bool()> condition);
 /// Keeps particles streaming exactly while `condition` holds.
 void PlayWhile(engine::ParticleSystem& particles, std::function<bool()> condition);
+
+/// A line at the foot of the screen, clear of the level number, exactly while `condition` holds, in every house: for a
+/// move that the screen would not otherwise explain.
+engine::Object& AddCaptionWhile(engine::Object& parent, std::string text, std::function<bool()> condition);
 
 engine::ParticleSystem& AddParticles(engine::Object& object, engine::ParticleSettings settings);
 

@@ -289,6 +289,30 @@ TEST_F(TapAndPour, MixerComesForBothIngredientsAndMixesOnlyAwayFromThePress) {
   EXPECT_TRUE(Near(Layer(TypeComponentSolution::SOLUTION).LocalPosition(), kUp * 0.243F));
 }
 
+// A finger held still, or none at all, spins the whisk or leaves it be but stirs nothing, and after the first house no
+// hint showed the drag: a player who held on waited with nothing happening.
+TEST_F(TapAndPour, MixerThatGoesUnstirredForASecondAsksForTheDrag) {
+  const auto asksToDrag = [&] {
+    return std::ranges::any_of(_set.trough->GetObject().Parent()->FindAllInChildren<Label>(),
+                               [](const Ref<Label>& label) { return label->_text.starts_with("Drag"); });
+  };
+  Use(*_set.water);
+  Use(*_set.cement);
+  ASSERT_TRUE(StepUntil([&] { return _set.mixer->IsMixing(); }));
+  Press(kAnywhere);
+  StepSeconds(0.5F);
+  EXPECT_FALSE(asksToDrag()) << "Not yet";
+  StepSeconds(1);
+  EXPECT_TRUE(asksToDrag());
+
+  MoveTo(kAnywhere + Vec2(200, 0));
+  Step(2);
+  EXPECT_FALSE(asksToDrag());
+  Release();
+  StepSeconds(1.5F);
+  EXPECT_TRUE(asksToDrag()) << "Left alone";
+}
+
 TEST_F(TapAndPour, ToolWithNowhereToGoVanishesWithoutCallingTheMixer) {
   _set.water->_targetPostRain = nullptr;
   Use(*_set.water);

@@ -80,6 +80,7 @@ class MixerRoot : public engine::Component {
 
   /// In the trough and waiting to be stirred, until the mortar is done.
   bool IsMixing() const { return _mixing.IsRunning(); }
+  float Progress() const { return _progress; }
 
  private:
   void OnEnable() override;

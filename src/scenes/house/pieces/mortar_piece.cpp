@@ -30,7 +30,6 @@
 #include "scenes/models/model_cache.h"
 #include "scenes/models/palette.h"
 #include "scenes/models/tools.h"
-#include "scenes/ui/widgets.h"
 
 namespace scenes {
 
@@ -120,13 +119,10 @@ void AddPrompts(MortarTool& tool, Object& parent, Vec3 at, float arrowHeight) {
   tool._enableToStart.emplace_back(finger);
 }
 
-/// The press that brings a tool does not pour, however long it is held, and in a later house nothing else says so: a
-/// caption at the foot of the screen, for as long as the finger stays down on the tool that has arrived.
+/// The press that brings a tool does not pour, however long it is held, and in a later house nothing else says so.
 void AddLetGoCue(const PouringTool& tool, Object& parent) {
-  Object& area = AddSafeArea(AddCanvas(parent, "Let go cue", theme::kMapOrder));
-  Object& caption = Pin(AddPill(area), anchor::kBottom);
-  AddText(caption, "Let go, then hold to pour");
-  ShowWhile(caption, [tool = Ref(tool)] { return tool->HasArrived() && tool->AwaitsPress() && Input().PointerHeld(); });
+  AddCaptionWhile(parent, "Let go, then hold to pour",
+                  [tool = Ref(tool)] { return tool->HasArrived() && tool->AwaitsPress() && Input().PointerHeld(); });
 }
 
 /// Gives the tool all that flies and hovers, and returns the pivot that carries its model.
