@@ -102,6 +102,37 @@ TEST_F(Planting, TheThirdDigOpensTheMenuAndNothingIsDugUnderAPopup) {
   EXPECT_EQ(TakeCountOf(events::kShowSelectMenu), 1);
 }
 
+// The first dig took the ring and the arrow over the spot away for good, so a player who let go before the third, or
+// whose shovel stood beside the hole, had nothing on the screen to say where to hold it.
+TEST_F(Planting, AHoleLeftHalfDugIsMarkedAgainUntilTheShovelDigsOn) {
+  Ref<Object> digOn;
+  for (const Ref<MeshRenderer>& part : _house->FindAllInChildren<MeshRenderer>(Search::kIncludeInactive)) {
+    for (Ref<Object> above = part->GetObject().Parent(); above && !digOn; above = above->Parent()) {
+      if (above->Name() == "Dig on here") digOn = above;
+    }
+  }
+  ASSERT_TRUE(digOn);
+  const auto& planting = The<TileTree>();
+  StepSeconds(1);
+  EXPECT_FALSE(digOn->IsActive()) << "The spot's own hint still shows";
+  Press(kAside);
+  StepSeconds(1.2F);
+  Release();
+  ASSERT_GT(planting.LawnProgress(), 0);
+  StepSeconds(0.3F);
+  EXPECT_FALSE(digOn->IsActive()) << "The dig under way";
+  StepSeconds(1);
+  EXPECT_TRUE(digOn->IsActive());
+
+  Press(kAside);
+  Step(2);
+  EXPECT_FALSE(digOn->IsActive());
+  ASSERT_TRUE(StepUntil([&] { return planting.Stage() == Stage::SELECT; }));
+  Release();
+  StepSeconds(1);
+  EXPECT_FALSE(digOn->IsActive());
+}
+
 TEST_F(Planting, OnlyTheChoiceThatWasAskedForCounts) {
   Choose(0);
   Dig();

@@ -26,6 +26,7 @@ class Shovel : public engine::Component {
   void RunDigAnimation(engine::Callback<> callback);
   /// For the event at the end of the animation.
   void DigComplete();
+  bool IsDigging() const { return _proccesAnimation; }
 
  private:
   engine::Callback<> _callBackDigAnimation;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
+#include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/portrait.h"
@@ -38,6 +39,7 @@ constexpr std::string_view kFamily = "tree";
 constexpr std::array kTreeKeys{TypePhaseKey::TREE_1, TypePhaseKey::TREE_2};
 constexpr float kGroundRadius = 0.9F;
 constexpr float kHoleRadius = 0.7F;
+constexpr int kPauseBetweenDigs = engine::kFramesPerSecond / 2;
 constexpr float kWateringReach = 0.85F;
 /// The radius of the trigger that the tools' cursor carries.
 constexpr float kToolReach = 0.1F;
@@ -227,6 +229,15 @@ void AddCues(TileTree& planting, Object& spot, BaseGameCursor& cursor) {
   cues._landing->_soundEvent = SoundEvents::INTERIOR_ITEM_PLACING;
   cues._landing->_soundSequenceDelay = 0.5F;
   ShowWhile(AddMarker(spot, kSeedlingPlace + kUp * 1.05F, 0.7F), [tree = planting._tree] { return tree->AwaitsTap(); });
+  // The first dig takes the spot's ring and arrow away for good; a player who stops short of the third, or holds the
+  // shovel beside the hole, is shown again where it digs. It stays away while the shovel digs, and between its digs.
+  Object& digOn = spot.AddChild("Dig on here");
+  AddRing(digOn, kUp * 0.03F, kHoleRadius);
+  AddMarker(digOn, kUp * 0.3F);
+  ShowWhile(digOn, [phase = Ref(planting), idle = 0]() mutable {
+    idle = phase->_shovel->IsDigging() ? 0 : idle + 1;
+    return phase->Stage() == Stage::DIG_LAWN && phase->LawnProgress() > 0 && idle > kPauseBetweenDigs;
+  });
   const auto watering = [phase = Ref(planting)] { return phase->Stage() == Stage::TREE_GROW; };
   ShowWhile(AddRing(spot, kUp * 0.03F, kWateringReach + kToolReach), watering);
   // The can hovers to one side of where its water falls, which a small ring shows, above the hole's rim; the hand
