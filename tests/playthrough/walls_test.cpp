@@ -6,10 +6,12 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/label.h"
 #include "game/building/framework/build_phase.h"
 #include "game/building/house/house.h"
 #include "game/building/utilities/timer_building.h"
 #include "game/building/walls/brick.h"
+#include "game/building/walls/putty_knife_job.h"
 #include "game/building/walls/wall_stage.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/flow/game_config.h"
@@ -100,6 +102,36 @@ TEST_F(Bricklaying, MarksTheBrickThatTheDueStrokeGoesToInALaterHouse) {
            glm::length((marker->Position() - brick->GetObject().Position()) * Vec3(1, 0, 1)) < 0.01F;
   };
   EXPECT_TRUE(std::ranges::any_of(wall->CurrentLine(), over));
+}
+
+// Every stroke is a drag, but a newcomer taps the trowel. Each tap started the idle hand's wait again, so nothing
+// answered, and a player tapped on for half a minute.
+TEST_F(Bricklaying, ATapThatMovesNoTrowelInALaterHouseIsAnsweredWithTheDrag) {
+  SkipTo("LAND_2");
+  _options.newcomer = true;
+  Launch();
+  Ref<WallStage> wall;
+  Ref<PuttiKnifeJobBricks> trowel;
+  ASSERT_TRUE(PlayUntil([&] {
+    wall = WorldRoot().FindInChildren<WallStage>();
+    trowel = wall ? wall->GetObject().FindInChildren<PuttiKnifeJobBricks>() : nullptr;
+    return trowel && trowel->HaveSolution() && wall->CurrentState() == TypeStateBrick::UI;
+  }));
+  const auto answered = [&] {
+    return std::ranges::any_of(wall->GetObject().FindAllInChildren<Label>(), [](const Ref<Label>& label) {
+      return label->GetObject().IsActive() && label->_text.starts_with("Drag across the wall");
+    });
+  };
+  EXPECT_FALSE(answered());
+  // The hand waits a moment between taps.
+  for (int frame = 0; frame < kFramesPerSecond / 2; ++frame) _game->Step();
+  _game->GetHand().TapWorld(trowel->GetObject().Position());
+  for (int frame = 0; frame < kFramesPerSecond / 2; ++frame) _game->Step();
+  ASSERT_EQ(wall->CurrentState(), TypeStateBrick::UI) << "The tap made no stroke";
+  EXPECT_TRUE(answered());
+
+  ASSERT_TRUE(PlayUntil([&] { return wall->CurrentState() != TypeStateBrick::UI; }));
+  EXPECT_FALSE(answered());
 }
 
 TEST_F(Bricklaying, LaterWallsTakeTheFirstWallsLookWithoutAskingEvenAfterARelaunch) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/path/bezier_path.h"
 #include "engine/physics/collider.h"
@@ -20,6 +21,7 @@
 #include "scenes/house/house_site.h"
 #include "scenes/house/pieces/brick_looks.h"
 #include "scenes/house/pieces/trough_place.h"
+#include "scenes/house/watchers.h"
 #include "scenes/models/model_cache.h"
 #include "scenes/models/tools.h"
 
@@ -242,6 +244,39 @@ void AddStrokeHints(WallStage& wall, PuttiKnifeJobBricks& trowel, const TrowelPl
   AddMarkerOver(wall.GetObject(), due, kStrokeMarkerSize).SetName(std::string(kStrokeMarkerName));
 }
 
+/// Every stroke is a drag, or with tap and hold a hold, but a newcomer taps the trowel or a brick, which does nothing.
+/// The idle hand never comes, since each tap starts its wait again; so a tap that moves nothing is answered in words,
+/// until the stroke is made.
+void AddTapAnswer(WallStage& wall, PuttiKnifeJobBricks& trowel, const TrowelPlan& plan) {
+  constexpr int kLongestTap = kFramesPerSecond / 4;
+  constexpr float kFurthestTap = 40;  ///< In screen units.
+  struct Taps {
+    int heldFor = 0;
+    Vec2 pressedAt{};
+    bool answered = false;
+    TypeStateBrick stroke = TypeStateBrick::UI;
+  };
+  const bool holds = plan.steering == TrowelSteering::kHold;
+  AddCaptionWhile(wall.GetObject(), holds ? "Hold to move the trowel" : "Drag across the wall to move the trowel",
+                  [wall = Ref(wall), trowel = Ref(trowel), taps = Taps{}]() mutable {
+                    const InputState& input = Input();
+                    if (!trowel->HaveSolution() || wall->CurrentState() != taps.stroke) {
+                      taps = {.stroke = wall->CurrentState()};
+                      return false;
+                    }
+                    if (input.PointerPressed() && !input.PressTakenByWidget()) {
+                      taps.heldFor = 0;
+                      taps.pressedAt = input.PointerPosition();
+                    }
+                    if (input.PointerHeld()) ++taps.heldFor;
+                    if (input.PointerReleased()) {
+                      taps.answered = taps.heldFor <= kLongestTap &&
+                                      glm::distance(input.PointerPosition(), taps.pressedAt) < kFurthestTap;
+                    }
+                    return taps.answered && !input.PointerHeld();
+                  });
+}
+
 void AddSteering(HouseSite& site, PuttiKnifeJobBricks& trowel, Object& parent, const TrowelPlan& plan, Vec3 start) {
   Object& object = trowel.GetObject();
   const bool holds = plan.steering == TrowelSteering::kHold;
@@ -310,6 +345,7 @@ void AddTrowel(HouseSite& site, WallStage& wall, const TrowelPlan& plan) {
   // The way to the last two walls leads over finished ones.
   VirtualCamera& wallCamera = AddWallCamera(site, object, plan);
   AddStrokeHints(wall, trowel, plan);
+  AddTapAnswer(wall, trowel, plan);
   AddAnimator(object, {.call = AddTroughCall(trowel, parent, trough),
                        .load = AddLooks(trowel, wall, plan.brick),
                        .splash = splash,
