@@ -30,8 +30,9 @@ namespace {
 
 constexpr float kArrivalTime = 0.5F;
 constexpr float kPatchGhostSize = 0.86F;
-/// The least width along the ground of the trigger with which a part waits for the drill.
-constexpr float kThinnestTarget = 0.5F;
+/// The least width along the ground of the trigger with which a part waits for the drill. The ring rides the roof's
+/// skin, above the frame's thin parts, so that from the camera it seems to cover a rafter while still short of it.
+constexpr float kThinnestTarget = 0.8F;
 /// As a share of the tool's size.
 constexpr float kStartClearance = 0.4F;
 /// How far above the top of the drill's body a marker that the body would hide stands, as a share of the tool's size.
