@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -5,7 +6,10 @@
 #include <gmock/gmock.h>
 
 #include "platform/preference_store.h"
+#include "engine/camera/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/rect.h"
 #include "game/building/framework/build_phase_cursor.h"
 #include "game/building/roof/roof_stage.h"
 #include "game/core/settings/saves.h"
@@ -19,15 +23,23 @@ namespace {
 using namespace engine;
 using namespace game;
 
-/// The first house, with its walls standing, so that its next phase is the roof's frame.
+/// A house with its walls standing, so that its next phase is the roof's frame: the first house, unless a fixture
+/// below names another.
 class RoofFrame : public HouseFixture {
  protected:
+  struct Plot {
+    std::string file;
+    std::string id;
+  };
+  virtual Plot House() const { return {"rose_cottage", "LAND_1"}; }
+
   void SetUp() override {
     HouseFixture::SetUp();
-    const auto plan = scenes::HousePlan::Read(platform::ContentNode::Load("content/houses/rose_cottage.json"));
+    const Plot plot = House();
+    const auto plan = scenes::HousePlan::Read(platform::ContentNode::Load("content/houses/" + plot.file + ".json"));
     for (const std::string phase :
          {"SIDE_WALK", "FOUDATION", "FLOOR_HOUSE", "MIXING_SOLUTION", "WALL_0", "WALL_1", "WALL_2", "WALL_3"}) {
-      Preferences().SetInt("LAND_1" + phase, 1);
+      Preferences().SetInt(plot.id + phase, 1);
     }
     _house = scenes::HouseTemplate(plan).Build(SceneRoot());
     StartHouse();
@@ -99,6 +111,83 @@ TEST_F(RoofFrame, TheDrillTouchesAsFarAsItsRingShows) {
   const Ref<Object> ring = drill.FindChild("On the roof")->FindChild("Tool")->FindChild("Ring");
   ASSERT_TRUE(ring);
   EXPECT_NEAR(drill.Get<CapsuleCollider>()._radius, ring->WorldScale().x, 0.01F);
+}
+
+/// The loft's drill starts in front of the first part that it is shown, with its body leaning over that part as the
+/// camera sees it.
+class LoftRoofFrame : public RoofFrame {
+ protected:
+  Plot House() const override { return {"net_loft", "LAND_5"}; }
+};
+
+/// Whether the camera shows `bounds` in front of `point`.
+bool InFrontOf(const Bounds& bounds, Vec3 point) {
+  const Vec3 behind = Camera::Main()->WorldToScreenPoint(point);
+  Rect seen{Vec2(1e9F), Vec2(-1e9F)};
+  float nearest = 1e9F;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 projected = Camera::Main()->WorldToScreenPoint(
+        bounds.min + bounds.Size() * Vec3(static_cast<float>(corner & 1), static_cast<float>((corner >> 1) & 1),
+                                          static_cast<float>(corner >> 2)));
+    seen.min = glm::min(seen.min, Vec2(projected));
+    seen.max = glm::max(seen.max, Vec2(projected));
+    nearest = std::min(nearest, projected.z);
+  }
+  return nearest < behind.z && seen.Contains(Vec2(behind));
+}
+
+TEST_F(LoftRoofFrame, TheDrillsBodyNeverCoversTheMarker) {
+  Object& drill = Host()._cursor->GetObject();
+  const auto body = drill.FindChild("On the roof")->FindChild("Tool")->FindChild("Drill");
+  ASSERT_TRUE(body);
+  const auto covered = [&] {
+    const Ref<Object> marker = Marker();
+    if (!marker) return false;
+    const Vec3 arrow = marker->FindChild("Arrow")->Get<MeshRenderer>().WorldBounds().Center();
+    return std::ranges::any_of(body->FindAllInChildren<MeshRenderer>(),
+                               [arrow](const auto& part) { return InFrontOf(part->WorldBounds(), arrow); });
+  };
+  int moves = 0;
+  while (Waiting() > 0 && moves < 100) {
+    const Ref<Object> marker = Marker();
+    ASSERT_TRUE(marker);
+    // As a player's drag does, a little each frame, until the ring is over the spot.
+    const Vec3 from = drill.Position();
+    const Vec3 to{marker->Position().x, from.y, marker->Position().z};
+    const int frames = std::max(1, static_cast<int>(glm::length(to - from) / 0.05F));
+    for (int frame = 1; frame <= frames && Waiting() > 0; ++frame) {
+      ASSERT_FALSE(covered()) << "The drill's body hides the marker, " << Waiting() << " parts waiting";
+      drill.SetPosition(glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+      Step();
+    }
+    StepSeconds(0.7F);
+    ++moves;
+  }
+  EXPECT_EQ(Waiting(), 0);
+}
+
+TEST_F(LoftRoofFrame, TakesARafterThatTheRingMeetsOnTheScreen) {
+  Object& drill = Host()._cursor->GetObject();
+  const auto walkTo = [&](Vec3 place) {
+    const Vec3 from = drill.Position();
+    const Vec3 to{place.x, from.y, place.z};
+    const int frames = std::max(1, static_cast<int>(glm::length(to - from) / 0.05F));
+    for (int frame = 1; frame <= frames; ++frame) {
+      drill.SetPosition(glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+      Step();
+    }
+    StepSeconds(0.7F);
+  };
+  // The frame's first stage, then every rafter but the one over the front gable.
+  for (int moves = 0; Waiting() > 0 && Host().CurrentNodePhase() == Host().Nodes().front() && moves < 20; ++moves) {
+    walkTo(Marker()->Position());
+  }
+  for (int moves = 0; Waiting() > 1 && moves < 20; ++moves) walkTo(Marker()->Position());
+  ASSERT_EQ(Waiting(), 1);
+  // Where a hand play stopped the drill at the right-hand eave, the ring over the rafter's end as the camera showed it,
+  // and waited for minutes: the ring lies on the roof's skin, above the rafter, and so looks nearer than it is.
+  walkTo({2.44F, 0, -0.85F});
+  EXPECT_EQ(Waiting(), 0);
 }
 
 }  // namespace

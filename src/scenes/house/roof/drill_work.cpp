@@ -1,16 +1,20 @@
 #include "scenes/house/roof/drill_work.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/camera/camera.h"
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/rect.h"
+#include "game/building/roof/tool_roof.h"
 #include "game/building/utilities/followers.h"
 #include "game/core/events/event_manager.h"
 #include "game/farming/inventory/inventory_item.h"
@@ -26,14 +30,15 @@ namespace {
 
 constexpr float kArrivalTime = 0.5F;
 constexpr float kPatchGhostSize = 0.86F;
-/// The least width along the ground of the trigger with which a part waits for the drill.
-constexpr float kThinnestTarget = 0.5F;
+/// The least width along the ground of the trigger with which a part waits for the drill. The ring rides the roof's
+/// skin, above the frame's thin parts, so that from the camera it seems to cover a rafter while still short of it.
+constexpr float kThinnestTarget = 0.8F;
 /// As a share of the tool's size.
 constexpr float kStartClearance = 0.4F;
-/// How near the part's spot the drill hides a marker on it, and how high above the drill's point the marker then
-/// stands: both as shares of the tool's size.
-constexpr float kHidingReach = 0.6F;
-constexpr float kOverDrill = 0.7F;
+/// How far above the top of the drill's body a marker that the body would hide stands, as a share of the tool's size.
+constexpr float kOverDrill = 0.15F;
+/// Where on the marker's height the camera must see it, as a share of the marker's size.
+constexpr float kMarkerMiddle = 0.4F;
 
 /// Bluer than other ghosts, which would be lost against pale boards and white trim.
 struct RoofGhost {
@@ -64,6 +69,7 @@ class NextGhost : public Component {
   Ref<Object> _marker;
   Ref<BuildPhaseCursor> _host;
   float _toolSize = 1;
+  float _markerSize = 1;
 
   /// None once every part is in.
   std::optional<Vec3> Spot() const {
@@ -78,11 +84,43 @@ class NextGhost : public Component {
     if (Spot()) _marker->SetPosition(Shown());
   }
 
-  /// Over the spot; raised above the drill's body while the drill stands near it, since the body would hide it.
+  /// Over the spot; raised above the drill's body while the camera shows the body over the spot. The body leans away
+  /// from the ring, so it covers spots well beyond the ring's reach as well as the one under it.
   Vec3 Shown() const {
-    const Vec3 point = _host->_cursor->GetObject().FindChild("On the roof")->Position();
-    if (glm::length((point - _spot) * Vec3(1, 0, 1)) >= kHidingReach * _toolSize) return _spot;
-    return {_spot.x, std::max(_spot.y, point.y + kOverDrill * _toolSize), _spot.z};
+    const auto camera = Camera::Main();
+    const std::optional<Bounds> body = DrillBody();
+    if (!camera || !body) return _spot;
+    const Vec3 middle = _spot + kUp * (kMarkerMiddle * _markerSize);
+    const Vec3 seen = camera->WorldToScreenPoint(middle);
+    if (seen.z <= 0 || !Covers(*camera, *body, seen)) return _spot;
+    return {_spot.x, std::max(_spot.y, body->max.y + kOverDrill * _toolSize), _spot.z};
+  }
+
+  /// The box around what the player sees of the drill, its ring on the roof left out.
+  std::optional<Bounds> DrillBody() const {
+    const Ref<Object> drill = _host->_cursor->GetObject().Get<ToolRoof>()._cursor->FindChild("Drill");
+    if (!drill) return std::nullopt;
+    std::optional<Bounds> body;
+    for (const auto& renderer : drill->FindAllInChildren<MeshRenderer>()) {
+      const Bounds part = renderer->WorldBounds();
+      body = body ? Bounds{glm::min(body->min, part.min), glm::max(body->max, part.max)} : part;
+    }
+    return body;
+  }
+
+  /// Whether `camera` shows `box` in front of what it shows at `seen`, a screen point with its depth.
+  static bool Covers(const Camera& camera, const Bounds& box, Vec3 seen) {
+    Rect covered{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    float nearest = std::numeric_limits<float>::max();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 share(static_cast<float>(corner & 1), static_cast<float>((corner >> 1) & 1),
+                       static_cast<float>(corner >> 2));
+      const Vec3 point = camera.WorldToScreenPoint(box.min + box.Size() * share);
+      covered.min = glm::min(covered.min, Vec2(point));
+      covered.max = glm::max(covered.max, Vec2(point));
+      nearest = std::min(nearest, point.z);
+    }
+    return nearest < seen.z && covered.Contains(Vec2(seen));
   }
 
   void Aim() {
@@ -208,12 +246,14 @@ void DrillWork::AddStage(BuildPhase& parent, const RoofParts& parts, Arrival arr
   stage._disableAfteComplete.emplace_back(workplace);
   // Once the first drag has hidden it, the hand in the scene shows the way at each pause.
   AddPanelHint(workplace, TutorData::TypeTutorMenu::INFINITY_)._onlyOnceTimeActivate = true;
-  Object& marker = AddMarker(object, kZero, 0.8F);
+  constexpr float kMarkerSize = 0.8F;
+  Object& marker = AddMarker(object, kZero, kMarkerSize);
   marker.SetActive(false);
   auto& next = object.Add<NextGhost>();
   next._marker = marker;
   next._host = _host;
   next._toolSize = _toolSize;
+  next._markerSize = kMarkerSize;
   AddIdleDrag(workplace, _host, [next = Ref(next)] { return next->Spot(); }, 2);
   Leave(parts);
 }
