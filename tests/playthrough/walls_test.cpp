@@ -104,34 +104,58 @@ TEST_F(Bricklaying, MarksTheBrickThatTheDueStrokeGoesToInALaterHouse) {
   EXPECT_TRUE(std::ranges::any_of(wall->CurrentLine(), over));
 }
 
-// Every stroke is a drag, but a newcomer taps the trowel. Each tap started the idle hand's wait again, so nothing
-// answered, and a player tapped on for half a minute.
-TEST_F(Bricklaying, ATapThatMovesNoTrowelInALaterHouseIsAnsweredWithTheDrag) {
-  SkipTo("LAND_2");
-  _options.newcomer = true;
-  Launch();
-  Ref<WallStage> wall;
-  Ref<PuttiKnifeJobBricks> trowel;
-  ASSERT_TRUE(PlayUntil([&] {
-    wall = WorldRoot().FindInChildren<WallStage>();
-    trowel = wall ? wall->GetObject().FindInChildren<PuttiKnifeJobBricks>() : nullptr;
-    return trowel && trowel->HaveSolution() && wall->CurrentState() == TypeStateBrick::UI;
-  }));
-  const auto answered = [&] {
-    return std::ranges::any_of(wall->GetObject().FindAllInChildren<Label>(), [](const Ref<Label>& label) {
-      return label->GetObject().IsActive() && label->_text.starts_with("Drag across the wall");
+// Past the first house no hand shows a stroke, and the idle hand that does show in the first never came to a player who
+// kept tapping, since each tap started its wait again.
+class TrowelWords : public Bricklaying {
+ protected:
+  /// Plays `plot` as a newcomer until its trowel holds mortar and waits for the first stroke of a line.
+  void PlayUntilTheFirstStrokeWaits(const std::string& plot) {
+    SkipTo(plot);
+    _options.newcomer = true;
+    Launch();
+    ASSERT_TRUE(PlayUntil([&] {
+      _wall = WorldRoot().FindInChildren<WallStage>();
+      _trowel = _wall ? _wall->GetObject().FindInChildren<PuttiKnifeJobBricks>() : nullptr;
+      return _trowel && _trowel->HaveSolution() && _wall->CurrentState() == TypeStateBrick::UI;
+    }));
+  }
+  bool Says(std::string_view words) const {
+    return std::ranges::any_of(_wall->GetObject().FindAllInChildren<Label>(), [&](const Ref<Label>& label) {
+      return label->GetObject().IsActive() && label->_text.starts_with(words);
     });
-  };
-  EXPECT_FALSE(answered());
-  // The hand waits a moment between taps.
-  for (int frame = 0; frame < kFramesPerSecond / 2; ++frame) _game->Step();
-  _game->GetHand().TapWorld(trowel->GetObject().Position());
-  for (int frame = 0; frame < kFramesPerSecond / 2; ++frame) _game->Step();
-  ASSERT_EQ(wall->CurrentState(), TypeStateBrick::UI) << "The tap made no stroke";
-  EXPECT_TRUE(answered());
+  }
+  void Wait(float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * kFramesPerSecond); ++frame) _game->Step();
+  }
 
-  ASSERT_TRUE(PlayUntil([&] { return wall->CurrentState() != TypeStateBrick::UI; }));
-  EXPECT_FALSE(answered());
+  Ref<WallStage> _wall;
+  Ref<PuttiKnifeJobBricks> _trowel;
+};
+
+TEST_F(TrowelWords, ATapThatMovesNoTrowelIsAnsweredWithTheDrag) {
+  PlayUntilTheFirstStrokeWaits("LAND_2");
+  EXPECT_FALSE(Says("Drag across the wall"));
+  Wait(0.5F);  // The hand waits a moment between taps.
+  _game->GetHand().TapWorld(_trowel->GetObject().Position());
+  Wait(0.5F);
+  ASSERT_EQ(_wall->CurrentState(), TypeStateBrick::UI) << "The tap made no stroke";
+  EXPECT_TRUE(Says("Drag across the wall"));
+
+  ASSERT_TRUE(PlayUntil([&] { return _wall->CurrentState() != TypeStateBrick::UI; }));
+  EXPECT_FALSE(Says("Drag across the wall"));
+}
+
+// A glide goes either way along the line, and a player who paused there found the way only by trying.
+TEST_F(TrowelWords, AGlideThatWaitsShowsItsWayAfterAPause) {
+  PlayUntilTheFirstStrokeWaits("LAND_5");
+  Wait(1);
+  EXPECT_FALSE(Says("Drag toward the arrow"));
+  Wait(2.5F);
+  ASSERT_EQ(_wall->CurrentState(), TypeStateBrick::UI);
+  EXPECT_TRUE(Says("Drag toward the arrow"));
+
+  ASSERT_TRUE(PlayUntil([&] { return _wall->CurrentState() != TypeStateBrick::UI; }));
+  EXPECT_FALSE(Says("Drag toward the arrow"));
 }
 
 TEST_F(Bricklaying, LaterWallsTakeTheFirstWallsLookWithoutAskingEvenAfterARelaunch) {

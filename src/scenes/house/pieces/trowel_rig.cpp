@@ -244,21 +244,32 @@ void AddStrokeHints(WallStage& wall, PuttiKnifeJobBricks& trowel, const TrowelPl
   AddMarkerOver(wall.GetObject(), due, kStrokeMarkerSize).SetName(std::string(kStrokeMarkerName));
 }
 
+std::string StrokeWords(TrowelSteering steering) {
+  switch (steering) {
+    case TrowelSteering::kHold: return "Hold to move the trowel";
+    case TrowelSteering::kGlide: return "Drag toward the arrow to glide the trowel";
+    default: return "Drag across the wall to move the trowel";
+  }
+}
+
 /// Every stroke is a drag, or with tap and hold a hold, but a newcomer taps the trowel or a brick, which does nothing.
-/// The idle hand never comes, since each tap starts its wait again; so a tap that moves nothing is answered in words,
-/// until the stroke is made.
+/// The idle hand never comes, since each tap starts its wait again, and after the first house no hand comes at all; so
+/// a tap that moves nothing is answered in words, until the stroke is made. A glide that is due goes either way along
+/// the line, which nothing else shows: after a pause, the words show that too.
 void AddTapAnswer(WallStage& wall, PuttiKnifeJobBricks& trowel, const TrowelPlan& plan) {
   constexpr int kLongestTap = kFramesPerSecond / 4;
   constexpr float kFurthestTap = 40;  ///< In screen units.
+  constexpr int kPauseBeforeTheWay = 3 * kFramesPerSecond;
   struct Taps {
     int heldFor = 0;
+    int liftedFor = 0;
     Vec2 pressedAt{};
     bool answered = false;
     TypeStateBrick stroke = TypeStateBrick::UI;
   };
-  const bool holds = plan.steering == TrowelSteering::kHold;
-  AddCaptionWhile(wall.GetObject(), holds ? "Hold to move the trowel" : "Drag across the wall to move the trowel",
-                  [wall = Ref(wall), trowel = Ref(trowel), taps = Taps{}]() mutable {
+  const bool glides = plan.steering == TrowelSteering::kGlide;
+  AddCaptionWhile(wall.GetObject(), StrokeWords(plan.steering),
+                  [wall = Ref(wall), trowel = Ref(trowel), glides, taps = Taps{}]() mutable {
                     const InputState& input = Input();
                     if (!trowel->HaveSolution() || wall->CurrentState() != taps.stroke) {
                       taps = {.stroke = wall->CurrentState()};
@@ -269,11 +280,12 @@ void AddTapAnswer(WallStage& wall, PuttiKnifeJobBricks& trowel, const TrowelPlan
                       taps.pressedAt = input.PointerPosition();
                     }
                     if (input.PointerHeld()) ++taps.heldFor;
+                    taps.liftedFor = input.PointerHeld() ? 0 : taps.liftedFor + 1;
                     if (input.PointerReleased()) {
                       taps.answered = taps.heldFor <= kLongestTap &&
                                       glm::distance(input.PointerPosition(), taps.pressedAt) < kFurthestTap;
                     }
-                    return taps.answered && !input.PointerHeld();
+                    return !input.PointerHeld() && (taps.answered || (glides && taps.liftedFor > kPauseBeforeTheWay));
                   });
 }
 
