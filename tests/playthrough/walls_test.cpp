@@ -149,13 +149,13 @@ TEST_F(TrowelWords, ATapThatMovesNoTrowelIsAnsweredWithTheDrag) {
 TEST_F(TrowelWords, AGlideThatWaitsShowsItsWayAfterAPause) {
   PlayUntilTheFirstStrokeWaits("LAND_5");
   Wait(1);
-  EXPECT_FALSE(Says("Drag toward the arrow"));
+  EXPECT_FALSE(Says("Drag along the wall"));
   Wait(2.5F);
   ASSERT_EQ(_wall->CurrentState(), TypeStateBrick::UI);
-  EXPECT_TRUE(Says("Drag toward the arrow"));
+  EXPECT_TRUE(Says("Drag along the wall"));
 
   ASSERT_TRUE(PlayUntil([&] { return _wall->CurrentState() != TypeStateBrick::UI; }));
-  EXPECT_FALSE(Says("Drag toward the arrow"));
+  EXPECT_FALSE(Says("Drag along the wall"));
 }
 
 TEST_F(Bricklaying, LaterWallsTakeTheFirstWallsLookWithoutAskingEvenAfterARelaunch) {

@@ -247,7 +247,7 @@ void AddStrokeHints(WallStage& wall, PuttiKnifeJobBricks& trowel, const TrowelPl
 std::string StrokeWords(TrowelSteering steering) {
   switch (steering) {
     case TrowelSteering::kHold: return "Hold to move the trowel";
-    case TrowelSteering::kGlide: return "Drag toward the arrow to glide the trowel";
+    case TrowelSteering::kGlide: return "Drag along the wall to glide the trowel";
     default: return "Drag across the wall to move the trowel";
   }
 }
@@ -264,6 +264,7 @@ void AddTapAnswer(WallStage& wall, PuttiKnifeJobBricks& trowel, const TrowelPlan
     int heldFor = 0;
     int liftedFor = 0;
     Vec2 pressedAt{};
+    bool onTheScene = false;  ///< Of the press that is held or was let go last: not one on a button or panel.
     bool answered = false;
     TypeStateBrick stroke = TypeStateBrick::UI;
   };
@@ -275,14 +276,15 @@ void AddTapAnswer(WallStage& wall, PuttiKnifeJobBricks& trowel, const TrowelPlan
                       taps = {.stroke = wall->CurrentState()};
                       return false;
                     }
-                    if (input.PointerPressed() && !input.PressTakenByWidget()) {
+                    if (input.PointerPressed()) {
                       taps.heldFor = 0;
                       taps.pressedAt = input.PointerPosition();
+                      taps.onTheScene = !input.PressTakenByWidget();
                     }
                     if (input.PointerHeld()) ++taps.heldFor;
                     taps.liftedFor = input.PointerHeld() ? 0 : taps.liftedFor + 1;
                     if (input.PointerReleased()) {
-                      taps.answered = taps.heldFor <= kLongestTap &&
+                      taps.answered = taps.onTheScene && taps.heldFor <= kLongestTap &&
                                       glm::distance(input.PointerPosition(), taps.pressedAt) < kFurthestTap;
                     }
                     return !input.PointerHeld() && (taps.answered || (glides && taps.liftedFor > kPauseBeforeTheWay));
