@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -32,6 +34,7 @@
 #include "game/ui/panels/ui.h"
 #include "scenes/city/scenery.h"
 #include "scenes/house/house_shape.h"
+#include "scenes/ui/free_screen.h"
 #include "playtest/framing_watch.h"
 #include "support/playthrough_fixture.h"
 
@@ -133,6 +136,12 @@ const Surroundings kSurroundings[] = {
      }},
 };
 
+/// Closes the choice that the first phase offers as the house loads, as it is in the shots that no choice comes up
+/// over. A closed sheet still counts for the others.
+void PutAwayTheChoice() {
+  if (const Ref<Object> sheet = WorldRoot().FindChild("Choice sheet")) sheet->SetActive(false);
+}
+
 class EveryShot : public PlaythroughFixture, public testing::WithParamInterface<platform::WindowSize> {
  protected:
   /// Starts the game afresh at `plot` and plays until its house is loaded; null if it never is.
@@ -151,6 +160,7 @@ TEST_P(EveryShot, ShowsItsWorkWholeAndClearOfTheInterfaceInEveryHouse) {
     SCOPED_TRACE(plot);
     const Ref<Object> house = LoadAfresh(plot);
     ASSERT_TRUE(house);
+    PutAwayTheChoice();
 
     int framed = 0;
     for (const Ref<VirtualCamera>& shot : house->FindAllInChildren<VirtualCamera>(Search::kIncludeInactive)) {
@@ -183,6 +193,52 @@ TEST_P(EveryShot, ShowsWholeWhatItsWorkBelongsTo) {
       }
     }
   }
+}
+
+/// Where the corners of the work that `shot` frames come on the screen, in logical units.
+Rect SeenOnScreen(const VirtualCamera& shot) {
+  const Bounds work = *shot.WorkInWorld();
+  Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 share((corner & 1) != 0 ? 1.0F : 0.0F, (corner & 2) != 0 ? 1.0F : 0.0F, (corner & 4) != 0 ? 1.0F : 0.0F);
+    const Vec3 point = Camera::Main()->WorldToScreenPoint(work.min + work.Size() * share);
+    seen = {glm::min(seen.min, Vec2(point)), glm::max(seen.max, Vec2(point))};
+  }
+  return seen;
+}
+
+/// That the view that the main camera shows of `shot`'s work is as large as the screen allows, clear of the HUD, the
+/// banner and the captions of the hints, and centred in whichever direction it leaves room.
+void ExpectFillsTheSteadyFreeScreen(const VirtualCamera& shot, const std::string& what) {
+  const Rect free = scenes::FreeScreenArea(Cover::kSteady);
+  const Rect seen = SeenOnScreen(shot);
+  const Vec2 fill = seen.Size() / free.Size();
+  EXPECT_GT(std::max(fill.x, fill.y), 0.95F) << what;
+  const Vec2 off = (seen.Center() - free.Center()) / free.Size();
+  EXPECT_LT(std::abs(fill.x < fill.y ? off.x : off.y), 0.05F) << what;
+}
+
+TEST_P(EveryShot, RoofViewFillsTheScreenAboveTheCaptionSinceNoChoiceOrJoystickComesUp) {
+  _options.size = GetParam();
+  int roofs = 0;
+  for (const std::string& plot : AllPlotIds()) {
+    SCOPED_TRACE(plot);
+    const Ref<Object> house = LoadAfresh(plot);
+    ASSERT_TRUE(house);
+    for (const Ref<game::BuildPhase>& phase : house->FindAllInChildren<game::BuildPhase>(Search::kIncludeInactive)) {
+      using game::TypePhaseKey;
+      const TypePhaseKey key = phase->KeyPhase();
+      if (key != TypePhaseKey::ROOF_BEAM && key != TypePhaseKey::ROOF_PLANKS &&
+          key != TypePhaseKey::ROOF_METAL_SHEETS_PROGRESS && key != TypePhaseKey::ROOF_METAL_SHEETS) {
+        continue;
+      }
+      ASSERT_TRUE(phase->_camera && phase->_camera->_framed);
+      ++roofs;
+      Show(*phase->_camera);
+      ExpectFillsTheSteadyFreeScreen(*phase->_camera, PathOf(phase->GetObject(), *house));
+    }
+  }
+  EXPECT_GT(roofs, 0);
 }
 
 TEST_P(EveryShot, ClosingViewShowsTheHouseWholeAllTheWayRoundOnAScreenTurnedSinceTheHouseLoaded) {

@@ -74,7 +74,7 @@ void AddShown(const Object& root, std::vector<Border>& borders) {
   }
 }
 
-std::vector<Border> InterfaceBorders() {
+std::vector<Border> InterfaceBorders(Cover cover) {
   std::vector<Border> borders;
   for (const char* shown : {"HUD", "gear button", "Gameplay", "Move", "Hold", "Drag", "Placeholder ads"}) {
     std::vector<Ref<Object>> roots;
@@ -87,11 +87,13 @@ std::vector<Border> InterfaceBorders() {
   for (const Ref<Object>& rest : joysticks) {
     if (rest->IsActive()) borders.push_back({"the joystick", rest->Get<Widget>().ScreenRect()});
   }
-  // The sheet comes up over the work in many phases, so it counts closed too, where it settles.
+  // The sheet comes up over the work in many phases, so it counts closed too, where it settles, but for a shot that no
+  // choice comes up over.
   std::vector<Ref<Object>> sheets;
   CollectNamed(WorldRoot(), "Choice sheet", sheets);
   for (const Ref<Object>& sheet : sheets) {
-    if (const Ref<Entrance> card = sheet->FindInChildren<Entrance>(Search::kIncludeInactive)) {
+    const Ref<Entrance> card = sheet->FindInChildren<Entrance>(Search::kIncludeInactive);
+    if (card && (cover == Cover::kAll || card->GetObject().IsActive())) {
       borders.push_back({"Choice sheet", card->GetObject().Get<Widget>().ScreenRect()});
     }
   }
@@ -128,7 +130,7 @@ std::optional<std::string> FramingFault(const VirtualCamera& shot) {
   }
   const Rect screen = Rect{{0, 0}, ScreenSize()}.Grown(kTolerance);
   if (!screen.Contains(seen.min) || !screen.Contains(seen.max)) return "work off the screen";
-  for (const Border& border : InterfaceBorders()) {
+  for (const Border& border : InterfaceBorders(shot._clearOf)) {
     if (Overlap(seen, border.rect)) return fmt::format("work under {}", border.name);
   }
   return std::nullopt;

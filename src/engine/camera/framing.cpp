@@ -97,12 +97,12 @@ Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, c
   return rotation * eye;
 }
 
-void FreeScreen::MeasureWith(std::function<Rect()> measure) {
+void FreeScreen::MeasureWith(std::function<Rect(Cover)> measure) {
   _measure = std::move(measure);
   _measuredIn = -1;
 }
 
-Rect FreeScreen::Area() {
+Rect FreeScreen::Area(Cover cover) {
   const Rect screen{{0, 0}, ScreenSize()};
   if (!_measure) return screen;
   constexpr std::int64_t kRemeasureFrames = 30;
@@ -110,13 +110,15 @@ Rect FreeScreen::Area() {
   if (_measuredIn < 0 || frame - _measuredIn >= kRemeasureFrames || frame < _measuredIn || screen.max != _measuredOn) {
     _measuredIn = frame;
     _measuredOn = screen.max;
-    _area = _measure().Intersected(screen);
+    for (const Cover measured : {Cover::kAll, Cover::kSteady}) {
+      _areas[static_cast<int>(measured)] = _measure(measured).Intersected(screen);
+    }
   }
-  return _area;
+  return _areas[static_cast<int>(cover)];
 }
 
-Rect FreeScreen::Shares() {
-  const Rect area = Area();
+Rect FreeScreen::Shares(Cover cover) {
+  const Rect area = Area(cover);
   const Vec2 size = ScreenSize();
   return {area.min / size, area.max / size};
 }

@@ -34,24 +34,31 @@ AnglesOfView AnglesFor(float fieldOfView, float aspect);
 /// leaves room.
 Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, const Rect& free);
 
+/// What of the interface a shot keeps its work clear of.
+enum class Cover : std::uint8_t {
+  kAll,  ///< All that it pins, what comes up only in some phases included, whether it is up or not.
+  /// All but what comes up only in some phases: for a shot that none of it ever comes up over.
+  kSteady,
+};
+
 /// The part of the screen that the interface leaves to the world. A scene with an interface says how to measure it;
 /// without one it is the whole screen.
 class FreeScreen {
  public:
   /// Measures from now on with `measure`, in logical screen units.
-  void MeasureWith(std::function<Rect()> measure);
+  void MeasureWith(std::function<Rect(Cover)> measure);
 
   /// In logical screen units. Measured again when the screen changes size, and now and then besides, since measuring
   /// lays out the interface.
-  Rect Area();
+  Rect Area(Cover cover = Cover::kAll);
   /// As shares of the screen.
-  Rect Shares();
+  Rect Shares(Cover cover = Cover::kAll);
 
  private:
-  std::function<Rect()> _measure;
+  std::function<Rect(Cover)> _measure;
   std::int64_t _measuredIn = -1;  ///< The frame.
   Vec2 _measuredOn{0, 0};         ///< The screen's size.
-  Rect _area;
+  Rect _areas[2];                 ///< By `Cover`.
 };
 
 }  // namespace engine

@@ -56,7 +56,7 @@ Bounds VirtualCamera::FramedWork() const {
 Vec3 VirtualCamera::Wanted() const {
   if (!_framed) return _follow->Position() + _followOffset;
   const AnglesOfView angles = AnglesFor(_lens.fieldOfView, Runtime::Current().ScreenAspect());
-  return FramingEye(FramedWork(), GetObject().Rotation(), angles, Slot<FreeScreen>().Shares());
+  return FramingEye(FramedWork(), GetObject().Rotation(), angles, Slot<FreeScreen>().Shares(_clearOf));
 }
 
 void VirtualCamera::OnEnable() {

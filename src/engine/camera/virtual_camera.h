@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/camera/framing.h"
 #include "engine/camera/lens.h"
 #include "engine/scene/component.h"
 
@@ -23,6 +24,8 @@ class VirtualCamera : public Component {
   /// free part of the screen, whatever the screen's shape: it replaces both offsets and the aim. It is in the world's
   /// axes around `_follow`, or else in the parent's space.
   std::optional<Bounds> _framed;
+  /// What of the interface the framed work keeps clear of.
+  Cover _clearOf = Cover::kAll;
 
   /// The enabled camera of the highest priority. Among equals `incumbent` wins, then the one enabled last.
   static Ref<VirtualCamera> Highest(Ref<VirtualCamera> incumbent);

@@ -199,7 +199,7 @@ Quat Shot::Rotation() const {
 
 Vec3 Shot::Eye() const {
   const AnglesOfView angles = AnglesFor(CameraAdaptiveFOV::FOV(), Runtime::Current().ScreenAspect());
-  return FramingEye(work, Rotation(), angles, Slot<FreeScreen>().Shares());
+  return FramingEye(work, Rotation(), angles, Slot<FreeScreen>().Shares(clearOf));
 }
 
 Vec3 Shot::Aim() const {
@@ -220,6 +220,7 @@ VirtualCamera& AddCamera(Object& parent, const Shot& shot) {
   camera._priority = -1;
   camera._lens.fieldOfView = kFieldOfView;
   camera._framed = shot.work;
+  camera._clearOf = shot.clearOf;
   return camera;
 }
 

@@ -32,6 +32,7 @@ struct Shot {
   engine::Bounds work;  ///< Shown whole, centred in the part of the screen that the interface leaves free.
   float yaw = 0;        ///< 0 looks along +z, from the street.
   float pitch = 50;
+  engine::Cover clearOf = engine::Cover::kAll;  ///< What of the interface the work keeps clear of.
 
   engine::Quat Rotation() const;
   // These three are for the screen as it is now; a camera made by `AddCamera` follows it when it changes.

@@ -125,7 +125,7 @@ Object& AddSheet(Object& panel) {
   column._padding = Insets::All(kSheetPadding);
   column._spacing = kGap / 2;
   sheet.Add<Entrance>()._fromOffset = {0, -160};
-  KeepWorkAbove(WidgetOf(sheet));
+  KeepWorkAboveWhileUp(WidgetOf(sheet));
   return sheet;
 }
 

@@ -21,8 +21,9 @@ constexpr float kBreathingRoom = 1.5F * theme::kGap;
 constexpr float kSideMargin = 0.04F;
 
 struct Borders {
-  std::vector<Ref<Widget>> above;  ///< Pinned along the top.
-  std::vector<Ref<Widget>> below;  ///< Pinned along the bottom.
+  std::vector<Ref<Widget>> above;       ///< Pinned along the top.
+  std::vector<Ref<Widget>> below;       ///< Pinned along the bottom.
+  std::vector<Ref<Widget>> nowAndThen;  ///< Pinned along the bottom, and up only in some phases.
 };
 
 void Forget(std::vector<Ref<Widget>>& widgets) {
@@ -39,20 +40,28 @@ void KeepWorkAbove(Widget& widget) {
   Slot<Borders>().below.emplace_back(widget);
 }
 
+void KeepWorkAboveWhileUp(Widget& widget) {
+  Slot<Borders>().nowAndThen.emplace_back(widget);
+}
+
 void MeasureFreeScreen() {
   Slot<FreeScreen>().MeasureWith(FreeScreenArea);
 }
 
-Rect FreeScreenArea() {
+Rect FreeScreenArea(Cover cover) {
   Borders& borders = Slot<Borders>();
   Forget(borders.above);
   Forget(borders.below);
+  Forget(borders.nowAndThen);
   const Vec2 screen = ScreenSize();
   const float room = kBreathingRoom * Canvas::Scale();
   float top = screen.y;
   for (const Ref<Widget>& widget : borders.above) top = std::min(top, widget->ScreenRect().min.y - room);
   float bottom = theme::kBannerHeight;
   for (const Ref<Widget>& widget : borders.below) bottom = std::max(bottom, widget->ScreenRect().max.y + room);
+  if (cover == Cover::kAll) {
+    for (const Ref<Widget>& widget : borders.nowAndThen) bottom = std::max(bottom, widget->ScreenRect().max.y + room);
+  }
   return {{screen.x * kSideMargin, bottom}, {screen.x * (1 - kSideMargin), std::max(bottom, top)}};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/camera/framing.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/widget.h"
 
@@ -9,12 +10,16 @@ namespace scenes {
 
 /// Something pinned along the top: the work stays below it.
 void KeepWorkBelow(engine::Widget& widget);
-/// Something pinned along the bottom, shown or not, such as the choice sheet: the work stays above it.
+/// Something pinned along the bottom, shown or not: the work stays above it.
 void KeepWorkAbove(engine::Widget& widget);
+/// Something that comes up along the bottom only in some phases, such as the choice sheet, the joystick or a hint acted
+/// out above its caption: the work stays above where it settles, up or not, except in a shot that it never comes up
+/// over.
+void KeepWorkAboveWhileUp(engine::Widget& widget);
 /// Makes the cameras frame their work in what the widgets so named leave free. Widgets that have gone no longer count.
 void MeasureFreeScreen();
 
 /// In logical screen units.
-engine::Rect FreeScreenArea();
+engine::Rect FreeScreenArea(engine::Cover cover = engine::Cover::kAll);
 
 }  // namespace scenes

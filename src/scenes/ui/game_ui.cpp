@@ -37,7 +37,7 @@ void AddScreens(Object& canvas, UI& ui) {
 /// The gameplay screen is hidden under every popup, so whatever must go on listening stands outside the panels.
 void AddOverlays(Object& canvas) {
   Joystick& joystick = AddJoystick(canvas);
-  KeepWorkAbove(joystick.GetObject().FindChild(kJoystickRest)->Get<Widget>());
+  KeepWorkAboveWhileUp(joystick.GetObject().FindChild(kJoystickRest)->Get<Widget>());
   joystick.GetObject().SetActive(false);
   canvas.Add<JoyStickManager>()._joy = joystick;
   AddTutorMenu(canvas);

@@ -7,6 +7,7 @@
 #include "game/building/hints/tutor_finger.h"
 #include "game/ui/hud/hand_gesture.h"
 #include "game/ui/hud/tutor_menu.h"
+#include "scenes/ui/free_screen.h"
 #include "scenes/ui/widgets.h"
 
 namespace scenes {
@@ -32,17 +33,25 @@ Image& AddTouchRing(Object& parent, float size) {
 /// Where a phase's camera puts the middle of its work: a little above the screen's middle.
 constexpr Vec2 kMiddleOfTheWork{0, 86};
 
-/// Gives the point above the caption around which the gesture is acted out.
-Object& DressAsGesture(Object& panel, std::string caption) {
+/// Gives the panel its caption along the bottom, which every view keeps its work above. Answers the area that holds it.
+Object& AddCaption(Object& panel, std::string caption) {
   panel.Add<Entrance>();
   Object& area = AddSafeArea(panel);
-  AddText(Pin(AddPill(area), anchor::kBottom), std::move(caption));
-  return Pin(AddWidget(area, "Stage"), anchor::kBottom, {0, kThumbHeight + kGap});
+  Object& pill = Pin(AddPill(area), anchor::kBottom);
+  AddText(pill, std::move(caption));
+  KeepWorkAbove(WidgetOf(pill));
+  return area;
 }
 
-/// The same, with the gesture acted out over the work, across which the tool is dragged.
+/// Gives the point above the caption around which the gesture is acted out. The views of the phases that show it leave
+/// room for it, as they do for the choice sheet, which rises higher.
+Object& DressAsGesture(Object& panel, std::string caption) {
+  return Pin(AddWidget(AddCaption(panel, std::move(caption)), "Stage"), anchor::kBottom, {0, kThumbHeight + kGap});
+}
+
+/// A caption with the gesture acted out over the work, across which the tool is dragged.
 Object& DressAsGestureOverTheWork(Object& panel, std::string caption) {
-  DressAsGesture(panel, std::move(caption));
+  AddCaption(panel, std::move(caption));
   return Pin(AddWidget(panel, std::string(kGestureOverTheWork)), anchor::kCenter, kMiddleOfTheWork);
 }
 

@@ -91,7 +91,7 @@ TEST_F(Framing, TheWorkFillsTheFreePartOfTheScreenWholeAndCentredAtEveryShape) {
     for (const Case& test : cases) {
       SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height << " " << test.work.Center().x);
       Slot<FreeScreen>().MeasureWith(
-          [&test] { return Rect{test.free.min * ScreenSize(), test.free.max * ScreenSize()}; });
+          [&test](Cover /*cover*/) { return Rect{test.free.min * ScreenSize(), test.free.max * ScreenSize()}; });
       VirtualCamera& shot = AddShot(test.work, test.turn);
       _brain->Cut();
       Step();

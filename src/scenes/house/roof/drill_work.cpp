@@ -192,7 +192,10 @@ Vec3 StartOf(const DrillGround& ground) {
 }  // namespace
 
 DrillGround DrillGround::OnRoof(const RoofLayout& roof) {
-  return {.shot = RoofShot(roof), .surface = RoofLayout(roof.Shape(), kMargin).Skin()};
+  Shot shot = RoofShot(roof);
+  // Nothing is chosen on the roof's frame or covering, nor steered with the joystick.
+  shot.clearOf = Cover::kSteady;
+  return {.shot = shot, .surface = RoofLayout(roof.Shape(), kMargin).Skin()};
 }
 
 DrillGround DrillGround::OnFloor(const Shot& shot, float level, float toolSize) {
