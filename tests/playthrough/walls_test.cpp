@@ -135,7 +135,11 @@ class TrowelWords : public Bricklaying {
 TEST_F(TrowelWords, ATapThatMovesNoTrowelIsAnsweredWithTheDrag) {
   PlayUntilTheFirstStrokeWaits("LAND_2");
   EXPECT_FALSE(Says("Drag across the wall"));
-  Wait(0.5F);  // The hand waits a moment between taps.
+  Wait(0.5F);
+  _game->GetHand().TapWorld(_trowel->GetObject().Position());
+  Wait(0.5F);
+  EXPECT_FALSE(Says("Drag across the wall")) << "A tap while the trowel still carries its mortar to the wall";
+  Wait(1.5F);
   _game->GetHand().TapWorld(_trowel->GetObject().Position());
   Wait(0.5F);
   ASSERT_EQ(_wall->CurrentState(), TypeStateBrick::UI) << "The tap made no stroke";

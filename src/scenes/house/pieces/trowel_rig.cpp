@@ -260,7 +260,10 @@ void AddTapAnswer(WallStage& wall, PuttiKnifeJobBricks& trowel, const TrowelPlan
   constexpr int kLongestTap = kFramesPerSecond / 4;
   constexpr float kFurthestTap = 40;  ///< In screen units.
   constexpr int kPauseBeforeTheWay = 3 * kFramesPerSecond;
+  // Until the trowel has carried its mortar to the wall and the view has followed, a tap only comes early.
+  constexpr int kSettling = static_cast<int>((kToWallTime + 0.6F) * kFramesPerSecond);
   struct Taps {
+    int readyFor = 0;
     int heldFor = 0;
     int liftedFor = 0;
     Vec2 pressedAt{};
@@ -276,10 +279,11 @@ void AddTapAnswer(WallStage& wall, PuttiKnifeJobBricks& trowel, const TrowelPlan
                       taps = {.stroke = wall->CurrentState()};
                       return false;
                     }
+                    ++taps.readyFor;
                     if (input.PointerPressed()) {
                       taps.heldFor = 0;
                       taps.pressedAt = input.PointerPosition();
-                      taps.onTheScene = !input.PressTakenByWidget();
+                      taps.onTheScene = !input.PressTakenByWidget() && taps.readyFor > kSettling;
                     }
                     if (input.PointerHeld()) ++taps.heldFor;
                     taps.liftedFor = input.PointerHeld() ? 0 : taps.liftedFor + 1;
