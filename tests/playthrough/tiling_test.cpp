@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/camera/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "engine/ui/label.h"
 #include "game/building/cursor/custom_game_cursor.h"
+#include "game/building/cursor/tap_and_hold_cursor.h"
 #include "game/building/tiling/floor_tile.h"
 #include "game/building/tiling/tile_area.h"
 #include "playtest/bot.h"
@@ -76,6 +79,42 @@ TEST_F(TilingAsSeen, AGhostIsLaidWhenThePlayerDragsTheStackOverItAsSeen) {
   }
   for (int frame = 0; frame < kFramesPerSecond; ++frame) _game->Step();
   EXPECT_FALSE(target->Collider()->IsLive());
+}
+
+// Past the first house no hand showed the hold, so a newcomer met a stack of tiles that nothing asked them to move, and
+// one who dragged it saw it go its own way.
+TEST_F(TilingAsSeen, ALaterHouseSaysToHoldUntilTheHeldStackLaysATile) {
+  SkipTo("LAND_2");
+  Launch();
+  Ref<TileArea> area;
+  ASSERT_TRUE(PlayUntil([&] {
+    area = playtest::RunningPhase().As<TileArea>();
+    const auto cursor = area ? area->_cursor.As<CustomTapAndHoldCursor>() : nullptr;
+    return cursor && cursor->TakesInput() && cursor->GetObject().LocalScale().x > 0.999F;
+  }));
+  const auto says = [&area](std::string_view words) {
+    return std::ranges::any_of(area->GetObject().FindAllInChildren<Label>(), [&](const Ref<Label>& label) {
+      return label->GetObject().IsActive() && label->_text.starts_with(words);
+    });
+  };
+  const auto laid = [&area] {
+    const auto tiles = area->GetObject().FindAllInChildren<FloorTile>(Search::kIncludeInactive);
+    return std::ranges::any_of(tiles, [](const Ref<FloorTile>& tile) { return tile->Complete(); });
+  };
+  constexpr std::string_view kWords = "Hold anywhere to lay the tiles";
+  for (int frame = 0; frame < kFramesPerSecond; ++frame) _game->Step();
+  ASSERT_FALSE(laid());
+  EXPECT_TRUE(says(kWords));
+
+  playtest::Hand& hand = _game->GetHand();
+  for (int frame = 0; frame < kMostFrames && !laid(); ++frame) {
+    hand.HoldAnywhere();
+    _game->Step();
+    EXPECT_FALSE(says(kWords)) << "while the finger is down";
+  }
+  ASSERT_TRUE(laid());
+  for (int frame = 0; frame < kFramesPerSecond; ++frame) _game->Step();
+  EXPECT_FALSE(says(kWords));
 }
 
 }  // namespace

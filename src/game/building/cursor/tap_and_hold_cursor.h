@@ -22,6 +22,7 @@ class CustomTapAndHoldCursor : public BaseGameCursor {
   void StopHandler() override { _enableHandler = false; }
   void SetCursorSpeed(float sence) override;
   void ResetInitPosition();
+  bool TakesInput() const { return _enableHandler; }
 
  private:
   void OnEnable() override;

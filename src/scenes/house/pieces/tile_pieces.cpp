@@ -6,15 +6,19 @@
 #include <string>
 
 #include "engine/camera/camera.h"
+#include "engine/core/input.h"
 #include "engine/physics/collider.h"
+#include "game/building/cursor/tap_and_hold_cursor.h"
 #include "game/building/house/house_foundation.h"
 #include "game/building/tiling/floor_tile.h"
 #include "game/building/tiling/tile_area.h"
 #include "game/core/looks/look_appliers.h"
+#include "game/core/settings/saves.h"
 #include "scenes/house/house_site.h"
 #include "scenes/house/look_catalog.h"
 #include "scenes/house/phase_rig.h"
 #include "scenes/house/pieces/tile_looks.h"
+#include "scenes/house/watchers.h"
 #include "scenes/models/model_cache.h"
 #include "scenes/models/palette.h"
 
@@ -161,6 +165,18 @@ void DressCursor(Object& cursor, const TileArea& area, const Tiling& tiling) {
   }
 }
 
+/// After the first house no hand shows the hold, and nothing on the screen says that the stack goes its own way while
+/// the finger is down: a newcomer waits, or drags it and wonders. Until the first tile is laid, words say so.
+void AddHoldWords(const TileArea& area, const Object& tiles) {
+  const auto ghosts = tiles.FindAllInChildren<FloorTile>(Search::kIncludeInactive);
+  AddCaptionWhile(area.GetObject(), "Hold anywhere to lay the tiles", [area = Ref(area), ghosts] {
+    const auto cursor = area->_cursor.As<CustomTapAndHoldCursor>();
+    return Saves::TutorComplete().Value() != 0 && cursor && cursor->TakesInput() &&
+           cursor->GetObject().LocalScale().x > 0.99F && !Input().PointerHeld() &&
+           std::ranges::none_of(ghosts, [](const Ref<FloorTile>& tile) { return tile->Complete(); });
+  });
+}
+
 void AddTiling(HouseSite& site, TileArea& area, const Tiling& tiling, Steering steering) {
   Object& tiles = area.GetObject().AddChild("Tiles");
   tiles.SetActive(false);
@@ -182,6 +198,7 @@ void AddTiling(HouseSite& site, TileArea& area, const Tiling& tiling, Steering s
                         .course = steering == Steering::kHold ? tiling.Course(start) : std::vector<Vec3>{}};
   Object& workplace = AddWorkplace(area);
   DressCursor(AddSteering(site, area, workplace, plan, shot, steering), area, tiling);
+  if (steering == Steering::kHold) AddHoldWords(area, tiles);
   // A drag that left tiles behind is taken up again from the tool towards the nearest of them. The joystick and the
   // held tool have hints of their own that come back.
   if (steering == Steering::kDrag || steering == Steering::kWalled) {
