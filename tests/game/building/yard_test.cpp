@@ -133,6 +133,22 @@ TEST_F(Planting, AHoleLeftHalfDugIsMarkedAgainUntilTheShovelDigsOn) {
   EXPECT_FALSE(digOn->IsActive());
 }
 
+// The blade stands above the ground, so from the camera it looks to be over ground nearer than the point that digs:
+// players held it over the ring and nothing was dug, for minutes.
+TEST_F(Planting, ARingOnTheGroundShowsWhereTheShovelDigsUntilTheHoleIsDug) {
+  Ref<Object> digsHere;
+  for (const Ref<MeshRenderer>& part : _house->FindAllInChildren<MeshRenderer>(Search::kIncludeInactive)) {
+    if (part->GetObject().Name() == "Digs here") digsHere = Ref(part->GetObject());
+  }
+  ASSERT_TRUE(digsHere);
+  StepSeconds(1);
+  EXPECT_TRUE(digsHere->IsActive());
+  EXPECT_LT(glm::length((digsHere->Position() - kSpot) * Vec3(1, 0, 1)), 0.01F) << "Under the tool, on the ground";
+  Dig();
+  Step();
+  EXPECT_FALSE(digsHere->IsActive());
+}
+
 TEST_F(Planting, OnlyTheChoiceThatWasAskedForCounts) {
   Choose(0);
   Dig();

@@ -238,6 +238,11 @@ void AddCues(TileTree& planting, Object& spot, BaseGameCursor& cursor) {
     idle = phase->_shovel->IsDigging() ? 0 : idle + 1;
     return phase->Stage() == Stage::DIG_LAWN && phase->LawnProgress() > 0 && idle > kPauseBetweenDigs;
   });
+  // Seen from above at a slant, the shovel's blade stands over ground nearer the camera than the point that digs, so a
+  // blade held over the ring dug nothing; a small ring on the ground shows the point, as the can's does below.
+  Object& digsHere = AddRing(cursor.GetObject(), kUp * 0.03F, kToolReach * 2);
+  digsHere.SetName("Digs here");
+  ShowWhile(digsHere, [phase = Ref(planting)] { return phase->Stage() == Stage::DIG_LAWN; });
   const auto watering = [phase = Ref(planting)] { return phase->Stage() == Stage::TREE_GROW; };
   ShowWhile(AddRing(spot, kUp * 0.03F, kWateringReach + kToolReach), watering);
   // The can hovers to one side of where its water falls, which a small ring shows, above the hole's rim; the hand
