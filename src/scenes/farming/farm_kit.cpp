@@ -43,8 +43,9 @@ namespace {
 constexpr float kZoneRadius = 1.15F;
 constexpr float kPalletHeight = 0.14F;
 constexpr float kTableHeight = 0.85F;
-/// From a product on the pile, the character can reach it.
-constexpr float kPickUpReach = 0.85F;
+/// How near a product on the pile the character picks it up: with the character's girth, from anywhere on the pile's
+/// ring it reaches the far side of the pile.
+constexpr float kPickUpReach = kZoneRadius + 0.15F;
 
 void ModelPallet(MeshBuilder& m) {
   m.Block({0.14F, 0.09F, 1.3F}, kDarkWood, {.at = {-0.55F, 0, 0}}).Repeat(3, kRight * 0.55F);
@@ -192,9 +193,8 @@ Object& AddZone(Object& place, float radius) {
 }
 
 void AddReach(Object& place, float radius) {
-  // The character's own girth makes up the rest: it sets the trigger off with both feet inside the ring.
-  constexpr float kMargin = 0.45F;
-  place.Add<CapsuleCollider>(radius - kMargin, 4 * radius).AsTrigger();
+  // The character sets it off as soon as its body is over the ring, so that standing on the ring is enough.
+  place.Add<CapsuleCollider>(radius, 4 * radius).AsTrigger();
 }
 
 void AddObstacle(Object& parent, float radius) {
