@@ -193,8 +193,10 @@ Object& AddZone(Object& place, float radius) {
 }
 
 void AddReach(Object& place, float radius) {
-  // The character sets it off as soon as its body is over the ring, so that standing on the ring is enough.
-  place.Add<CapsuleCollider>(radius, 4 * radius).AsTrigger();
+  // The character's girth makes up the rest: it sets the trigger off as soon as it stands with its front foot on the
+  // ring, and not only once both feet are well inside.
+  constexpr float kFoot = 0.18F;
+  place.Add<CapsuleCollider>(radius - kFoot, 4 * radius).AsTrigger();
 }
 
 void AddObstacle(Object& parent, float radius) {
