@@ -179,6 +179,17 @@ TEST_P(EveryFarm, EachPlaceStartsWhenTheFarmerStandsOnItsRing) {
   EXPECT_GE(rings, 5);
 }
 
+TEST_P(EveryFarm, WhereverTheArrowPointsARingShowsWhereToStand) {
+  std::set<std::string> ringless;
+  while (InFarmingScene()) {
+    const auto& arrow = Shown<FarmingNavigate>();
+    const Ref<NavigateObject> target = arrow.Target();
+    if (target && arrow._container->IsActive() && !RingAround(*target)) ringless.insert(target->GetObject().Name());
+    ASSERT_TRUE(PlayFor(0.05));
+  }
+  EXPECT_THAT(ringless, testing::IsEmpty());
+}
+
 TEST_P(EveryFarm, TheFarmerStaysInTheYardAndCanAlwaysGoOn) {
   constexpr int kHeadings = 14;
   for (const char* step : {"Farming", "Input", "Table"}) {

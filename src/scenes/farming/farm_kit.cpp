@@ -246,7 +246,8 @@ ProcessingMachine& FarmKit::AddWorks() {
   const Vec3 intake = farm::kMachine + onBelt(-kBeltEnd, raw) - farm::kInputZone;
   for (int i = 0; i < _trade.count; ++i) input._startLogPoints.emplace_back(input.GetObject().AddChild("Slot", intake));
   AddStep(input);
-  PointAt(input.GetObject().Get<NavigateObject>());
+  auto& fed = input.GetObject().Get<NavigateObject>();
+  PointAt(fed);
 
   Object& works = _root.AddChild("Machine", farm::kMachine);
   auto& machine = works.Add<ProcessingMachine>();
@@ -260,7 +261,14 @@ ProcessingMachine& FarmKit::AddWorks() {
                                 item.Add<Board>();
                               }};
   AddStep(machine, FarmingTypePhase::PROCESS);
-  PointAt(works.AddChild("Target", farm::kPile - farm::kMachine).Add<DropLogsNavigate>());
+  // While the machine works, the ring where its products will lie says where to wait for them.
+  Object& waiting = works.AddChild("Target", farm::kPile - farm::kMachine);
+  auto& made = waiting.Add<DropLogsNavigate>();
+  Object& waitingZone = AddZone(waiting, kZoneRadius);
+  waitingZone.SetActive(false);
+  fed.OnCompleteNavigate.Add(waitingZone, [&waitingZone] { waitingZone.SetActive(true); });
+  HideOn(made.OnCompleteNavigate, waitingZone);
+  PointAt(made);
 
   AddModel(_root, "Pallet", CachedModel("Pallet", ModelPallet), farm::kPile);
   Object& pile = _root.AddChild("Pile", farm::kPile);
