@@ -190,6 +190,38 @@ TEST_P(EveryFarm, WhereverTheArrowPointsARingShowsWhereToStand) {
   EXPECT_THAT(ringless, testing::IsEmpty());
 }
 
+TEST_P(EveryFarm, TheArrowStaysClearOfTheFarmerAndItsLoadWhicheverWayItPoints) {
+  const auto onScreen = [](Vec3 at) { return Vec2(Camera::Main()->WorldToScreenPoint(at)); };
+  int seen = 0;
+  while (InFarmingScene()) {
+    const auto& arrow = Shown<FarmingNavigate>();
+    const Backpack& backpack = Shown<Backpack>();
+    if (arrow._container->IsActive() && backpack.Count() > 0) {
+      // From the feet to the top of the load, as wide as the load.
+      const Object& farmer = backpack.GetObject();
+      const Vec2 feet = onScreen(farmer.Position());
+      const int last = backpack.Count() - 1;
+      const Vec3 logs = backpack._logPoints[last]->Position(), boards = backpack._boardPoints[last]->Position();
+      const Vec2 top = onScreen((logs.y > boards.y ? logs : boards) + kUp * 0.3F);
+      const float side = glm::distance(feet, onScreen(farmer.Position() + farmer.Right() * 0.6F));
+      const auto covers = [&](Vec2 point) {
+        return std::abs(point.x - feet.x) < side && point.y > std::min(feet.y, top.y) &&
+               point.y < std::max(feet.y, top.y);
+      };
+      const Object& pointer = *arrow._container->FindChild("Pointer");
+      const bool over =
+          covers(onScreen(pointer.Position())) || covers(onScreen(pointer.Position() + pointer.Forward() * 0.55F));
+      EXPECT_FALSE(over) << "At " << Slot<Scenes>().Current().name << " " << arrow.Target()->GetObject().Name()
+                         << " feet " << feet.x << "," << feet.y << " top " << top.y << " side " << side << " pointer "
+                         << onScreen(pointer.Position()).x << "," << onScreen(pointer.Position()).y;
+      if (over) break;
+      ++seen;
+    }
+    ASSERT_TRUE(PlayFor(0.05));
+  }
+  EXPECT_GT(seen, 0);
+}
+
 TEST_P(EveryFarm, TheFarmerStaysInTheYardAndCanAlwaysGoOn) {
   constexpr int kHeadings = 14;
   for (const char* step : {"Farming", "Input", "Table"}) {
