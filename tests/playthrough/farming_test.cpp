@@ -17,6 +17,8 @@
 #include "game/farming/inventory/inventory_ui.h"
 #include "game/farming/inventory/resources_screen.h"
 #include "game/farming/player/backpack.h"
+#include "game/farming/player/farming_navigate.h"
+#include "game/farming/player/navigate_object.h"
 #include "game/farming/steps/collect.h"
 #include "scenes/farming/farm_plan.h"
 #include "scenes/house/look_catalog.h"
@@ -52,6 +54,18 @@ int Counted(ResourcesID resource) {
 
 Vec3 FarmerPosition() {
   return Shown<Backpack>().GetObject().Position();
+}
+
+bool InFarmingScene() {
+  return Slot<Scenes>().Current().name.starts_with("Farming");
+}
+
+/// The ring drawn around the place that the arrow points at, on the place or on what it stands on.
+Ref<Object> RingAround(const NavigateObject& target) {
+  for (Ref<Object> place = target.GetObject(); place; place = place->Parent()) {
+    if (const Ref<Object> zone = place->FindChild("Zone"); zone && zone->IsActive()) return zone->FindChild("Ring");
+  }
+  return nullptr;
 }
 
 class Farming : public PlaythroughFixture {
@@ -132,6 +146,80 @@ TEST_P(EveryFarm, LeavingAZoneHalfWayLosesNothing) {
   ASSERT_TRUE(OpenSettings());
   ASSERT_TRUE(PlayTo("Exit"));
   EXPECT_EQ(Counted(GetParam()), 3 + YieldOf(GetParam()));
+}
+
+TEST_P(EveryFarm, EachPlaceStartsWhenTheFarmerStandsOnItsRing) {
+  const auto load = [] { return Shown<Backpack>().Count(); };
+  int rings = 0;
+  while (InFarmingScene()) {
+    const Ref<NavigateObject> target = Shown<FarmingNavigate>().Target();
+    ASSERT_TRUE(target);
+    const auto moveOn = [&] { return !InFarmingScene() || Shown<FarmingNavigate>().Target() != target; };
+    const Ref<Object> ring = target->IsNavigate ? RingAround(*target) : nullptr;
+    if (ring) {
+      ++rings;
+      const std::string place = ring->Parent()->Parent()->Name();
+      // Straight at its middle, stopping on the line.
+      const Vec3 middle = ring->Position();
+      const float radius = ring->LocalScale().x;
+      const auto away = [&] { return glm::length(Vec2(FarmerPosition().x - middle.x, FarmerPosition().z - middle.z)); };
+      for (const double end = GameTime() + 10; !moveOn() && away() > radius && GameTime() < end; _game->Step()) {
+        const Vec3 way = middle - FarmerPosition();
+        _game->GetHand().PushJoystick(glm::normalize(Vec2(way.x, way.z)));
+      }
+      if (moveOn()) continue;
+      ASSERT_LE(away(), radius) << place;
+      const int carried = load();
+      Walk({0, 0}, 3);
+      EXPECT_TRUE(moveOn() || !target->IsNavigate || load() != carried)
+          << place << " has not started with the farmer " << away() << " from its middle, its ring " << radius;
+    }
+    ASSERT_TRUE(PlayUntil(moveOn));
+  }
+  EXPECT_GE(rings, 5);
+}
+
+TEST_P(EveryFarm, WhereverTheArrowPointsARingShowsWhereToStand) {
+  std::set<std::string> ringless;
+  while (InFarmingScene()) {
+    const auto& arrow = Shown<FarmingNavigate>();
+    const Ref<NavigateObject> target = arrow.Target();
+    if (target && arrow._container->IsActive() && !RingAround(*target)) ringless.insert(target->GetObject().Name());
+    ASSERT_TRUE(PlayFor(0.05));
+  }
+  EXPECT_THAT(ringless, testing::IsEmpty());
+}
+
+TEST_P(EveryFarm, TheArrowStaysClearOfTheFarmerAndItsLoadWhicheverWayItPoints) {
+  const auto onScreen = [](Vec3 at) { return Vec2(Camera::Main()->WorldToScreenPoint(at)); };
+  int seen = 0;
+  while (InFarmingScene()) {
+    const auto& arrow = Shown<FarmingNavigate>();
+    const Backpack& backpack = Shown<Backpack>();
+    if (arrow._container->IsActive() && backpack.Count() > 0) {
+      // From the feet to the top of the load, as wide as the load.
+      const Object& farmer = backpack.GetObject();
+      const Vec2 feet = onScreen(farmer.Position());
+      const int last = backpack.Count() - 1;
+      const Vec3 logs = backpack._logPoints[last]->Position(), boards = backpack._boardPoints[last]->Position();
+      const Vec2 top = onScreen((logs.y > boards.y ? logs : boards) + kUp * 0.3F);
+      const float side = glm::distance(feet, onScreen(farmer.Position() + farmer.Right() * 0.6F));
+      const auto covers = [&](Vec2 point) {
+        return std::abs(point.x - feet.x) < side && point.y > std::min(feet.y, top.y) &&
+               point.y < std::max(feet.y, top.y);
+      };
+      const Object& pointer = *arrow._container->FindChild("Pointer");
+      const bool over =
+          covers(onScreen(pointer.Position())) || covers(onScreen(pointer.Position() + pointer.Forward() * 0.55F));
+      EXPECT_FALSE(over) << "At " << Slot<Scenes>().Current().name << " " << arrow.Target()->GetObject().Name()
+                         << " feet " << feet.x << "," << feet.y << " top " << top.y << " side " << side << " pointer "
+                         << onScreen(pointer.Position()).x << "," << onScreen(pointer.Position()).y;
+      if (over) break;
+      ++seen;
+    }
+    ASSERT_TRUE(PlayFor(0.05));
+  }
+  EXPECT_GT(seen, 0);
 }
 
 TEST_P(EveryFarm, TheFarmerStaysInTheYardAndCanAlwaysGoOn) {

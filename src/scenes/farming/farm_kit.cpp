@@ -43,8 +43,9 @@ namespace {
 constexpr float kZoneRadius = 1.15F;
 constexpr float kPalletHeight = 0.14F;
 constexpr float kTableHeight = 0.85F;
-/// From a product on the pile, the character can reach it.
-constexpr float kPickUpReach = 0.85F;
+/// How near a product on the pile the character picks it up: with the character's girth, from anywhere on the pile's
+/// ring it reaches the far side of the pile.
+constexpr float kPickUpReach = kZoneRadius + 0.15F;
 
 void ModelPallet(MeshBuilder& m) {
   m.Block({0.14F, 0.09F, 1.3F}, kDarkWood, {.at = {-0.55F, 0, 0}}).Repeat(3, kRight * 0.55F);
@@ -192,9 +193,10 @@ Object& AddZone(Object& place, float radius) {
 }
 
 void AddReach(Object& place, float radius) {
-  // The character's own girth makes up the rest: it sets the trigger off with both feet inside the ring.
-  constexpr float kMargin = 0.45F;
-  place.Add<CapsuleCollider>(radius - kMargin, 4 * radius).AsTrigger();
+  // The character's girth makes up the rest: it sets the trigger off as soon as it stands with its front foot on the
+  // ring, and not only once both feet are well inside.
+  constexpr float kFoot = 0.18F;
+  place.Add<CapsuleCollider>(radius - kFoot, 4 * radius).AsTrigger();
 }
 
 void AddObstacle(Object& parent, float radius) {
@@ -244,7 +246,8 @@ ProcessingMachine& FarmKit::AddWorks() {
   const Vec3 intake = farm::kMachine + onBelt(-kBeltEnd, raw) - farm::kInputZone;
   for (int i = 0; i < _trade.count; ++i) input._startLogPoints.emplace_back(input.GetObject().AddChild("Slot", intake));
   AddStep(input);
-  PointAt(input.GetObject().Get<NavigateObject>());
+  auto& fed = input.GetObject().Get<NavigateObject>();
+  PointAt(fed);
 
   Object& works = _root.AddChild("Machine", farm::kMachine);
   auto& machine = works.Add<ProcessingMachine>();
@@ -258,7 +261,14 @@ ProcessingMachine& FarmKit::AddWorks() {
                                 item.Add<Board>();
                               }};
   AddStep(machine, FarmingTypePhase::PROCESS);
-  PointAt(works.AddChild("Target", farm::kPile - farm::kMachine).Add<DropLogsNavigate>());
+  // While the machine works, the ring where its products will lie says where to wait for them.
+  Object& waiting = works.AddChild("Target", farm::kPile - farm::kMachine);
+  auto& made = waiting.Add<DropLogsNavigate>();
+  Object& waitingZone = AddZone(waiting, kZoneRadius);
+  waitingZone.SetActive(false);
+  fed.OnCompleteNavigate.Add(waitingZone, [&waitingZone] { waitingZone.SetActive(true); });
+  HideOn(made.OnCompleteNavigate, waitingZone);
+  PointAt(made);
 
   AddModel(_root, "Pallet", CachedModel("Pallet", ModelPallet), farm::kPile);
   Object& pile = _root.AddChild("Pile", farm::kPile);

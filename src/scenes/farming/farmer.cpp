@@ -291,7 +291,9 @@ FarmingNavigate& GiveArrow(Object& farmer) {
   Object& pivot = farmer.AddChild("Arrow");
   auto& arrow = pivot.Add<FarmingNavigate>();
   arrow._container = pivot.AddChild("Container");
-  Object& pointer = arrow._container->AddChild("Pointer", {0, 3.5F, 0});
+  // Low and well ahead, so that it points away from the character: over its head, it pointed down at the load on its
+  // back whenever the way led toward the camera.
+  Object& pointer = arrow._container->AddChild("Pointer", {0, 1.4F, 2});
   ShowMesh(pointer, CachedModel("Navigation arrow", ModelArrow), UnlitMaterial())->_castsShadow = false;
   pointer.Add<Animator>().AddState("Nudge", AnimationClip(0.9F).Looping().Move("", Swing(kZero, kForward * 0.25F)));
   return arrow;
