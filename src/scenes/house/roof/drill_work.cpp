@@ -14,7 +14,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/rect.h"
-#include "game/building/roof/tool_roof.h"
 #include "game/building/utilities/followers.h"
 #include "game/core/events/event_manager.h"
 #include "game/farming/inventory/inventory_item.h"
@@ -68,6 +67,7 @@ class NextGhost : public Component {
   // Set by the scene.
   Ref<Object> _marker;
   Ref<BuildPhaseCursor> _host;
+  Ref<Object> _drill;  ///< Its body, without the ring.
   float _toolSize = 1;
   float _markerSize = 1;
 
@@ -98,10 +98,9 @@ class NextGhost : public Component {
 
   /// The box around what the player sees of the drill, its ring on the roof left out.
   std::optional<Bounds> DrillBody() const {
-    const Ref<Object> drill = _host->_cursor->GetObject().Get<ToolRoof>()._cursor->FindChild("Drill");
-    if (!drill) return std::nullopt;
+    if (!_drill) return std::nullopt;
     std::optional<Bounds> body;
-    for (const auto& renderer : drill->FindAllInChildren<MeshRenderer>()) {
+    for (const auto& renderer : _drill->FindAllInChildren<MeshRenderer>()) {
       const Bounds part = renderer->WorldBounds();
       body = body ? Bounds{glm::min(body->min, part.min), glm::max(body->max, part.max)} : part;
     }
@@ -227,7 +226,7 @@ DrillWork::DrillWork(HouseSite& site, const DrillGround& ground, BuildPhaseCurso
   _toolSize = ground.toolSize;
   const CursorPlan plan{.area = ground.shot.work.Including(start), .start = start, .speedField = ground.speedField};
   _host._cursor = AddRoofCursor(site, object, plan, ground.shot, kDrillReach * ground.toolSize);
-  AddDrill(_host._cursor->GetObject(), ground.toolSize);
+  _drill = AddDrill(_host._cursor->GetObject(), ground.toolSize);
 
   // Outside the phase's object, so that the last puff outlasts it.
   auto& dust = site.Root().AddChild("Sawdust").Add<ParticleSystem>();
@@ -255,6 +254,7 @@ void DrillWork::AddStage(BuildPhase& parent, const RoofParts& parts, Arrival arr
   auto& next = object.Add<NextGhost>();
   next._marker = marker;
   next._host = _host;
+  next._drill = _drill;
   next._toolSize = _toolSize;
   next._markerSize = kMarkerSize;
   AddIdleDrag(workplace, _host, [next = Ref(next)] { return next->Spot(); }, 2);

@@ -47,6 +47,7 @@ class DrillWork {
   engine::Color _roofColor;
   game::BuildPhaseCursor& _host;
   float _toolSize = 1;
+  engine::Ref<engine::Object> _drill;
   engine::Ref<engine::Object> _finished;
 };
 

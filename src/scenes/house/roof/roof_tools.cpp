@@ -127,7 +127,7 @@ Object& ShowDrill(Object& drill) {
   return AddModel(drill, "Bit", DrillBitModel());
 }
 
-void AddDrill(Object& cursor, float size) {
+Object& AddDrill(Object& cursor, float size) {
   Object& tool = ToolOf(cursor);
   tool.Add<Drill>();
   tool.Get<Rider>()._lean = 0.3F;
@@ -140,6 +140,7 @@ void AddDrill(Object& cursor, float size) {
   auto& spin = ShowDrill(drill).Add<AnimationRotate>();
   spin._pivotRotate = kForward;
   spin._speedRotate = 20;
+  return drill;
 }
 
 void AddRoller(Object& cursor, PaintingCollision& paint, Object& withPaint) {

@@ -24,7 +24,8 @@ game::CustomGameCursor& AddRoofCursor(HouseSite& site, engine::Object& parent, c
 inline constexpr float kDrillReach = 0.22F;
 
 // What such a cursor shows.
-void AddDrill(engine::Object& cursor, float size);
+/// Answers the drill's body, which the player sees over the ring.
+engine::Object& AddDrill(engine::Object& cursor, float size);
 /// It appears, with `withPaint`, once `paint` has a colour.
 void AddRoller(engine::Object& cursor, game::PaintingCollision& paint, engine::Object& withPaint);
 
