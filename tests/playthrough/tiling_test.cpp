@@ -37,6 +37,41 @@ class TilingAsSeen : public PlaythroughFixture {
     return reached ? area : nullptr;
   }
 
+  /// The tiling of that phase, as soon as the player can drag its stack of tiles.
+  Ref<TileArea> DraggableTiling(TypePhaseKey key) {
+    Ref<TileArea> area;
+    const bool reached = PlayUntil([&] {
+      area = playtest::RunningPhase().As<TileArea>();
+      const auto cursor = area && area->KeyPhase() == key ? area->_cursor.As<CustomGameCursor>() : nullptr;
+      return cursor && cursor->TakesInput() && cursor->GetObject().LocalScale().x > 0.999F;
+    });
+    EXPECT_TRUE(reached);
+    return reached ? area : nullptr;
+  }
+
+  /// How far the stack goes across the screen, along `way`, for each unit that a steady finger goes by `way`.
+  float TravelPerFingerUnit(const CustomGameCursor& cursor, Vec2 way) {
+    constexpr int kSteps = 12;
+    playtest::Hand& hand = _game->GetHand();
+    const Vec2 grip = playtest::OnScreen(cursor.GetObject().Position()) - way * 0.5F;
+    for (int frame = 0; frame < 3; ++frame) {
+      hand.Hold(grip);
+      _game->Step();
+    }
+    const Vec2 from = playtest::OnScreen(cursor.GetObject().Position());
+    for (int step = 1; step <= kSteps; ++step) {
+      hand.Hold(grip + way * (static_cast<float>(step) / kSteps));
+      _game->Step();
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+      hand.Hold(grip + way);
+      _game->Step();
+    }
+    const Vec2 travel = playtest::OnScreen(cursor.GetObject().Position()) - from;
+    _game->Step();
+    return glm::dot(travel, way) / glm::dot(way, way);
+  }
+
   /// Where, on the tiles, the player sees the stack: the spot behind its bottom along the line of sight.
   static Vec3 SpotSeenUnder(const Object& stack, float groundLevel) {
     const Vec3 eye = Camera::Main()->GetObject().Position();
@@ -79,6 +114,33 @@ TEST_F(TilingAsSeen, AGhostIsLaidWhenThePlayerDragsTheStackOverItAsSeen) {
   }
   for (int frame = 0; frame < kFramesPerSecond; ++frame) _game->Step();
   EXPECT_FALSE(target->Collider()->IsLive());
+}
+
+// The invisible walls' converter takes only half of each drag, and the floor's stack went a third as far as the finger
+// while the sidewalk's went further than it.
+TEST_F(TilingAsSeen, AWalledStackKeepsPaceWithTheFingerAsAFreeOneDoes) {
+  constexpr Vec2 kAcross{96, 0};
+  constexpr Vec2 kInto{0, 96};
+  SkipTo("LAND_11");
+  Launch();
+  const Ref<TileArea> sidewalk = DraggableTiling(TypePhaseKey::SIDE_WALK);
+  ASSERT_TRUE(sidewalk);
+  ASSERT_FALSE(sidewalk->_cursor.As<GameCursorConfigAxeBazis>());
+  const float free = TravelPerFingerUnit(*sidewalk->_cursor.As<CustomGameCursor>(), kAcross);
+
+  const Ref<TileArea> floor = DraggableTiling(TypePhaseKey::FLOOR_HOUSE);
+  ASSERT_TRUE(floor);
+  const auto walled = floor->_cursor.As<GameCursorConfigAxeBazis>();
+  ASSERT_TRUE(walled);
+  // Clear of the wall behind it, where it starts.
+  TravelPerFingerUnit(*walled, kInto);
+  const float across = TravelPerFingerUnit(*walled, kAcross);
+  const float into = TravelPerFingerUnit(*walled, kInto);
+
+  EXPECT_GT(free, 1);
+  EXPECT_NEAR(across, free, free * 0.15F);
+  // Along the view's depth it keeps pace with the finger on the screen as well.
+  EXPECT_NEAR(into, free, free * 0.25F);
 }
 
 // Past the first house no hand showed the hold, so a newcomer met a stack of tiles that nothing asked them to move, and

@@ -42,8 +42,6 @@ constexpr float kDragLead = 1.3F;
 constexpr float kJoystickSpeed = 4.5F;
 constexpr float kHoldSpeed = 3;  ///< Units a second.
 constexpr float kHeldHintHeight = 0.5F;
-/// The invisible walls' converter moves the cursor by half of each drag.
-constexpr float kWalledGain = 2;
 constexpr float kTrailTime = 0.45F;
 constexpr float kRideTime = 0.7F;
 constexpr float kHintDelay = 0.8F;
@@ -337,7 +335,8 @@ Object& AddWalledCursor(HouseSite& site, BuildPhaseCursor& phase, Object& parent
   auto& cursor = object.Add<GameCursorConfigAxeBazis>();
   cursor._anchorBoundsMouseController = area;
   cursor._boundsMouseController = plan.area.Size() * 0.5F;
-  cursor._additionalSence = Vec2(kWalledGain, kWalledGain / std::sin(glm::radians(shot.pitch)));
+  cursor._additionalSence = Vec2(1, 1 / std::sin(glm::radians(shot.pitch)));
+  // The gain counts the share of each drag that the walls' converter takes.
   cursor._sence *= shot.UnitsPerPixel() * kDragLead / cursor.DragGain().x;
   if (!plan.speedField.empty()) {
     auto& speed = object.Add<CursorSpeedApplier>();

@@ -80,7 +80,7 @@ void ConverterCursorComplexPosition::OnStart() {
 }
 
 Vec3 ConverterCursorComplexPosition::GetPosition(Vec3 currentPosition, Vec3 directionMove, Vec2 /*inputDirection*/) {
-  const float step = std::min(_clampMove, glm::length(directionMove) / 2);
+  const float step = std::min(_clampMove, glm::length(directionMove) * kShareOfDrag);
   // Without its sphere the cursor still takes half of each drag, but nothing keeps it out of the walls.
   if (!_collider) return currentPosition + ClampLength(directionMove, step);
   _collider->_radius = step;

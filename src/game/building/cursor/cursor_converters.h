@@ -84,6 +84,8 @@ class ConverterCursorTapAndHold : public engine::Component, public IConverterCur
 class ConverterCursorComplexPosition : public engine::Component, public IConverterCursorPosition {
  public:
   static constexpr int ALLOCATE_MEMORY_COLLIDER = 16;
+  /// Of each drag's move, what the cursor takes, short of the cap on a step.
+  static constexpr float kShareOfDrag = 0.5F;
 
   using IConverterCursorPosition::GetPosition;
   engine::Vec3 GetPosition(engine::Vec3 currentPosition, engine::Vec3 directionMove,

@@ -98,6 +98,11 @@ void GameCursorConfigAxeBazis::StartHandler() {
   RestartInput();
 }
 
+Vec2 GameCursorConfigAxeBazis::DragGain() const {
+  const bool walled = static_cast<bool>(GetObject().Find<ConverterCursorComplexPosition>());
+  return _additionalSence * _sence * (walled ? ConverterCursorComplexPosition::kShareOfDrag : 1.0F);
+}
+
 Task GameCursorConfigAxeBazis::HandlerInput(Ref<Object> followed) {
   const Vec3 home = followed->Position();
   while (true) {

@@ -60,7 +60,8 @@ class GameCursorConfigAxeBazis : public CustomGameCursor {
   engine::Vec2 _additionalSence{1, 1};
 
   void StartHandler() override;
-  engine::Vec2 DragGain() const override { return _additionalSence * _sence; }
+  /// Counts the share of each drag that the walls' converter beside it takes.
+  engine::Vec2 DragGain() const override;
 
  protected:
   engine::Task HandlerInput(engine::Ref<engine::Object> followed) override;
