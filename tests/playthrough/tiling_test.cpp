@@ -49,6 +49,13 @@ class TilingAsSeen : public PlaythroughFixture {
     return reached ? area : nullptr;
   }
 
+  /// Whether a line of words that begins so is on the screen.
+  static bool Says(const BuildPhase& phase, std::string_view words) {
+    return std::ranges::any_of(phase.GetObject().FindAllInChildren<Label>(), [&](const Ref<Label>& label) {
+      return label->GetObject().IsActive() && label->_text.starts_with(words);
+    });
+  }
+
   /// How far the stack goes across the screen, along `way`, for each unit that a steady finger goes by `way`.
   float TravelPerFingerUnit(const CustomGameCursor& cursor, Vec2 way) {
     constexpr int kSteps = 12;
@@ -143,6 +150,45 @@ TEST_F(TilingAsSeen, AWalledStackKeepsPaceWithTheFingerAsAFreeOneDoes) {
   EXPECT_NEAR(into, free, free * 0.25F);
 }
 
+// Past the first house nothing but the ghosts showed that the foundation's stack is to be dragged, and a newcomer who
+// had just held the sidewalk's stack held this one too, or waited.
+TEST_F(TilingAsSeen, ALaterHouseSaysToDragTheStackUntilItLaysATile) {
+  constexpr std::string_view kWords = "Drag the stack over the tiles";
+  SkipTo("LAND_2");
+  Launch();
+  Ref<TileArea> area;
+  ASSERT_TRUE(PlayUntil([&] {
+    const auto phase = playtest::RunningPhase();
+    area =
+        phase && phase->KeyPhase() == TypePhaseKey::FOUDATION ? phase->GetObject().FindInChildren<TileArea>() : nullptr;
+    const auto cursor = area ? area->_cursor.As<CustomGameCursor>() : nullptr;
+    return cursor && cursor->TakesInput() && cursor->GetObject().LocalScale().x > 0.999F;
+  }));
+  const auto laid = [&area] {
+    return std::ranges::any_of(area->_tiles, [](const Ref<FloorTile>& tile) { return tile->Complete(); });
+  };
+  _game->Step();
+  EXPECT_TRUE(Says(*area, kWords));
+  // Held still, the stack goes nowhere, and the words stay.
+  playtest::Hand& hand = _game->GetHand();
+  for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+    hand.HoldAnywhere();
+    _game->Step();
+  }
+  ASSERT_FALSE(laid());
+  EXPECT_TRUE(Says(*area, kWords));
+
+  const auto& cursor = *area->_cursor.As<CustomGameCursor>();
+  for (int frame = 0; frame < kMostFrames && !laid(); ++frame) {
+    const Vec3 way = area->_tiles.front()->GetObject().Position() - cursor.GetObject().Position();
+    hand.Drag(playtest::AsSeen(way) / cursor.DragGain());
+    _game->Step();
+  }
+  ASSERT_TRUE(laid());
+  _game->Step();
+  EXPECT_FALSE(Says(*area, kWords));
+}
+
 // Past the first house no hand showed the hold, so a newcomer met a stack of tiles that nothing asked them to move, and
 // one who dragged it saw it go its own way.
 TEST_F(TilingAsSeen, ALaterHouseSaysToHoldUntilTheHeldStackLaysATile) {
@@ -154,11 +200,7 @@ TEST_F(TilingAsSeen, ALaterHouseSaysToHoldUntilTheHeldStackLaysATile) {
     const auto cursor = area ? area->_cursor.As<CustomTapAndHoldCursor>() : nullptr;
     return cursor && cursor->TakesInput() && cursor->GetObject().LocalScale().x > 0.999F;
   }));
-  const auto says = [&area](std::string_view words) {
-    return std::ranges::any_of(area->GetObject().FindAllInChildren<Label>(), [&](const Ref<Label>& label) {
-      return label->GetObject().IsActive() && label->_text.starts_with(words);
-    });
-  };
+  const auto says = [&area](std::string_view words) { return Says(*area, words); };
   const auto laid = [&area] {
     const auto tiles = area->GetObject().FindAllInChildren<FloorTile>(Search::kIncludeInactive);
     return std::ranges::any_of(tiles, [](const Ref<FloorTile>& tile) { return tile->Complete(); });

@@ -165,16 +165,31 @@ void DressCursor(Object& cursor, const TileArea& area, const Tiling& tiling) {
   }
 }
 
+/// In a house after the first, whether the area's stack of tiles is out and waiting and no tile is laid yet.
+template <class Cursor>
+bool WaitsForTheFirstTile(const TileArea& area, const std::vector<Ref<FloorTile>>& ghosts) {
+  const auto cursor = area._cursor.As<Cursor>();
+  return Saves::TutorComplete().Value() != 0 && cursor && cursor->TakesInput() &&
+         cursor->GetObject().LocalScale().x > 0.99F &&
+         std::ranges::none_of(ghosts, [](const Ref<FloorTile>& tile) { return tile->Complete(); });
+}
+
 /// After the first house no hand shows the hold, and nothing on the screen says that the stack goes its own way while
 /// the finger is down: a newcomer waits, or drags it and wonders. Until the first tile is laid, words say so.
 void AddHoldWords(const TileArea& area, const Object& tiles) {
   const auto ghosts = tiles.FindAllInChildren<FloorTile>(Search::kIncludeInactive);
   AddCaptionWhile(area.GetObject(), "Hold anywhere to lay the tiles", [area = Ref(area), ghosts] {
-    const auto cursor = area->_cursor.As<CustomTapAndHoldCursor>();
-    return Saves::TutorComplete().Value() != 0 && cursor && cursor->TakesInput() &&
-           cursor->GetObject().LocalScale().x > 0.99F && !Input().PointerHeld() &&
-           std::ranges::none_of(ghosts, [](const Ref<FloorTile>& tile) { return tile->Complete(); });
+    return WaitsForTheFirstTile<CustomTapAndHoldCursor>(*area, ghosts) && !Input().PointerHeld();
   });
+}
+
+/// Nor does a hand show the drag, and the stack waits beside its ghosts with nothing else on the screen: a newcomer who
+/// has just held a stack that went by itself holds this one as well, or waits. Until the first tile is laid, words say
+/// what to do, and stay while a finger is held still.
+void AddDragWords(const TileArea& area, const Object& tiles) {
+  const auto ghosts = tiles.FindAllInChildren<FloorTile>(Search::kIncludeInactive);
+  AddCaptionWhile(area.GetObject(), "Drag the stack over the tiles",
+                  [area = Ref(area), ghosts] { return WaitsForTheFirstTile<CustomGameCursor>(*area, ghosts); });
 }
 
 void AddTiling(HouseSite& site, TileArea& area, const Tiling& tiling, Steering steering) {
@@ -202,6 +217,7 @@ void AddTiling(HouseSite& site, TileArea& area, const Tiling& tiling, Steering s
   // A drag that left tiles behind is taken up again from the tool towards the nearest of them. The joystick and the
   // held tool have hints of their own that come back.
   if (steering == Steering::kDrag || steering == Steering::kWalled) {
+    AddDragWords(area, tiles);
     const auto ghosts = tiles.FindAllInChildren<FloorTile>(Search::kIncludeInactive);
     AddIdleDrag(workplace, area, [ghosts, area = Ref(area)]() -> std::optional<Vec3> {
       if (!area->_cursor) return std::nullopt;
