@@ -75,8 +75,12 @@ void BenchNailsPhase::InitTools() {
   CurrentNail()->Init({*this, &BenchNailsPhase::CompleteNail});
 }
 
+bool BenchNailsPhase::AwaitsBlow() const {
+  return _isHammerBlow && !_focus.IsPaused() && !_hammer->IsWorkingHammer();
+}
+
 void BenchNailsPhase::OnUpdate() {
-  if (!_isHammerBlow || _focus.IsPaused() || !Input().PointerPressed() || _hammer->IsWorkingHammer()) return;
+  if (!AwaitsBlow() || !Input().PointerPressed()) return;
   _hammer->Hit({*CurrentNail(), &Nail::Took});
 }
 

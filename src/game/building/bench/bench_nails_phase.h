@@ -39,6 +39,8 @@ class BenchNailsPhase : public BuildPhase {
 
   engine::Ref<Nail> CurrentNail() const { return _nails.at(_turns.at(_turn)); }
   engine::Ref<ObjectTranslate> CurrentCamera() const { return _objectTranslates.at(_turns.at(_turn)); }
+  /// The view is at a nail and a tap would swing the hammer now.
+  bool AwaitsBlow() const;
 
  protected:
   void EndPhase(BuildPhase* completed, bool sendEvents) override;

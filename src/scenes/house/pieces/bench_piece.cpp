@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/input.h"
+#include "engine/core/runtime.h"
 #include "engine/render/particle_system.h"
 #include "game/building/bench/bench.h"
 #include "game/building/bench/bench_nails_phase.h"
@@ -12,6 +14,7 @@
 #include "game/farming/inventory/inventory_item.h"
 #include "scenes/house/house_site.h"
 #include "scenes/house/phase_rig.h"
+#include "scenes/house/watchers.h"
 #include "scenes/models/palette.h"
 #include "scenes/models/tools.h"
 
@@ -103,6 +106,19 @@ NailHammer& AddHammer(Object& rig) {
   return grip.Add<NailHammer>();
 }
 
+/// The ring under the hammer shows the nail, but not that a tap anywhere swings the hammer, and after the first house
+/// no finger shows it: until the first blow, and whenever the nails are left alone for a while, words say so.
+void AddBlowWords(const BenchNailsPhase& nailing) {
+  constexpr int kLeftAlone = 2 * kFramesPerSecond;
+  AddCaptionWhile(nailing.GetObject(), "Tap to swing the hammer",
+                  [nailing = Ref(nailing), struck = false, waited = 0]() mutable {
+                    const bool due = nailing->AwaitsBlow() && !Input().PointerHeld();
+                    struck = struck || nailing->_hammer->IsWorkingHammer();
+                    waited = due ? waited + 1 : 0;
+                    return due && (!struck || waited > kLeftAlone);
+                  });
+}
+
 }  // namespace
 
 BenchPiece::BenchPiece(const platform::ContentNode& entry, const HouseShape& shape)
@@ -172,6 +188,7 @@ void BenchPiece::AddNailing(HouseSite& site) const {
                                   AddRing(tools, kUp * 0.02F, 0.11F)};
   host._disableAfteComplete = {tools};
   nailing._hammer = AddHammer(tools);
+  AddBlowWords(nailing);
 
   auto& sparks = tools.Add<ParticleSystem>();
   sparks._settings = DebrisParticles(palette::kYellow);
