@@ -243,5 +243,70 @@ TEST_F(BungalowRoofFrame, TakesEachPartFromWhereTheRingIsSeenOverIt) {
   EXPECT_TRUE(Host().IsCompleted());
 }
 
+/// The dog house, whose kennel the big drill stands over and beside.
+class KennelDrill : public RoofFrame {
+ protected:
+  Plot House() const override {
+    return {"herders_hut",
+            "LAND_9",
+            "DOG_HOUSE",
+            {"DESTRUCTION_HOUSE_1", "ROOF_BEAM", "ROOF_PLANKS", "ROOF_METAL_SHEETS_PROGRESS", "ROOF_METAL_SHEETS",
+             "ROOF_PAINT", "HOUSE_EXTERIOR_WINDOW", "HOUSE_EXTERIOR_DOOR", "GRASS"}};
+  }
+};
+
+TEST_F(KennelDrill, TheMarkerRisesOnlyOverAPartOfTheDrillThatHidesItsSpot) {
+  Object& drill = Host()._cursor->GetObject();
+  ASSERT_TRUE(StepUntil([&] { return drill.IsActive(); }, 10));
+  // A drill that takes nothing, carried across the kennel in front of the marked spot and behind it by a held
+  // pointer, under which the marker keeps to its spot.
+  drill.Get<CapsuleCollider>().SetEnabled(false);
+  drill.FindChild("Sight line")->SetActive(false);
+  const auto body = drill.FindChild("On the roof")->FindChild("Tool")->FindChild("Drill");
+  ASSERT_TRUE(Marker());
+  const Vec3 spot = Marker()->Position();
+  Press({100, 300});
+  int raised = 0;
+  int lowered = 0;
+  for (int step = -12; step <= 12; ++step) {
+    for (const float side : {-0.3F, 0.0F, 0.3F}) {
+      PutDrillAt(spot + Vec3(side, 0, 0.1F * static_cast<float>(step)));
+      StepSeconds(0.3F);
+      const Ref<Object> marker = Marker();
+      ASSERT_TRUE(marker);
+      const bool isRaised = marker->Position().y > spot.y + 0.05F;
+      // Seen about the middle of the marker's height.
+      const bool hidden = std::ranges::any_of(body->FindAllInChildren<MeshRenderer>(), [&](const auto& part) {
+        return InFrontOf(part->WorldBounds(), spot + kUp * 0.32F);
+      });
+      EXPECT_EQ(isRaised, hidden) << "The drill stands " << 0.1F * static_cast<float>(step) << " behind the spot and "
+                                  << side << " beside it";
+      (isRaised ? raised : lowered) += 1;
+    }
+  }
+  Release();
+  EXPECT_GT(raised, 0);
+  EXPECT_GT(lowered, 0);
+}
+
+TEST_F(KennelDrill, TheMarkerStandsOutFromTheDrillAndTheGhosts) {
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(Marker()); }, 10));
+  const MeshPtr& arrow = Marker()->FindChild("Arrow")->Get<MeshRenderer>().SharedMesh();
+  const auto body = Host()._cursor->GetObject().FindChild("On the roof")->FindChild("Tool")->FindChild("Drill");
+  std::vector<Color> drill;
+  for (const auto& part : body->FindAllInChildren<MeshRenderer>()) {
+    for (const Vertex& vertex : part->SharedMesh()->vertices) drill.push_back(vertex.color);
+  }
+  const auto& ghost = Host().Nodes()[0]->GetObject().FindAllInChildren<PlaneRoof>().front()->_materialForShadow->color;
+  const auto hueApart = [](Color a, Color b) { return glm::length(Vec3(a.r, a.g, a.b) - Vec3(b.r, b.g, b.b)); };
+  for (const Vertex& vertex : arrow->vertices) {
+    EXPECT_GT(hueApart(vertex.color, ghost), 0.3F);
+    // Apart from the drill's body colour, which is most of its vertices.
+    const int near =
+        static_cast<int>(std::ranges::count_if(drill, [&](Color c) { return hueApart(c, vertex.color) < 0.3F; }));
+    EXPECT_LT(near * 4, static_cast<int>(drill.size())) << "The marker's colour is the drill's";
+  }
+}
+
 }  // namespace
 }  // namespace test
