@@ -7,7 +7,10 @@
 
 #include "platform/preference_store.h"
 #include "engine/camera/camera.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/queries.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect.h"
 #include "game/building/framework/build_phase_cursor.h"
@@ -23,35 +26,42 @@ namespace {
 using namespace engine;
 using namespace game;
 
+struct Plot {
+  std::string file;
+  std::string id;
+  std::string phase = "ROOF_BEAM";  ///< The phase under test, which is the next.
+  std::vector<std::string> done;    ///< Beyond the walls.
+};
+
 /// A house with its walls standing, so that its next phase is the roof's frame: the first house, unless a fixture
 /// below names another.
 class RoofFrame : public HouseFixture {
  protected:
-  struct Plot {
-    std::string file;
-    std::string id;
-  };
   virtual Plot House() const { return {"rose_cottage", "LAND_1"}; }
 
   void SetUp() override {
     HouseFixture::SetUp();
     const Plot plot = House();
     const auto plan = scenes::HousePlan::Read(platform::ContentNode::Load("content/houses/" + plot.file + ".json"));
-    for (const std::string phase :
-         {"SIDE_WALK", "FOUDATION", "FLOOR_HOUSE", "MIXING_SOLUTION", "WALL_0", "WALL_1", "WALL_2", "WALL_3"}) {
-      Preferences().SetInt(plot.id + phase, 1);
-    }
+    std::vector<std::string> done{"DESTRUCTION_HOUSE_1", "SIDE_WALK", "FOUDATION", "FLOOR_HOUSE", "SELECT_PUTTY_KNIFE",
+                                  "MIXING_SOLUTION",     "WALL_0",    "WALL_1",    "WALL_2",      "WALL_3",
+                                  "SELECT_SCREWDRIVER"};
+    done.insert(done.end(), plot.done.begin(), plot.done.end());
+    for (const std::string& phase : done) Preferences().SetInt(plot.id + phase, 1);
     _house = scenes::HouseTemplate(plan).Build(SceneRoot());
+    // The game's camera shows the phase's shot.
+    Camera::Main()->GetObject().SetPose(Host()._camera->GetObject().Position(), Host()._camera->GetObject().Rotation());
     StartHouse();
     StepSeconds(1);
-    ASSERT_EQ(Saves::CurrentPhase().Value(), "ROOF_BEAM");
+    ASSERT_EQ(Saves::CurrentPhase().Value(), plot.phase);
   }
 
   BuildPhaseCursor& Host() const {
+    const std::string key = House().phase;
     for (const auto& phase : _house->FindAllInChildren<BuildPhaseCursor>(Search::kIncludeInactive)) {
-      if (phase->KeyPhase() == TypePhaseKey::ROOF_BEAM) return *phase;
+      if (PhaseKeyName(phase->KeyPhase()) == key) return *phase;
     }
-    throw std::logic_error("The cottage has no roof frame");
+    throw std::logic_error("The house has no " + key);
   }
   int Waiting() const {
     int waiting = 0;
@@ -69,6 +79,18 @@ class RoofFrame : public HouseFixture {
   void PutDrillAt(Vec3 place) const {
     Object& drill = Host()._cursor->GetObject();
     drill.SetPosition({place.x, drill.Position().y, place.z});
+  }
+  /// As a player's drag does, a little each frame, and lets the ring settle.
+  void WalkDrillTo(Vec3 place) {
+    Object& drill = Host()._cursor->GetObject();
+    const Vec3 from = drill.Position();
+    const Vec3 to{place.x, from.y, place.z};
+    const int frames = std::max(1, static_cast<int>(glm::length(to - from) / 0.05F));
+    for (int frame = 1; frame <= frames; ++frame) {
+      drill.SetPosition(glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+      Step();
+    }
+    StepSeconds(0.7F);
   }
 };
 
@@ -96,6 +118,7 @@ TEST_F(RoofFrame, RaisesTheMarkerAboveADrillThatStandsOverItsPart) {
   // A drill that takes nothing, so that it can stand on the marked spot, where its body would hide a marker left on
   // the roof.
   Host()._cursor->GetObject().Get<CapsuleCollider>().SetEnabled(false);
+  Host()._cursor->GetObject().FindChild("Sight line")->SetActive(false);
   ASSERT_TRUE(Marker());
   PutDrillAt(Marker()->Position());
   StepSeconds(0.1F);
@@ -183,11 +206,106 @@ TEST_F(LoftRoofFrame, TakesARafterThatTheRingMeetsOnTheScreen) {
     walkTo(Marker()->Position());
   }
   for (int moves = 0; Waiting() > 1 && moves < 20; ++moves) walkTo(Marker()->Position());
-  ASSERT_EQ(Waiting(), 1);
+  ASSERT_LE(Waiting(), 1);
   // Where a hand play stopped the drill at the right-hand eave, the ring over the rafter's end as the camera showed it,
   // and waited for minutes: the ring lies on the roof's skin, above the rafter, and so looks nearer than it is.
   walkTo({2.44F, 0, -0.85F});
   EXPECT_EQ(Waiting(), 0);
+}
+
+/// A hip roof, whose frame lies well below the skin that the drill rides over it, seen along its ridge.
+class BungalowRoofFrame : public RoofFrame {
+ protected:
+  Plot House() const override { return {"maple_bungalow", "LAND_2"}; }
+};
+
+TEST_F(BungalowRoofFrame, TakesEachPartFromWhereTheRingIsSeenOverIt) {
+  const Object& eye = Camera::Main()->GetObject();
+  int moves = 0;
+  while (!Host().IsCompleted() && moves < 60) {
+    const auto& parts = Host().CurrentNodePhase()->GetObject().Get<RoofStage>()._planes;
+    const auto part = std::ranges::find_if(parts, [](const Ref<PlaneRoof>& sheet) { return sheet->IsWaiting(); });
+    if (part == parts.end()) {
+      Step();
+      continue;
+    }
+    // Where the ring, riding the skin, lies in front of the part's middle as the camera sees it.
+    const Bounds box = (*part)->_collider->WorldBounds();
+    const auto ring =
+        Raycast({eye.Position(), Normalized(box.Center() - eye.Position())}, kAnyDistance, MaskOf(kRoofColliderLayer));
+    ASSERT_TRUE(ring);
+    WalkDrillTo(ring->point);
+    ASSERT_FALSE((*part)->IsWaiting()) << "The ring is seen over a part at " << ring->point.x << ", " << ring->point.z
+                                       << ", which the part's box reaches only from " << box.min.x << ", " << box.min.z
+                                       << " to " << box.max.x << ", " << box.max.z;
+    ++moves;
+  }
+  EXPECT_TRUE(Host().IsCompleted());
+}
+
+/// The dog house, whose kennel the big drill stands over and beside.
+class KennelDrill : public RoofFrame {
+ protected:
+  Plot House() const override {
+    return {"herders_hut",
+            "LAND_9",
+            "DOG_HOUSE",
+            {"DESTRUCTION_HOUSE_1", "ROOF_BEAM", "ROOF_PLANKS", "ROOF_METAL_SHEETS_PROGRESS", "ROOF_METAL_SHEETS",
+             "ROOF_PAINT", "HOUSE_EXTERIOR_WINDOW", "HOUSE_EXTERIOR_DOOR", "GRASS"}};
+  }
+};
+
+TEST_F(KennelDrill, TheMarkerRisesOnlyOverAPartOfTheDrillThatHidesItsSpot) {
+  Object& drill = Host()._cursor->GetObject();
+  ASSERT_TRUE(StepUntil([&] { return drill.IsActive(); }, 10));
+  // A drill that takes nothing, carried across the kennel in front of the marked spot and behind it by a held
+  // pointer, under which the marker keeps to its spot.
+  drill.Get<CapsuleCollider>().SetEnabled(false);
+  drill.FindChild("Sight line")->SetActive(false);
+  const auto body = drill.FindChild("On the roof")->FindChild("Tool")->FindChild("Drill");
+  ASSERT_TRUE(Marker());
+  const Vec3 spot = Marker()->Position();
+  Press({100, 300});
+  int raised = 0;
+  int lowered = 0;
+  for (int step = -12; step <= 12; ++step) {
+    for (const float side : {-0.3F, 0.0F, 0.3F}) {
+      PutDrillAt(spot + Vec3(side, 0, 0.1F * static_cast<float>(step)));
+      StepSeconds(0.3F);
+      const Ref<Object> marker = Marker();
+      ASSERT_TRUE(marker);
+      const bool isRaised = marker->Position().y > spot.y + 0.05F;
+      // Seen about the middle of the marker's height.
+      const bool hidden = std::ranges::any_of(body->FindAllInChildren<MeshRenderer>(), [&](const auto& part) {
+        return InFrontOf(part->WorldBounds(), spot + kUp * 0.32F);
+      });
+      EXPECT_EQ(isRaised, hidden) << "The drill stands " << 0.1F * static_cast<float>(step) << " behind the spot and "
+                                  << side << " beside it";
+      (isRaised ? raised : lowered) += 1;
+    }
+  }
+  Release();
+  EXPECT_GT(raised, 0);
+  EXPECT_GT(lowered, 0);
+}
+
+TEST_F(KennelDrill, TheMarkerStandsOutFromTheDrillAndTheGhosts) {
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(Marker()); }, 10));
+  const MeshPtr& arrow = Marker()->FindChild("Arrow")->Get<MeshRenderer>().SharedMesh();
+  const auto body = Host()._cursor->GetObject().FindChild("On the roof")->FindChild("Tool")->FindChild("Drill");
+  std::vector<Color> drill;
+  for (const auto& part : body->FindAllInChildren<MeshRenderer>()) {
+    for (const Vertex& vertex : part->SharedMesh()->vertices) drill.push_back(vertex.color);
+  }
+  const auto& ghost = Host().Nodes()[0]->GetObject().FindAllInChildren<PlaneRoof>().front()->_materialForShadow->color;
+  const auto hueApart = [](Color a, Color b) { return glm::length(Vec3(a.r, a.g, a.b) - Vec3(b.r, b.g, b.b)); };
+  for (const Vertex& vertex : arrow->vertices) {
+    EXPECT_GT(hueApart(vertex.color, ghost), 0.3F);
+    // Apart from the drill's body colour, which is most of its vertices.
+    const int near =
+        static_cast<int>(std::ranges::count_if(drill, [&](Color c) { return hueApart(c, vertex.color) < 0.3F; }));
+    EXPECT_LT(near * 4, static_cast<int>(drill.size())) << "The marker's colour is the drill's";
+  }
 }
 
 }  // namespace

@@ -74,6 +74,23 @@ TEST_F(Triggers, EnablingInsideEntersAgainAndDisablingIsSilent) {
   EXPECT_THAT(Heard(tool), ElementsAre("enter Zone", "enter Zone"));
 }
 
+TEST_F(Triggers, AZoneThatComesToAToolAtRestIsEntered) {
+  Object& tool = AddTool(kZero);
+  Object& moved = AddZone("Moved", {5, 0, 0});
+  Object& carrier = SceneRoot().AddChild("Carrier", {0, 0, 5});
+  AddZone("Carried", kZero).SetParentKeepingLocalPose(carrier);
+  Object& woken = AddZone("Woken", kZero);
+  woken.SetActive(false);
+  Settle();
+  moved.SetPosition(kZero);
+  Settle();
+  carrier.SetPosition(kZero);
+  Settle();
+  woken.SetActive(true);
+  Settle();
+  EXPECT_THAT(Heard(tool), ElementsAre("enter Moved", "enter Carried", "enter Woken"));
+}
+
 TEST_F(Triggers, AChildColliderReportsToItsBodyButNeverMeetsItsSiblings) {
   AddZone("Zone", kZero);
   Object& body = Object::Create("Body");

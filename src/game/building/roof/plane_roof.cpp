@@ -58,7 +58,7 @@ void PlaneRoof::Vibrate() {
 }
 
 void PlaneRoof::OnTriggerEnter(Collider& other) {
-  if (!other.GetObject().Find<ToolRoof>() || !_collider->IsEnabled()) return;
+  if (!other.GetObject().FindInParents<ToolRoof>() || !_collider->IsEnabled()) return;
   DisableCollider();
   PlaySound();
   Vibrate();

@@ -18,6 +18,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/farming/inventory/inventory_item.h"
 #include "scenes/house/roof/roof_tools.h"
+#include "scenes/models/model_cache.h"
 #include "scenes/models/palette.h"
 
 namespace scenes {
@@ -84,27 +85,25 @@ class NextGhost : public Component {
     if (Spot()) _marker->SetPosition(Shown());
   }
 
-  /// Over the spot; raised above the drill's body while the camera shows the body over the spot. The body leans away
-  /// from the ring, so it covers spots well beyond the ring's reach as well as the one under it.
+  /// Over the spot; raised above the drill's body while the camera shows a part of the body over the spot. The body
+  /// leans away from the ring, so it covers spots well beyond the ring's reach as well as the one under it; the box
+  /// around all of it covers much more than the body does, and a marker raised for that alone reads as another place.
   Vec3 Shown() const {
     const auto camera = Camera::Main();
-    const std::optional<Bounds> body = DrillBody();
-    if (!camera || !body) return _spot;
+    if (!camera || !_drill) return _spot;
     const Vec3 middle = _spot + kUp * (kMarkerMiddle * _markerSize);
     const Vec3 seen = camera->WorldToScreenPoint(middle);
-    if (seen.z <= 0 || !Covers(*camera, *body, seen)) return _spot;
-    return {_spot.x, std::max(_spot.y, body->max.y + kOverDrill * _toolSize), _spot.z};
-  }
-
-  /// The box around what the player sees of the drill, its ring on the roof left out.
-  std::optional<Bounds> DrillBody() const {
-    if (!_drill) return std::nullopt;
-    std::optional<Bounds> body;
+    if (seen.z <= 0) return _spot;
+    std::optional<float> top;
+    bool covered = false;
+    // Each part apart, its ring on the roof left out.
     for (const auto& renderer : _drill->FindAllInChildren<MeshRenderer>()) {
       const Bounds part = renderer->WorldBounds();
-      body = body ? Bounds{glm::min(body->min, part.min), glm::max(body->max, part.max)} : part;
+      top = std::max(top.value_or(part.max.y), part.max.y);
+      covered = covered || Covers(*camera, part, seen);
     }
-    return body;
+    if (!covered) return _spot;
+    return {_spot.x, std::max(_spot.y, *top + kOverDrill * _toolSize), _spot.z};
   }
 
   /// Whether `camera` shows `box` in front of what it shows at `seen`, a screen point with its depth.
@@ -251,6 +250,11 @@ void DrillWork::AddStage(BuildPhase& parent, const RoofParts& parts, Arrival arr
   constexpr float kMarkerSize = 0.8F;
   Object& marker = AddMarker(object, kZero, kMarkerSize);
   marker.SetActive(false);
+  auto& arrow = marker.FindChild("Arrow")->Get<MeshRenderer>();
+  arrow.SetMesh(CachedModel("Drill marker", [mesh = arrow.SharedMesh()](MeshBuilder& model) {
+    // Neither the drill's yellow nor the ghosts' blue.
+    model.Add(mesh).Gradient(palette::kPlum, palette::kPink);
+  }));
   auto& next = object.Add<NextGhost>();
   next._marker = marker;
   next._host = _host;

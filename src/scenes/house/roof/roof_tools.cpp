@@ -1,7 +1,9 @@
 #include "scenes/house/roof/roof_tools.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/camera/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -25,6 +27,9 @@ constexpr float kFarSideAngle = 26;
 constexpr float kViewSlant = 14;
 constexpr float kRollerSize = 1.45F;
 constexpr float kSleeveRadius = 0.16F;
+/// How far the drill's line of sight reaches from its ring, towards the camera and away from it.
+constexpr float kSightNear = 2;
+constexpr float kSightFar = 12;
 
 /// Stands a tool on the point of the roof that its parent rides, leaning with the roof and facing away from the player.
 class Rider : public Component {
@@ -38,6 +43,32 @@ class Rider : public Component {
     const Vec3 normal = -GetObject().Parent()->Forward();
     GetObject().SetRotation(FromToRotation(kUp, Normalized(Lerp(kUp, normal, _lean))) * _heading);
   }
+};
+
+/// Lays the drill's reach along the camera's line of sight through its ring, so that the drill touches whatever the
+/// player sees the ring over: the ring rides the roof's skin, which lies above the frame and below the kennel's roof,
+/// so a part off the ring's own spot on the skin can still show under it. It reaches nothing before the drill first
+/// moves, so that its ring, which waits beside the work, puts nothing in unasked.
+class SightLine : public Component {
+ public:
+  // Set by the scene.
+  Ref<Object> _ring;
+  Ref<Collider> _reach;  ///< Switched off.
+
+ private:
+  void OnFixedUpdate() override {
+    const auto camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 drill = GetObject().Parent()->Position();
+    if (!_start) _start = drill;
+    if (!_reach->IsEnabled() && glm::distance(*_start, drill) > kStill) _reach->SetEnabled(true);
+    const Vec3 ring = _ring->Position();
+    const Vec3 away = Normalized(ring - camera->GetObject().Position());
+    GetObject().SetPose(ring + away * ((kSightFar - kSightNear) / 2), FromToRotation(kUp, away));
+  }
+
+  static constexpr float kStill = 0.01F;
+  std::optional<Vec3> _start;
 };
 
 class Drill : public Component {
@@ -131,7 +162,14 @@ Object& AddDrill(Object& cursor, float size) {
   Object& tool = ToolOf(cursor);
   tool.Add<Drill>();
   tool.Get<Rider>()._lean = 0.3F;
-  AddRing(tool, kUp * 0.06F, kDrillReach * size);
+  Object& ring = AddRing(tool, kUp * 0.06F, kDrillReach * size);
+  Object& sight = cursor.AddChild("Sight line");
+  Collider& reach = sight.Add<CapsuleCollider>(kDrillReach * size, kSightNear + kSightFar).AsTrigger();
+  reach._blocksPointer = false;
+  reach.SetEnabled(false);
+  auto& line = sight.Add<SightLine>();
+  line._ring = ring;
+  line._reach = reach;
 
   // Tilted and rolled, so that the player sees its side.
   Object& drill = tool.AddChild("Drill", kUp * 0.05F);
