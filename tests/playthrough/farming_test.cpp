@@ -179,6 +179,38 @@ TEST_P(EveryFarm, EachPlaceStartsWhenTheFarmerStandsOnItsRing) {
   EXPECT_GE(rings, 5);
 }
 
+// Walking away from the camera, the farmer and its load stand up over the ring while its feet are still short of it:
+// stopped where the ring's middle showed two thirds of the way up the load, nothing was unloaded at the machine.
+TEST_P(EveryFarm, TheMachineTakesTheLoadOfAFarmerWhoLooksToStandOnItsRingFromTheCameraSide) {
+  const auto onScreen = [](Vec3 at) { return Vec2(Camera::Main()->WorldToScreenPoint(at)); };
+  const auto& backpack = Shown<Backpack>();
+  ASSERT_TRUE(PlayTo("Input"));
+  const Ref<NavigateObject> input = Shown<FarmingNavigate>().Target();
+  const Vec3 middle = input->GetObject().Position();
+  const Vec3 approach = middle - kForward * 4.0F;
+  for (const double end = GameTime() + 8; glm::distance(FarmerPosition(), approach) > 0.1F; _game->Step()) {
+    ASSERT_LT(GameTime(), end);
+    const Vec3 way = approach - FarmerPosition();
+    _game->GetHand().PushJoystick(Vec2(way.x, way.z) / std::max(1.0F, glm::length(way)));
+  }
+  Walk({0, 0}, 1);
+  const int carried = backpack.Count();
+  ASSERT_GT(carried, 0);
+  ASSERT_TRUE(input->IsNavigate);
+  const auto seenUpTheLoad = [&] {
+    const Vec3 top = backpack._logPoints[carried - 1]->Position(),
+               topBoard = backpack._boardPoints[carried - 1]->Position();
+    const float feet = onScreen(FarmerPosition()).y;
+    return (onScreen(middle).y - feet) / (onScreen((top.y > topBoard.y ? top : topBoard) + kUp * 0.3F).y - feet);
+  };
+  for (const double end = GameTime() + 4; input->IsNavigate && seenUpTheLoad() > 2.0F / 3; _game->Step()) {
+    ASSERT_LT(GameTime(), end);
+    _game->GetHand().PushJoystick({0, 0.4F});
+  }
+  Walk({0, 0}, 3);
+  EXPECT_LT(backpack.Count(), carried) << "Stopped " << glm::distance(FarmerPosition(), middle) << " from the middle";
+}
+
 TEST_P(EveryFarm, WhereverTheArrowPointsARingShowsWhereToStand) {
   std::set<std::string> ringless;
   while (InFarmingScene()) {

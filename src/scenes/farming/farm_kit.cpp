@@ -196,7 +196,19 @@ void AddReach(Object& place, float radius) {
   // The character's girth makes up the rest: it sets the trigger off as soon as it stands with its front foot on the
   // ring, and not only once both feet are well inside.
   constexpr float kFoot = 0.18F;
-  place.Add<CapsuleCollider>(radius - kFoot, 4 * radius).AsTrigger();
+  // Seen from the camera behind and above it, the character and its load stand up over ground beyond its feet, so
+  // that walking away from the camera it covers the ring's middle while its feet are still short of the ring. On that
+  // side the reach goes on by about half the character's height, which is how far its middle shows beyond its feet.
+  constexpr float kFigureLean = 0.9F;
+  constexpr int kSides = 24;
+  const float reach = radius - kFoot, height = 4 * radius;
+  const Vec3 towardCamera = glm::inverse(place.Rotation()) * -kForward * kFigureLean;
+  MeshBuilder shape;
+  shape.Cylinder(reach, height, kWhite, {.at = -kUp * (height / 2)}, kSides);
+  shape.Cylinder(reach, height, kWhite, {.at = towardCamera - kUp * (height / 2)}, kSides);
+  auto& trigger = place.Add<MeshCollider>(shape.Build("Reach"));
+  trigger._convex = true;
+  trigger.AsTrigger();
 }
 
 void AddObstacle(Object& parent, float radius) {
