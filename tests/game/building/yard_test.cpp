@@ -149,9 +149,9 @@ TEST_F(Planting, ARingOnTheGroundShowsWhereTheShovelDigsUntilTheHoleIsDug) {
   EXPECT_FALSE(digsHere->IsActive());
 }
 
-// The shovel's ring is drawn wider than the point that digs: held still with its ring across the hole's, the shovel
+// The shovel's ring is drawn wider than the point that digs: held still with its ring against the hole's, the shovel
 // dug nothing, and only a move that happened to bring the point in set it off.
-TEST_F(Planting, TheShovelDigsWhereverItsRingOverlapsTheHolesRing) {
+TEST_F(Planting, TheShovelDigsOnceItsRingTouchesTheHolesRing) {
   const auto& planting = The<TileTree>();
   Ref<Object> shovelRing;
   for (const Ref<MeshRenderer>& part : _house->FindAllInChildren<MeshRenderer>(Search::kIncludeInactive)) {
@@ -165,7 +165,7 @@ TEST_F(Planting, TheShovelDigsWhereverItsRingOverlapsTheHolesRing) {
     // From outside, so that nothing is swept through on the way.
     PutToolAt(kSpot + side * 3.0F);
     Step();
-    PutToolAt(kSpot + side * (touching * 0.95F));
+    PutToolAt(kSpot + side * touching);
     Press(kAside);
     StepSeconds(0.3F);
     Release();
