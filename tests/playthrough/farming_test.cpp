@@ -179,6 +179,56 @@ TEST_P(EveryFarm, EachPlaceStartsWhenTheFarmerStandsOnItsRing) {
   EXPECT_GE(rings, 5);
 }
 
+// Walking away from the camera, the farmer and its load stand up over a ring while its feet are still short of it:
+// stopped where the ring's middle showed two thirds of the way up the figure, nothing was unloaded at the machine, and
+// only the nearest products were picked up at the pile, with the arrow still pointing at the rest.
+TEST_P(EveryFarm, APlaceIsDoneForAFarmerWhoLooksToStandOnItsRingFromTheCameraSide) {
+  const auto onScreen = [](Vec3 at) { return Vec2(Camera::Main()->WorldToScreenPoint(at)); };
+  const auto& backpack = Shown<Backpack>();
+  const auto figureTop = [&] {
+    const int carried = backpack.Count();
+    if (carried == 0) return FarmerPosition() + kUp * 1.9F;
+    const Vec3 log = backpack._logPoints[carried - 1]->Position(),
+               board = backpack._boardPoints[carried - 1]->Position();
+    return (log.y > board.y ? log : board) + kUp * 0.3F;
+  };
+  const auto approachFromTheCamera = [&](const NavigateObject& place, const std::function<bool()>& done) {
+    const Vec3 middle = place.GetObject().Position();
+    const Vec3 start = middle - kForward * 4.0F;
+    for (const double end = GameTime() + 8; glm::distance(FarmerPosition(), start) > 0.1F; _game->Step()) {
+      if (GameTime() > end) return testing::AssertionFailure() << "Did not reach the start";
+      const Vec3 way = start - FarmerPosition();
+      _game->GetHand().PushJoystick(Vec2(way.x, way.z) / std::max(1.0F, glm::length(way)));
+    }
+    Walk({0, 0}, 1);
+    const auto seenUpTheFigure = [&] {
+      const float feet = onScreen(FarmerPosition()).y;
+      return (onScreen(middle).y - feet) / (onScreen(figureTop()).y - feet);
+    };
+    for (const double end = GameTime() + 4; place.IsNavigate && seenUpTheFigure() > 2.0F / 3; _game->Step()) {
+      if (GameTime() > end) return testing::AssertionFailure() << "Did not come up to the ring";
+      _game->GetHand().PushJoystick({0, 0.4F});
+    }
+    Walk({0, 0}, 4);
+    if (done()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "Stopped " << glm::distance(FarmerPosition(), middle) << " from the middle "
+                                       << "carrying " << backpack.Count();
+  };
+
+  ASSERT_TRUE(PlayTo("Input"));
+  EXPECT_TRUE(approachFromTheCamera(*Shown<FarmingNavigate>().Target(), [&] { return backpack.Count() == 0; }))
+      << "At the machine";
+  ASSERT_TRUE(PlayUntil([&] { return backpack.Count() == 0; }));
+  Walk({0, -1}, 1);
+  for (const double end = GameTime() + 20; Shown<FarmingNavigate>().Target()->GetObject().Name() != "Pile";) {
+    ASSERT_LT(GameTime(), end);
+    Walk({0, 0}, 0.1);
+  }
+  const int made = Shown<Collect>().CountBoard();
+  EXPECT_TRUE(approachFromTheCamera(*Shown<FarmingNavigate>().Target(), [&] { return backpack.Count() == made; }))
+      << "At the pile";
+}
+
 TEST_P(EveryFarm, WhereverTheArrowPointsARingShowsWhereToStand) {
   std::set<std::string> ringless;
   while (InFarmingScene()) {

@@ -168,6 +168,22 @@ Object& AddFollowingCamera(Object& root, MaterialFarming& director, FarmingNavig
   return camera;
 }
 
+/// A trigger that the character sets off within `reach` of the place, or a little farther on the camera's side.
+Collider& AddStandingReach(Object& place, float reach, float height) {
+  // Seen from the camera behind and above it, the character and its load stand up over ground beyond its feet, so
+  // that walking away from the camera it covers the ring's middle while its feet are still short of the ring. On that
+  // side the reach goes on by about half the character's height, which is how far its middle shows beyond its feet.
+  constexpr float kFigureLean = 0.9F;
+  constexpr int kSides = 24;
+  const Vec3 towardCamera = glm::inverse(place.Rotation()) * -kForward * kFigureLean;
+  MeshBuilder shape;
+  shape.Cylinder(reach, height, kWhite, {.at = -kUp * (height / 2)}, kSides);
+  shape.Cylinder(reach, height, kWhite, {.at = towardCamera - kUp * (height / 2)}, kSides);
+  auto& trigger = place.Add<MeshCollider>(shape.Build("Reach"));
+  trigger._convex = true;
+  return trigger.AsTrigger();
+}
+
 /// A step of the class `T` that is switched off until its turn.
 template <class T>
 T& AddZoneStep(Object& root, std::string name, Vec3 at) {
@@ -196,7 +212,7 @@ void AddReach(Object& place, float radius) {
   // The character's girth makes up the rest: it sets the trigger off as soon as it stands with its front foot on the
   // ring, and not only once both feet are well inside.
   constexpr float kFoot = 0.18F;
-  place.Add<CapsuleCollider>(radius - kFoot, 4 * radius).AsTrigger();
+  AddStandingReach(place, radius - kFoot, 4 * radius);
 }
 
 void AddObstacle(Object& parent, float radius) {
@@ -257,7 +273,7 @@ ProcessingMachine& FarmKit::AddWorks() {
   machine._boardFinishPoint = works.AddChild("End of the belt", onBelt(kBeltEnd, product));
   machine._resourcesPrefab = {"Product", [mesh = _trade.product](Object& item) {
                                 ShowMesh(item, mesh)->_tint = Vary(Color().Shaded(0.95F), item.Parent()->ChildCount());
-                                item.Add<SphereCollider>(kPickUpReach).AsTrigger();
+                                AddStandingReach(item, kPickUpReach, 2 * kPickUpReach);
                                 item.Add<Board>();
                               }};
   AddStep(machine, FarmingTypePhase::PROCESS);

@@ -483,7 +483,8 @@ std::optional<Vec3> NearestSpot(const std::vector<Vec3>& spots, Vec3 from) {
 Object& AddRing(Object& parent, Vec3 at, float radius) {
   Object& ring = parent.AddChild("Ring", at);
   ring.SetLocalScale({radius, 0.4F, radius});
-  const MeshPtr mesh = CachedModel("Ring", [](MeshBuilder& model) { model.Torus(1, 0.07F, palette::kAccent, {}, 20); });
+  const MeshPtr mesh =
+      CachedModel("Ring", [](MeshBuilder& model) { model.Torus(1, kRingLine, palette::kAccent, {}, 20); });
   ShowMesh(ring, mesh, Slot<SharedMaterials>().marker)->_castsShadow = false;
   return ring;
 }

@@ -147,6 +147,8 @@ engine::Object& AddMarkerOver(engine::Object& parent, std::function<std::optiona
                               float size = 1);
 /// The nearest of `spots` to `from` along the ground, if there is any.
 std::optional<engine::Vec3> NearestSpot(const std::vector<engine::Vec3>& spots, engine::Vec3 from);
+/// How far a ring's line reaches to either side of its radius, as a share of the radius.
+inline constexpr float kRingLine = 0.07F;
 /// A ring that lies flat, to show a tool's reach or a spot to work on.
 engine::Object& AddRing(engine::Object& parent, engine::Vec3 at, float radius);
 /// What waits to be built is shown in this.

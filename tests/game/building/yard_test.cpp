@@ -149,6 +149,31 @@ TEST_F(Planting, ARingOnTheGroundShowsWhereTheShovelDigsUntilTheHoleIsDug) {
   EXPECT_FALSE(digsHere->IsActive());
 }
 
+// The shovel's ring is drawn wider than the point that digs: held still with its ring against the hole's, the shovel
+// dug nothing, and only a move that happened to bring the point in set it off.
+TEST_F(Planting, TheShovelDigsOnceItsRingTouchesTheHolesRing) {
+  const auto& planting = The<TileTree>();
+  Ref<Object> shovelRing;
+  for (const Ref<MeshRenderer>& part : _house->FindAllInChildren<MeshRenderer>(Search::kIncludeInactive)) {
+    if (part->GetObject().Name() == "Digs here") shovelRing = Ref(part->GetObject());
+  }
+  ASSERT_TRUE(shovelRing);
+  const float touching = planting._ui->FindChild("Ring")->LocalScale().x + shovelRing->LocalScale().x;
+  // The far side of the hole is out of the shovel's reach.
+  for (const Vec3 side : {-kForward, kRight, -kRight}) {
+    const float before = planting.LawnProgress();
+    // From outside, so that nothing is swept through on the way.
+    PutToolAt(kSpot + side * 3.0F);
+    Step();
+    PutToolAt(kSpot + side * touching);
+    Press(kAside);
+    StepSeconds(0.3F);
+    Release();
+    StepSeconds(1);
+    EXPECT_GT(planting.LawnProgress(), before) << "From " << side.x << "," << side.z;
+  }
+}
+
 TEST_F(Planting, OnlyTheChoiceThatWasAskedForCounts) {
   Choose(0);
   Dig();

@@ -212,8 +212,10 @@ void AddSeedling(TileTree& planting, Object& spot, const MeshPtr& untilChosen) {
 void AddGround(TileTree& planting, Object& spot) {
   planting._lawnSkinn = AddModel(spot, "Hole", HoleModel()).Get<MeshRenderer>();
   planting._hillSkinn = AddModel(spot, "Heap", HeapModel(), kHeapPlace).Get<MeshRenderer>();
-  // As wide as the ring that the player is shown, so that a shovel anywhere inside it digs.
-  planting._lawnTrigger = AddZone(spot, kZero, kHoleRadius);
+  // The shovel digs as soon as the ring drawn under it touches the hole's ring, which is as wide as the hole: its
+  // trigger is half as wide as its ring, and the zone makes up the other half and the breadth of the two rings' lines.
+  constexpr float kLines = kRingLine * (kHoleRadius + 2 * kToolReach);
+  planting._lawnTrigger = AddZone(spot, kZero, kHoleRadius + kToolReach + kLines);
   planting._hillTrigger = AddZone(spot, kHeapPlace, kHoleRadius / 2);
   planting._ui = spot.AddChild("Dig here");
   AddRing(*planting._ui, kUp * 0.03F, kHoleRadius);
