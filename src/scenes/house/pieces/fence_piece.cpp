@@ -205,7 +205,11 @@ void FencePiece::Build(HouseSite& site) const {
   Object& tools = site.Root().AddChild("Fence tools");
   tools.SetActive(false);
   phase._enableToStart.emplace_back(tools);
-  DressCursor(AddSteering(site, phase, tools, {.area = _yard, .start = start, .speedField = "fence"}, shot, _joystick),
+  // The yard reaches in beside the house, for the fence to meet its sides; the tool stops in front of the front wall,
+  // where the camera that follows it still sees the mallet and the ring.
+  Bounds reach = _yard;
+  reach.max.z = std::min(reach.max.z, _shape.Body().min.z - kReach / 2);
+  DressCursor(AddSteering(site, phase, tools, {.area = reach, .start = start, .speedField = "fence"}, shot, _joystick),
               phase);
   site.Store(phase);
 
