@@ -8,6 +8,8 @@
 #include "game/building/cursor/custom_game_cursor.h"
 #include "game/building/yard/fence.h"
 #include "game/building/yard/fence_manager.h"
+#include "game/core/looks/land.h"
+#include "scenes/house/house_shape.h"
 #include "playtest/bot.h"
 #include "playtest/cues.h"
 #include "playtest/hand.h"
@@ -86,6 +88,25 @@ TEST_F(TheFenceMarker, ShowsTheWayToTheLastPieceFromTheEdgeOfTheViewWhileItIsOut
   ASSERT_TRUE(marker && marker->IsActive());
   EXPECT_TRUE(InView(marker->Position()));
   EXPECT_TRUE(MarkerShows(*pieces.back()));
+}
+
+using TheFenceTool = TheFenceMarker;
+
+// A drag toward the house once took the tool in behind the front wall, where the yard reaches in beside the house: the
+// camera followed it there and showed neither the mallet nor the next piece to build.
+TEST_F(TheFenceTool, StopsInFrontOfTheHouseWhereTheCameraSeesIt) {
+  for (int frame = 0; frame < 5 * kFramesPerSecond; ++frame) {
+    _game->GetHand().Drag({0, playtest::Hand::kDragSpeed});
+    _game->Step();
+  }
+  const Ref<Land> house = _fence->GetObject().FindInParents<Land>();
+  ASSERT_TRUE(house);
+  const Object& tool = _fence->_cursor->GetObject();
+  const Vec3 inHouse = TransformPoint(glm::inverse(house->GetObject().WorldMatrix()), tool.Position());
+  EXPECT_LT(inHouse.z, scenes::kHouseFront);
+  // It went as far as it could.
+  EXPECT_GT(inHouse.z, scenes::kHouseFront - 1);
+  EXPECT_TRUE(InView(tool.Position()));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "engine/camera/framing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "engine/core/input.h"
@@ -57,18 +59,24 @@ AnglesOfView AnglesFor(float fieldOfView, float aspect) {
   return {Degrees(vertical), Degrees(vertical * aspect)};
 }
 
-Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, const Rect& free) {
+Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, const Rect& free,
+                const std::optional<Bounds>& context) {
   const Vec2 slopes = angles.HalfSlopes();
   const Band bands[2] = {{slopes.x, 2 * free.min.x - 1, 2 * free.max.x - 1},
                          {slopes.y, 2 * free.min.y - 1, 2 * free.max.y - 1}};
   const Quat toView = glm::inverse(rotation);
-  Vec3 corners[8];
+  const auto cornersOf = [&toView](const Bounds& box) {
+    std::array<Vec3, 8> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 share((corner & 1) != 0 ? 1.0F : 0.0F, (corner & 2) != 0 ? 1.0F : 0.0F,
+                       (corner & 4) != 0 ? 1.0F : 0.0F);
+      corners.at(corner) = toView * (box.min + box.Size() * share);
+    }
+    return corners;
+  };
+  const std::array<Vec3, 8> corners = cornersOf(work);
   float nearest = std::numeric_limits<float>::max();
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 share((corner & 1) != 0 ? 1.0F : 0.0F, (corner & 2) != 0 ? 1.0F : 0.0F, (corner & 4) != 0 ? 1.0F : 0.0F);
-    corners[corner] = toView * (work.min + work.Size() * share);
-    nearest = std::min(nearest, corners[corner].z);
-  }
+  for (const Vec3& corner : corners) nearest = std::min(nearest, corner.z);
 
   // For each axis, the eye's depth at which the corners just fit: the band of places across that keeps them inside
   // shrinks as the eye comes nearer, and closes there.
@@ -84,15 +92,26 @@ Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, c
     }
     eye.z = std::min(eye.z, (most - least) / ((band.high - band.low) * band.slope));
   }
-  for (int axis = 0; axis < 2; ++axis) {
+  // The places across between which the corners stay inside, at that depth, and the middle of those.
+  const auto across = [&eye, &bands](int axis, const auto& seen) {
     const Band& band = bands[axis];
     float most = std::numeric_limits<float>::max();
     float least = std::numeric_limits<float>::lowest();
-    for (const Vec3& corner : corners) {
+    for (const Vec3& corner : seen) {
+      // What would stand behind the eye cannot be framed, and does not pull the view.
+      if (corner.z - eye.z < kLeastDepth / 2) continue;
       most = std::min(most, band.MostAcross(corner[axis], corner.z, eye.z));
       least = std::max(least, band.LeastAcross(corner[axis], corner.z, eye.z));
     }
-    eye[axis] = (most + least) / 2;
+    return std::pair{least, most};
+  };
+  std::array<Vec3, 16> both;
+  std::ranges::copy(corners, both.begin());
+  if (context) std::ranges::copy(cornersOf(*context), both.begin() + 8);
+  for (int axis = 0; axis < 2; ++axis) {
+    const auto [least, most] = across(axis, corners);
+    const auto [leastBoth, mostBoth] = across(axis, std::span(both).first(context ? 16 : 8));
+    eye[axis] = least <= most ? std::clamp((mostBoth + leastBoth) / 2, least, most) : (most + least) / 2;
   }
   return rotation * eye;
 }

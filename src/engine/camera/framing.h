@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/core/math.h"
 #include "engine/ui/rect.h"
@@ -31,8 +32,11 @@ AnglesOfView AnglesFor(float fieldOfView, float aspect);
 
 /// The place from which a camera turned by `rotation`, with `angles`, shows every corner of `work` inside `free`
 /// (shares of the screen, from the bottom left) and as large as it can, with the work centred in whichever direction it
-/// leaves room.
-Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, const Rect& free);
+/// leaves room. The room that the work leaves goes to `context`, what the work belongs to, such as the house behind a
+/// yard: the two are centred together where both fit, and elsewhere the work goes as far toward it as it can while it
+/// stays whole.
+Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, const Rect& free,
+                const std::optional<Bounds>& context = std::nullopt);
 
 /// What of the interface a shot keeps its work clear of.
 enum class Cover : std::uint8_t {

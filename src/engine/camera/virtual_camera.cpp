@@ -47,16 +47,17 @@ std::optional<Bounds> VirtualCamera::WorkInWorld() const {
   return FramedWork();
 }
 
-Bounds VirtualCamera::FramedWork() const {
-  if (_follow) return {_follow->Position() + _framed->min, _follow->Position() + _framed->max};
+Bounds VirtualCamera::InWorld(const Bounds& box) const {
+  if (_follow) return {_follow->Position() + box.min, _follow->Position() + box.max};
   const Ref<Object> parent = GetObject().Parent();
-  return parent ? _framed->Transformed(parent->WorldMatrix()) : *_framed;
+  return parent ? box.Transformed(parent->WorldMatrix()) : box;
 }
 
 Vec3 VirtualCamera::Wanted() const {
   if (!_framed) return _follow->Position() + _followOffset;
   const AnglesOfView angles = AnglesFor(_lens.fieldOfView, Runtime::Current().ScreenAspect());
-  return FramingEye(FramedWork(), GetObject().Rotation(), angles, Slot<FreeScreen>().Shares(_clearOf));
+  const std::optional<Bounds> context = _context ? std::optional(InWorld(*_context)) : std::nullopt;
+  return FramingEye(FramedWork(), GetObject().Rotation(), angles, Slot<FreeScreen>().Shares(_clearOf), context);
 }
 
 void VirtualCamera::OnEnable() {

@@ -24,6 +24,8 @@ class VirtualCamera : public Component {
   /// free part of the screen, whatever the screen's shape: it replaces both offsets and the aim. It is in the world's
   /// axes around `_follow`, or else in the parent's space.
   std::optional<Bounds> _framed;
+  /// What the framed work belongs to, in the same space: it takes the room that the work leaves on the screen.
+  std::optional<Bounds> _context;
   /// What of the interface the framed work keeps clear of.
   Cover _clearOf = Cover::kAll;
 
@@ -45,8 +47,9 @@ class VirtualCamera : public Component {
  private:
   void Aim();
   Vec3 Wanted() const;
-  /// The framed work, in the world.
-  Bounds FramedWork() const;
+  /// The framed work, or `box` in its space, in the world.
+  Bounds FramedWork() const { return InWorld(*_framed); }
+  Bounds InWorld(const Bounds& box) const;
 
   Vec3 _velocity = kZero;
 };

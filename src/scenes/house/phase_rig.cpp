@@ -197,7 +197,7 @@ Quat Shot::Rotation() const {
 
 Vec3 Shot::Eye() const {
   const AnglesOfView angles = AnglesFor(CameraAdaptiveFOV::FOV(), Runtime::Current().ScreenAspect());
-  return FramingEye(work, Rotation(), angles, Slot<FreeScreen>().Shares(clearOf));
+  return FramingEye(work, Rotation(), angles, Slot<FreeScreen>().Shares(clearOf), context);
 }
 
 Vec3 Shot::Aim() const {
@@ -218,6 +218,7 @@ VirtualCamera& AddCamera(Object& parent, const Shot& shot) {
   camera._priority = -1;
   camera._lens.fieldOfView = kFieldOfView;
   camera._framed = shot.work;
+  camera._context = shot.context;
   camera._clearOf = shot.clearOf;
   return camera;
 }
@@ -242,6 +243,9 @@ VirtualCamera& FrameFollowing(HouseSite& site, BuildPhase& phase, const Shot& sh
   VirtualCamera& camera = Frame(site, phase, shot);
   camera._follow = point;
   camera._framed = Bounds{shot.work.min - shot.work.Center(), shot.work.max - shot.work.Center()};
+  if (shot.context) {
+    camera._context = Bounds{shot.context->min - shot.work.Center(), shot.context->max - shot.work.Center()};
+  }
   return camera;
 }
 
@@ -249,6 +253,7 @@ VirtualCamera& FrameYard(HouseSite& site, BuildPhase& phase, const Shot& shot) {
   constexpr Vec3 kAhead{0, 0, 1.8F};
   VirtualCamera& camera = FrameFollowing(site, phase, shot);
   camera._framed = Bounds{camera._framed->min + kAhead, camera._framed->max + kAhead};
+  if (camera._context) camera._context = Bounds{camera._context->min + kAhead, camera._context->max + kAhead};
   // The correction moves the view along the world's axes, which are the screen's only for a view from the street.
   phase._curiosity.As<PointCuriosity>()->_applayDeadZone = shot.yaw == 0;
   return camera;
@@ -266,6 +271,7 @@ VirtualCamera& FrameRiding(HouseSite& site, BuildPhaseCursor& phase, const Shot&
   // The shot is framed once, where the camera is built; from the phase's start the point carries the camera's eye
   // along with the tool, at the distance that framing gave it.
   camera._framed.reset();
+  camera._context.reset();
   return camera;
 }
 

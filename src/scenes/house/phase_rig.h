@@ -33,6 +33,8 @@ struct Shot {
   float yaw = 0;        ///< 0 looks along +z, from the street.
   float pitch = 50;
   engine::Cover clearOf = engine::Cover::kAll;  ///< What of the interface the work keeps clear of.
+  /// What the work belongs to, such as the house behind it, in the same space: shown in the room that the work leaves.
+  std::optional<engine::Bounds> context = std::nullopt;
 
   engine::Quat Rotation() const;
   // These three are for the screen as it is now; a camera made by `AddCamera` follows it when it changes.

@@ -111,6 +111,55 @@ TEST_F(Framing, TheWorkFillsTheFreePartOfTheScreenWholeAndCentredAtEveryShape) {
   }
 }
 
+TEST_F(Framing, TheRoomThatTheWorkLeavesGoesToWhatItBelongsTo) {
+  // A yard seen from the street, and the house behind it.
+  const Bounds yard{{-4, 0, -6}, {4, 0, -1}};
+  const Bounds house{{-3, 0, -1.5F}, {3, 5, 3}};
+  const Rect free{{0.04F, 0.12F}, {0.96F, 0.85F}};
+  constexpr float kNear = 2e-3F;
+  int lowered = 0;
+  for (const Shape shape : kShapes) {
+    SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+    _runtime->SetScreenPixels(shape.width, shape.height);
+    Slot<FreeScreen>().MeasureWith(
+        [&free](Cover /*cover*/) { return Rect{free.min * ScreenSize(), free.max * ScreenSize()}; });
+    VirtualCamera& alone = AddShot(yard, {42, 0, 0});
+    _brain->Cut();
+    Step();
+    const Rect yardAlone = Seen(yard);
+    alone.GetObject().DestroyNow();
+
+    VirtualCamera& shot = AddShot(yard, {42, 0, 0});
+    shot._context = house;
+    _brain->Cut();
+    Step();
+    const Rect seen = Seen(yard);
+    // The yard is seen from as near as it was, and is still whole in the free part.
+    EXPECT_NEAR(seen.Size().x, yardAlone.Size().x, kNear);
+    EXPECT_GE(seen.Size().y, yardAlone.Size().y - kNear);
+    EXPECT_GE(seen.min.y, free.min.y - kNear);
+    EXPECT_LE(seen.max.y, free.max.y + kNear);
+    EXPECT_GE(seen.min.x, free.min.x - kNear);
+    EXPECT_LE(seen.max.x, free.max.x + kNear);
+    // Across, the house is as wide as the yard allows it to be seen, so the yard stays in the middle.
+    EXPECT_NEAR(seen.Center().x, free.Center().x, 0.01F);
+    if (yardAlone.Size().y < free.Size().y - 0.05F) {
+      // Where the yard leaves room above it, the house takes it: the yard comes down, and the two stand in the middle
+      // together, or the yard stands at the bottom with as much of the house above it as the screen holds.
+      EXPECT_LT(seen.min.y, yardAlone.min.y - 0.02F);
+      const Rect both{glm::min(seen.min, Seen(house).min), glm::max(seen.max, Seen(house).max)};
+      if (both.Size().y <= free.Size().y + kNear) {
+        EXPECT_NEAR(both.Center().y, free.Center().y, 0.02F);
+      } else {
+        EXPECT_NEAR(seen.min.y, free.min.y, kNear);
+      }
+      ++lowered;
+    }
+    shot.GetObject().DestroyNow();
+  }
+  EXPECT_GT(lowered, 0);
+}
+
 TEST_F(Framing, AShotReframesAtOnceWhenTheWindowChangesShape) {
   const Bounds wall{{-4, 0, 0}, {4, 2, 0.3F}};
   AddShot(wall, {30, 0, 0});

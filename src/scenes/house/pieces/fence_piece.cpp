@@ -65,15 +65,17 @@ class Mallet : public Component {
 };
 
 /// Where a marker over `spot` is seen: over it while the camera shows it, else on the ground at the edge of the view
-/// nearest to it, which is the way there.
-Vec3 InView(Vec3 spot) {
-  // Of the screen's height, for the whole marker to stand clear of the interface.
-  constexpr float kMargin = 0.07F;
+/// nearest to it, which is the way there. The view is the part of the screen that the fence's camera frames its work
+/// in, `clearOf` the interface: a piece that the camera frames is in view, and the marker stands over it.
+Vec3 InView(Vec3 spot, Cover clearOf) {
+  // Of the screen's height: the marker rises this far above its spot, and stays clear of what is pinned along the top.
+  constexpr float kRise = 0.07F;
   const auto camera = Camera::Main();
   if (!camera) return spot;
   const Vec3 seen = camera->WorldToScreenPoint(spot);
   if (seen.z <= 0) return spot;
-  const Rect view = Slot<FreeScreen>().Area().Grown(-kMargin * ScreenSize().y);
+  Rect view = Slot<FreeScreen>().Area(clearOf);
+  view.max.y = std::max(view.min.y, view.max.y - kRise * ScreenSize().y);
   const Vec2 edge = glm::clamp(Vec2(seen), view.min, view.max);
   if (edge == Vec2(seen)) return spot;
   const Ray ray = camera->ScreenPointToRay(edge);
@@ -89,7 +91,7 @@ std::optional<Vec3> WayToNextPiece(const FenceManager& fence, const Object& curs
   }
   const auto nearest = NearestSpot(ghosts, cursor.Position());
   if (!nearest) return std::nullopt;
-  return InView(*nearest);
+  return InView(*nearest, fence._camera ? fence._camera->_clearOf : Cover::kAll);
 }
 
 void DressCursor(Object& cursor, const FenceManager& fence) {
@@ -193,13 +195,21 @@ void FencePiece::Build(HouseSite& site) const {
 
   const Vec3 start{_shape.Path().Center().x, 0, _yard.min.z + 1};
   const Vec3 half{kViewWidth / 2, 0, _yard.Size().z / 2};
-  const Shot shot{.work = {start - half, start + half}, .pitch = 42};
+  const Bounds work{start - half, start + half};
+  // Above the yard, the house that it fences in: the yard sits low in the view rather than over the street. Steered by
+  // drag, nothing comes up over the work, so it is framed down to the banner.
+  const Bounds house{work.min, {work.max.x, _shape.Outline().max.y, _shape.Outline().max.z}};
+  const Shot shot{.work = work, .pitch = 42, .clearOf = _joystick ? Cover::kAll : Cover::kSteady, .context = house};
   FrameYard(site, phase, shot);
   // The tool shrinks away after the phase has ended, so it stands outside the phase's object.
   Object& tools = site.Root().AddChild("Fence tools");
   tools.SetActive(false);
   phase._enableToStart.emplace_back(tools);
-  DressCursor(AddSteering(site, phase, tools, {.area = _yard, .start = start, .speedField = "fence"}, shot, _joystick),
+  // The yard reaches in beside the house, for the fence to meet its sides; the tool stops in front of the front wall,
+  // where the camera that follows it still sees the mallet and the ring.
+  Bounds reach = _yard;
+  reach.max.z = std::min(reach.max.z, _shape.Body().min.z - kReach / 2);
+  DressCursor(AddSteering(site, phase, tools, {.area = reach, .start = start, .speedField = "fence"}, shot, _joystick),
               phase);
   site.Store(phase);
 

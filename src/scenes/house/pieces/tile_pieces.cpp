@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/camera/camera.h"
@@ -192,14 +193,16 @@ void AddDragWords(const TileArea& area, const Object& tiles) {
                   [area = Ref(area), ghosts] { return WaitsForTheFirstTile<CustomGameCursor>(*area, ghosts); });
 }
 
-void AddTiling(HouseSite& site, TileArea& area, const Tiling& tiling, Steering steering) {
+/// `context` is what the tiles lead to, which takes the room that they leave on the screen.
+void AddTiling(HouseSite& site, TileArea& area, const Tiling& tiling, Steering steering,
+               const std::optional<Bounds>& context = std::nullopt) {
   Object& tiles = area.GetObject().AddChild("Tiles");
   tiles.SetActive(false);
   tiles.Add<GhostsFirst>();
   for (std::size_t i = 0; i < tiling.places.size(); ++i) AddTile(tiles, tiling, i);
   area._materialShadow = WorkGhostMaterial();
 
-  const Shot shot{.work = tiling.Extent(), .yaw = kViewYaw, .pitch = kViewPitch};
+  const Shot shot{.work = tiling.Extent(), .yaw = kViewYaw, .pitch = kViewPitch, .context = context};
   if (steering == Steering::kHold) {
     FrameRiding(site, area, shot);
   } else {
@@ -239,11 +242,12 @@ void AddFinishedTiles(Object& finished, const Tiling& tiling, const std::string&
 }
 
 void AddChosenTiling(HouseSite& site, TileArea& area, const Tiling& tiling, const TileFamily& family,
-                     const std::vector<Ref<ItemSelect>>& looks, Steering steering) {
+                     const std::vector<Ref<ItemSelect>>& looks, Steering steering,
+                     const std::optional<Bounds>& context = std::nullopt) {
   area._dataAssets = {
       ._reward_key_event = std::string(family.name), ._selectionID = std::string(family.event), ._items = looks};
   area._playerPrefsKey = family.event;
-  AddTiling(site, area, tiling, steering);
+  AddTiling(site, area, tiling, steering, context);
   site.Store(area);
   AddFinishedTiles(site.AddFinished(area), tiling, area._playerPrefsKey);
 }
@@ -273,7 +277,9 @@ SidewalkPiece::SidewalkPiece(const ContentNode& entry, const HouseShape& shape)
 void SidewalkPiece::Build(HouseSite& site) const {
   auto& area = site.AddPhase<TileArea>(TypePhaseKey::SIDE_WALK, TypeEventID::SIDE_WALK);
   area.GetObject().SetName("SideWalk");
-  AddChosenTiling(site, area, SidewalkTiling(_shape, FirstLook(_looks)), kSidewalkTiles, _looks, _steering);
+  // The path leads from the street to the house: the house's place, not the street, takes the room that it leaves.
+  AddChosenTiling(site, area, SidewalkTiling(_shape, FirstLook(_looks)), kSidewalkTiles, _looks, _steering,
+                  _shape.Body());
   AddModel(AddWorkplace(area), "Ground", StakedGround(FoundationSlab(_shape)));
 }
 

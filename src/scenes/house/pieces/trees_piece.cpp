@@ -281,7 +281,8 @@ void AddWork(HouseSite& site, TileTree& planting, Vec3 at, const MeshPtr& untilC
   const float outward = at.x > 0 ? 1.0F : -1.0F;
   const Vec3 reach = kRight * (kTowardTheHouse * outward);
   const Bounds seen{glm::min(kView.min, kView.min - reach) + at, glm::max(kView.max, kView.max - reach) + at};
-  const Shot shot{.work = seen, .yaw = kTurn * outward, .pitch = 30};
+  // The house takes the room that the tree leaves: above it on a screen held upright, beside it on a wide one.
+  const Shot shot{.work = seen, .yaw = kTurn * outward, .pitch = 30, .context = site.Shape().Outline()};
   Frame(site, planting, shot);
   Object& spot = AddWorkplace(planting);
   spot.SetLocalPosition(at);
