@@ -182,6 +182,37 @@ TEST_F(Mortar, MixerWaitsASecondMixesForThreeAndLeavesUnderAFingerThatStaysDown)
   EXPECT_TRUE(_house->FindChild(scenes::kFullTroughName)->IsActive());
 }
 
+// Only a held press turns the whisk, and the finger over the mixer had asked for taps on the bucket and the sack: a new
+// player tapped it, saw the whisk twitch, and tapped on.
+TEST_F(Mortar, MixerSaysToHoldWheneverItWaitsForTheFinger) {
+  const auto saysToHold = [&] {
+    return std::ranges::any_of(_house->FindAllInChildren<Label>(),
+                               [](const Ref<Label>& label) { return label->_text == "Tap and hold"; });
+  };
+  Empty(*_bucket);
+  Empty(*_sack);
+  EXPECT_FALSE(saysToHold()) << "It is still on its way";
+  ASSERT_TRUE(StepUntil([&] { return _mixer->AwaitsPress(); }));
+  EXPECT_TRUE(saysToHold());
+
+  Tap(kAnywhere);
+  Step();
+  EXPECT_TRUE(saysToHold()) << "A tap does not mix it";
+  Press(kAnywhere);
+  Step();
+  EXPECT_FALSE(saysToHold());
+  ASSERT_TRUE(StepUntil([&] { return _mixer->Progress() > 0.5F; }));
+  Release();
+  Step();
+  EXPECT_TRUE(saysToHold()) << "Half mixed";
+
+  Press(kAnywhere);
+  ASSERT_TRUE(StepUntil([&] { return _mixer->IsCompleted(); }));
+  Release();
+  Step();
+  EXPECT_FALSE(saysToHold());
+}
+
 using Fillings = HouseFixture;
 
 TEST_F(Fillings, EachIngredientSpreadsOutOnItsOwnEventAndThenRises) {

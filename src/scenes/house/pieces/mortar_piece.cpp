@@ -198,6 +198,8 @@ void AddMixer(Trough2& trough, Object& stand) {
   mixer.p1 = AddModel(*mixer.p0, "Whisk", WhiskModel());
   AddPrompts(mixer, object, -kUp * 0.6F, 1.4F);
   mixer._disableAfteComplete.emplace_back(mixer._enableToStart.back());
+  // A tap only twitches the whisk, and its finger is the one that asked for a tap on the bucket and the sack.
+  AddCaptionWhile(object, "Tap and hold", [mixer = Ref(mixer)] { return mixer->AwaitsPress(); });
 
   mixer.particles_FX = AddSplash(stand.AddChild("Splash", kUp * kSurfaceLevel), kWetMortar);
   PlayWhile(AddSpatter(stand.AddChild("Spatter", kUp * kSurfaceLevel), kWetMortar),
