@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/label.h"
 #include "game/building/openings/dirt_cleaner.h"
 #include "game/building/openings/house_exterior_select.h"
 #include "game/building/openings/screw_view.h"
@@ -15,6 +17,7 @@
 #include "game/building/openings/window_dust.h"
 #include "game/building/utilities/object_translate.h"
 #include "game/core/events/event_manager.h"
+#include "scenes/house/pieces/window_tools.h"
 #include "support/house_fixture.h"
 
 namespace test {
@@ -227,6 +230,43 @@ TEST_F(Dust, StaysBeforeItsPhaseAndUnderAPopup) {
   Wipe({0, 2}, {9, 2});
   EventManager::EmitEvent(events::kHidePanelUiFocus);
   EXPECT_EQ(Wipe({0, 3}, {1, 3}), 5);
+}
+
+// Every tool before it is steered by a drag from anywhere, and a new player rubbed below the window for seconds while
+// the dust stayed put.
+TEST_F(Dust, AFingerHeldOffThePaneIsToldToRubTheGlass) {
+  AddDustPhase();
+  scenes::AddRubCue(_house->AddChild("Window"), *_pane);
+  StartHouse();
+  const auto saysToRub = [&] {
+    return std::ranges::any_of(_house->FindAllInChildren<Label>(),
+                               [](const Ref<Label>& label) { return label->_text.starts_with("Rub"); });
+  };
+  Press(Seen({-3, 15}));
+  MoveTo(Seen({-6, 15}));
+  EXPECT_TRUE(saysToRub());
+  Release();
+  Step();
+  EXPECT_FALSE(saysToRub());
+
+  Press(Seen({2, 5}));
+  MoveTo(Seen({-3, 5}));
+  EXPECT_FALSE(saysToRub()) << "A stroke that began on the pane goes on off it";
+  Release();
+  EventManager::EmitEvent(events::kShowPanelUiFocus);
+  Press(kAnywhere);
+  Step();
+  EXPECT_FALSE(saysToRub()) << "Under a popup";
+  Release();
+  EventManager::EmitEvent(events::kHidePanelUiFocus);
+
+  for (int row = 0; row < 5; ++row) Wipe({0, row}, {21, row});
+  Wipe({0, 9}, {10, 9});
+  ASSERT_FALSE(_pane->GetObject().IsActive());
+  Press(Seen({-3, 15}));
+  Step();
+  EXPECT_FALSE(saysToRub()) << "Once the pane is clean";
+  Release();
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ class DirtCleaner : public engine::Component {
 
   void AllowCleaning();
   void ForbidCleaning() { _isCleaningAllowed = false; }
+  bool IsCleaningAllowed() const { return _isCleaningAllowed; }
   void SetCleanTexture();
   void SetDirtyTexture();
   /// Marks the cells of the current segment.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/building/openings/dirt_cleaner.h"
@@ -161,6 +162,13 @@ void AddSponge(Object& window, DirtCleaner& cleaner) {
                               .gravity = 0.6F};
   PlayWhile(AddParticles(sponge, suds), [&cleaner] { return cleaner.StrokeEnd().has_value(); });
   cleaner.OnCleaningComplete.Add(sponge, [&sponge] { PopOut(sponge); });
+}
+
+void AddRubCue(Object& window, const DirtCleaner& cleaner) {
+  AddCaptionWhile(window, "Rub the dusty glass", [cleaner = Ref(cleaner)] {
+    return Input().PointerHeld() && cleaner->IsCleaningAllowed() && !cleaner->StrokeEnd() &&
+           cleaner->GetObject().IsActive();
+  });
 }
 
 void AddDustEffects(Object& window, DirtCleaner& cleaner) {

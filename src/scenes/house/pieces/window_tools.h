@@ -16,5 +16,7 @@ void AddBoltDrill(game::WindowBoltsStage& stage);
 void AddSponge(engine::Object& window, game::DirtCleaner& cleaner);
 /// The dust's settling, and the gleam of the clean pane, which outlasts the phase.
 void AddDustEffects(engine::Object& window, game::DirtCleaner& cleaner);
+/// A caption for a finger that is held down but rubs nothing, as one that set down beside the pane does.
+void AddRubCue(engine::Object& window, const game::DirtCleaner& cleaner);
 
 }  // namespace scenes

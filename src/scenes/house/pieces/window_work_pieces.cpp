@@ -168,6 +168,7 @@ void AddDusting(HouseSite& site, const Opening& opening, PhaseIds ids) {
   cleaner._tutor =
       AddFingerHint(phase.GetObject(), cleaner.GetObject().LocalPosition(), TutorData::TypeAnimation::RIGHT);
   AddSponge(phase.GetObject(), cleaner);
+  AddRubCue(phase.GetObject(), cleaner);
   AddMarkerOver(phase.GetObject(), [pane = Ref(cleaner.GetObject())] { return std::optional(pane->Position()); }, 0.6F);
   AddDustEffects(StandIn(site.Root().AddChild("Dust effects"), site.Shape(), opening), cleaner);
 }
