@@ -152,16 +152,22 @@ class Coats {
   std::vector<TexturePtr> _finishes = PaintFinishes();
 };
 
-/// Keeps the sample board's brush in the colour that was picked for the roof.
+/// Keeps the sample board's brush, and the paint in the tin beside it, in the colour that was picked for the roof.
 class SampleColour : public Component {
  public:
   // Set by the scene.
   Ref<PaintingCollision> _paint;
   Ref<PainterTextureMouse> _board;
+  std::vector<Ref<MeshRenderer>> _samples;  ///< Hidden until a colour is picked.
 
  private:
   void OnUpdate() override {
-    if (const auto color = _paint->PaintColor()) _board->_color = *color;
+    const auto color = _paint->PaintColor();
+    for (const auto& sample : _samples) {
+      sample->GetObject().SetActive(color.has_value());
+      if (color) sample->_tint = *color;
+    }
+    if (color) _board->_color = *color;
   }
 };
 
@@ -177,7 +183,14 @@ void AddSampleBoard(const HouseSite& site, Object& parent, PaintingCollision& pa
              model.Rod({-0.65F, 0, -0.35F}, {-0.6F, 0.75F, 0.05F}, 0.04F, palette::kTimber).MirrorX();
              model.Rod({0, 0, 0.75F}, {0, 1.1F, 0.45F}, 0.035F, palette::kTimber);
              model.Beam({-0.85F, 0.38F, -0.28F}, {0.85F, 0.38F, -0.28F}, {0.07F, 0.06F}, palette::kTimber);
+             // A tin of the paint on the ledge, so that the board reads as the place to try it.
+             model.Cylinder(0.15F, 0.2F, palette::kSteel, {.at = {0.55F, 0.41F, -0.45F}});
            }));
+  auto& colour = easel.Add<SampleColour>();
+  Object& tinPaint = easel.AddChild("Paint", {0.55F, 0.61F, -0.45F});
+  colour._samples.push_back(ShowMesh(tinPaint, CachedModel("Paint in a tin", [](MeshBuilder& model) {
+                                       model.Cylinder(0.13F, 0.012F, palette::kWhite);
+                                     })));
 
   Object& board = easel.AddChild("Board", {0, 0.45F + kSize.y / 2 * std::sin(glm::radians(kLean)), 0.15F});
   board.SetLocalRotation(FromEuler({kLean, 0, 0}));
@@ -191,13 +204,25 @@ void AddSampleBoard(const HouseSite& site, Object& parent, PaintingCollision& pa
   const MeshPtr mesh = ShareMesh(std::move(face));
   ShowMesh(board, mesh, LitMaterial());
   board.Add<MeshCollider>(mesh);
+  ShowMesh(board.AddChild("Frame"), CachedModel("Sample board's frame", [half](MeshBuilder& model) {
+             constexpr Vec2 kSection{0.07F, 0.05F};
+             const float x = half.x + kSection.x / 2;
+             for (const float y : {-half.y, half.y}) model.Beam({-x, y, 0}, {x, y, 0}, kSection, palette::kTimber);
+             model.Beam({half.x, -half.y, 0}, {half.x, half.y, 0}, kSection, palette::kTimber).MirrorX();
+           }));
+  // Two strokes of the paint already on it, as a painter tries a colour before the wall.
+  Object& strokes = board.AddChild("Sample strokes", {-0.25F, 0.15F, -0.004F});
+  colour._samples.push_back(ShowMesh(strokes, CachedModel("Sample strokes", [](MeshBuilder& model) {
+                                       model.Box({0.8F, 0.16F, 0.004F}, palette::kWhite);
+                                       model.Box({0.5F, 0.14F, 0.004F}, palette::kWhite, {.at = {-0.1F, -0.24F, 0}});
+                                     })));
   auto& painter = board.Add<PainterTextureMouse>();
   painter._sizeTexture = glm::ivec2(kSize * kPixelsPerBoardUnit);
   painter._scalingDraw = 5;
   board.AddChild("Corner", {-half.x, half.y, 0}).Add<PointMousePainter>();
-  auto& colour = board.Add<SampleColour>();
   colour._paint = paint;
   colour._board = painter;
+  for (const auto& sample : colour._samples) sample->GetObject().SetActive(false);
 }
 
 /// One level grid serves every slope, since the roller's trigger reaches up and down.
