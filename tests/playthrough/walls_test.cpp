@@ -149,18 +149,31 @@ TEST_F(TrowelWords, ATapThatMovesNoTrowelIsAnsweredWithTheDrag) {
   EXPECT_FALSE(Says("Drag across the wall"));
 }
 
-// A glide goes either way along the line, and a player who paused there found the way only by trying.
-TEST_F(TrowelWords, AGlideThatWaitsShowsItsWayAfterAPause) {
-  PlayUntilTheFirstStrokeWaits("LAND_5");
+// A glide goes either way along the line, and a player who paused there found the way only by trying; past the first
+// house a player who paused after a stroke of a dragged trowel had only the small stroke marker beside the blade.
+struct PausedStroke {
+  const char* plot;
+  const char* words;
+};
+
+class TrowelWordsAfterAPause : public TrowelWords, public ::testing::WithParamInterface<PausedStroke> {};
+
+TEST_P(TrowelWordsAfterAPause, ShowTheStrokeThatIsDue) {
+  PlayUntilTheFirstStrokeWaits(GetParam().plot);
   Wait(1);
-  EXPECT_FALSE(Says("Drag along the wall"));
+  EXPECT_FALSE(Says(GetParam().words));
   Wait(2.5F);
   ASSERT_EQ(_wall->CurrentState(), TypeStateBrick::UI);
-  EXPECT_TRUE(Says("Drag along the wall"));
+  EXPECT_TRUE(Says(GetParam().words));
 
   ASSERT_TRUE(PlayUntil([&] { return _wall->CurrentState() != TypeStateBrick::UI; }));
-  EXPECT_FALSE(Says("Drag along the wall"));
+  EXPECT_FALSE(Says(GetParam().words));
 }
+
+INSTANTIATE_TEST_SUITE_P(Trowels, TrowelWordsAfterAPause,
+                         ::testing::Values(PausedStroke{"LAND_5", "Drag along the wall"},
+                                           PausedStroke{"LAND_2", "Drag across the wall"}),
+                         [](const auto& info) { return std::string(info.param.plot); });
 
 TEST_F(Bricklaying, LaterWallsTakeTheFirstWallsLookWithoutAskingEvenAfterARelaunch) {
   Launch();

@@ -271,9 +271,8 @@ void AddTapAnswer(WallStage& wall, PuttiKnifeJobBricks& trowel, const TrowelPlan
     bool answered = false;
     TypeStateBrick stroke = TypeStateBrick::UI;
   };
-  const bool glides = plan.steering == TrowelSteering::kGlide;
   AddCaptionWhile(wall.GetObject(), StrokeWords(plan.steering),
-                  [wall = Ref(wall), trowel = Ref(trowel), glides, taps = Taps{}]() mutable {
+                  [wall = Ref(wall), trowel = Ref(trowel), taps = Taps{}]() mutable {
                     const InputState& input = Input();
                     if (!trowel->HaveSolution() || wall->CurrentState() != taps.stroke) {
                       taps = {.stroke = wall->CurrentState()};
@@ -291,7 +290,7 @@ void AddTapAnswer(WallStage& wall, PuttiKnifeJobBricks& trowel, const TrowelPlan
                       taps.answered = taps.onTheScene && taps.heldFor <= kLongestTap &&
                                       glm::distance(input.PointerPosition(), taps.pressedAt) < kFurthestTap;
                     }
-                    return !input.PointerHeld() && (taps.answered || (glides && taps.liftedFor > kPauseBeforeTheWay));
+                    return !input.PointerHeld() && (taps.answered || taps.liftedFor > kPauseBeforeTheWay);
                   });
 }
 
