@@ -8,6 +8,7 @@
 #include "platform/preference_store.h"
 #include "engine/grass/mowing_manager.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/label.h"
 #include "game/building/framework/saver_phase.h"
 #include "game/building/yard/fence.h"
 #include "game/building/yard/fence_manager.h"
@@ -207,6 +208,38 @@ TEST_F(Planting, TheTreeGrowsOnlyWhileTheCanIsHeldOverIt) {
   EXPECT_EQ(planting.TreeProgress(), young);
   PutToolAt(kSpot);
   EXPECT_TRUE(StepUntil([&] { return planting.IsCompleted(); }, 4.5F));
+}
+
+// Half watered, the tree already looks grown: players let go and waited beside a tree that had still to grow.
+TEST_F(Planting, WordsSayToHoldWhileTheTreeGrowsAndTheFingerIsUp) {
+  auto& planting = The<TileTree>();
+  const auto saysToHold = [this] {
+    return std::ranges::any_of(_house->FindAllInChildren<Label>(),
+                               [](const Ref<Label>& label) { return label->_text == "Hold to water the tree"; });
+  };
+  Dig();
+  StepSeconds(1.5F);
+  EXPECT_FALSE(saysToHold()) << "Before the tree is in its hole";
+  Choose(0);
+  The<Tree>().OnTouchDown();
+  ASSERT_TRUE(StepUntil([&] { return planting.Stage() == Stage::TREE_GROW; }));
+  StepSeconds(1.2F);
+  EXPECT_TRUE(saysToHold());
+
+  Press(kAside);
+  StepSeconds(1);
+  EXPECT_FALSE(saysToHold());
+  Release();
+  StepSeconds(0.5F);
+  EXPECT_FALSE(saysToHold()) << "Straight after the finger is lifted";
+  StepSeconds(1);
+  EXPECT_TRUE(saysToHold());
+
+  Press(kAside);
+  ASSERT_TRUE(StepUntil([&] { return planting.IsCompleted(); }, 4.5F));
+  Release();
+  StepSeconds(1.5F);
+  EXPECT_FALSE(saysToHold());
 }
 
 TEST(MowingProgress, LeavesAMarginAndRoundsHalvesToEven) {

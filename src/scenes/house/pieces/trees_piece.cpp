@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
+#include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
@@ -273,6 +274,16 @@ void AddCues(TileTree& planting, Object& spot, BaseGameCursor& cursor) {
   cues._leaves = AddParticles(spot.AddChild("Leaves", kUp * 2.2F), leaves);
 }
 
+/// Half watered, the tree already looks grown, and past the first house no hand shows the hold: two hand plays let go
+/// and waited by a tree that still had to grow. While it grows and the finger is up, words say to hold.
+void AddWateringWords(TileTree& planting) {
+  constexpr int kLetGo = engine::kFramesPerSecond;
+  AddCaptionWhile(planting.GetObject(), "Hold to water the tree", [phase = Ref(planting), up = 0]() mutable {
+    up = Input().PointerHeld() ? 0 : up + 1;
+    return phase->Stage() == Stage::TREE_GROW && up > kLetGo;
+  });
+}
+
 void AddWork(HouseSite& site, TileTree& planting, Vec3 at, const MeshPtr& untilChosen) {
   // Seen from the path, looking out toward the yard's corner: the house stands beside the tree, not behind it, and the
   // view takes in the lawn that it grows on, on the house's side too.
@@ -293,6 +304,7 @@ void AddWork(HouseSite& site, TileTree& planting, Vec3 at, const MeshPtr& untilC
   AddGround(planting, spot);
   AddSeedling(planting, spot, untilChosen);
   AddCues(planting, spot, cursor);
+  AddWateringWords(planting);
 }
 
 }  // namespace
