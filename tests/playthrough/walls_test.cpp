@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "scenes/house/look_catalog.h"
 #include "scenes/house/pieces/trough_place.h"
 #include "scenes/house/pieces/trowel_rig.h"
+#include "playtest/hand.h"
 #include "support/playthrough_fixture.h"
 
 namespace test {
@@ -174,6 +176,45 @@ INSTANTIATE_TEST_SUITE_P(Trowels, TrowelWordsAfterAPause,
                          ::testing::Values(PausedStroke{"LAND_5", "Drag along the wall"},
                                            PausedStroke{"LAND_2", "Drag across the wall"}),
                          [](const auto& info) { return std::string(info.param.plot); });
+
+// A drag from the first brick to the last, as the wall's view shows them, left the trowel short of the last brick,
+// which then waited for its mortar; only a drag on to the screen's edge reached it.
+TEST_F(TrowelWords, ADragAcrossTheWallAsItIsSeenReachesBothEnds) {
+  PlayUntilTheFirstStrokeWaits("LAND_9");
+  // Until the trowel is at the wall and the view has come round to it.
+  Wait(2.5F);
+  ASSERT_EQ(_wall->CurrentState(), TypeStateBrick::UI);
+  const auto line = _wall->CurrentLine();
+  ASSERT_GE(line.size(), 2U);
+  float left = 1e9F;
+  float right = -1e9F;
+  float height = 0;
+  for (const auto& brick : line) {
+    const Vec2 seen = playtest::OnScreen(brick->GetObject().Position());
+    left = std::min(left, seen.x);
+    right = std::max(right, seen.x);
+    height += seen.y / static_cast<float>(line.size());
+  }
+  // From the first brick's middle to the last one's, as a player who aims at the bricks drags.
+  const Vec2 leftEnd{left, height};
+  const Vec2 rightEnd{right, height};
+  const auto stroke = [&](Vec2 from, Vec2 to) {
+    playtest::Hand& hand = _game->GetHand();
+    constexpr float kPerFrame = 8;
+    const int frames = static_cast<int>(std::ceil(glm::distance(from, to) / kPerFrame));
+    for (int frame = 0; frame <= frames; ++frame) {
+      hand.Hold(glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+      _game->Step();
+    }
+    hand.Hold(to);
+    _game->Step();
+    Wait(0.5F);
+  };
+  stroke(leftEnd, rightEnd);
+  EXPECT_EQ(_wall->CurrentState(), TypeStateBrick::SOLUTION) << "Drag from " << leftEnd.x << " to " << rightEnd.x;
+  stroke(rightEnd, leftEnd);
+  EXPECT_EQ(_wall->CurrentState(), TypeStateBrick::SMEAR) << "Drag back from " << rightEnd.x << " to " << leftEnd.x;
+}
 
 TEST_F(Bricklaying, LaterWallsTakeTheFirstWallsLookWithoutAskingEvenAfterARelaunch) {
   Launch();

@@ -242,6 +242,73 @@ TEST_F(Planting, WordsSayToHoldWhileTheTreeGrowsAndTheFingerIsUp) {
   EXPECT_FALSE(saysToHold());
 }
 
+// The water fell well to one side of the can, where a small ring showed it, and the ring was drawn wider than the point
+// that waters: a newcomer who held the can itself over the tree, or the ring against the tree's, watered nothing.
+class Watering : public Planting {
+ protected:
+  void SetUp() override {
+    Planting::SetUp();
+    Dig();
+    Choose(0);
+    The<Tree>().OnTouchDown();
+    The<Tree>().OnTouchDown();
+    StepSeconds(2);
+    ASSERT_EQ(The<TileTree>().Stage(), Stage::TREE_GROW);
+  }
+  Ref<Object> Ring(std::string_view name) const {
+    for (const Ref<MeshRenderer>& part : _house->FindAllInChildren<MeshRenderer>(Search::kIncludeInactive)) {
+      if (part->GetObject().Name() == name) return Ref(part->GetObject());
+    }
+    return nullptr;
+  }
+  /// Holds the tool still at `place`, having come from far off so that nothing is swept through on the way; answers
+  /// whether the tree grew.
+  bool GrowsWhileHeldAt(Vec3 place) {
+    const auto& planting = The<TileTree>();
+    PutToolAt(kSpot + kRight * 4.0F);
+    StepSeconds(0.2F);
+    PutToolAt(place);
+    const float before = planting.TreeProgress();
+    Press(kAside);
+    StepSeconds(1);
+    Release();
+    StepSeconds(0.2F);
+    // What is left to grow.
+    return planting.TreeProgress() < before;
+  }
+  static Vec3 Flat(Vec3 offset) { return offset * Vec3(1, 0, 1); }
+};
+
+TEST_F(Watering, TheTreeGrowsUnderTheCanThatIsHeldOverIt) {
+  const Object& cursor = The<BaseGameCursor>().GetObject();
+  const Object& can = *The<TileTree>()._waterCanRender->FindChild("Can");
+  const Vec3 tree = The<Tree>().GetObject().Position();
+  EXPECT_TRUE(GrowsWhileHeldAt(tree - Flat(can.Position() - cursor.Position())));
+
+  // And the water that is seen falls into the small ring, where the can waters.
+  const Ref<Object> ring = Ring("Waters here");
+  ASSERT_TRUE(ring);
+  Press(kAside);
+  StepSeconds(1);
+  const Ref<Object> water = can.FindChild("Water");
+  ASSERT_TRUE(water);
+  EXPECT_LT(glm::length(Flat(water->Position() - ring->Position())), ring->LocalScale().x);
+  Release();
+}
+
+TEST_F(Watering, TheTreeGrowsOnceTheCansRingTouchesTheTreesRing) {
+  const Ref<Object> canRing = Ring("Waters here");
+  const Ref<Object> treeRing = Ring("Water here");
+  ASSERT_TRUE(canRing && treeRing);
+  const float touching = canRing->LocalScale().x + treeRing->LocalScale().x;
+  const Vec3 tree = The<Tree>().GetObject().Position();
+  // The near side of the tree is out of the can's reach.
+  for (const Vec3 side : {kRight, -kRight, -kForward}) {
+    EXPECT_TRUE(GrowsWhileHeldAt(tree + side * touching)) << "From " << side.x << "," << side.z;
+  }
+  EXPECT_FALSE(GrowsWhileHeldAt(tree + kRight * (touching + 0.25F)));
+}
+
 TEST(MowingProgress, LeavesAMarginAndRoundsHalvesToEven) {
   const struct {
     int standing;

@@ -41,9 +41,13 @@ constexpr std::array kTreeKeys{TypePhaseKey::TREE_1, TypePhaseKey::TREE_2};
 constexpr float kGroundRadius = 0.9F;
 constexpr float kHoleRadius = 0.7F;
 constexpr int kPauseBetweenDigs = engine::kFramesPerSecond / 2;
+/// Of the ring around the tree that is to be watered.
 constexpr float kWateringReach = 0.85F;
-/// The radius of the trigger that the tools' cursor carries.
+/// The radius of the trigger that the tools' cursor carries: the rings under the tools are twice as wide.
 constexpr float kToolReach = 0.1F;
+/// The can waters as soon as the ring under it touches the tree's, lines and all, from where the two rings' middles are
+/// this far apart.
+constexpr float kWateringTouch = (kWateringReach + 2 * kToolReach) * (1 + kRingLine);
 /// Just above the planting hole's rim.
 constexpr float kRimHeight = 0.2F;
 /// About four seconds of watering.
@@ -170,17 +174,25 @@ void AddShovel(TileTree& planting, Object& cursor) {
   planting._shovelRender = object;
 }
 
-/// It hovers to one side, and its water falls on the cursor.
+/// It hovers just beside the cursor, with its rose straight above it, and its water falls on the cursor: a player who
+/// holds the can over the tree sees the water fall there, and waters it.
 void AddWaterCan(TileTree& planting, Object& cursor) {
-  Object& object = cursor.AddChild("Watering can", {1.05F, 0.75F, -0.75F});
+  constexpr float kScale = 0.75F;
+  constexpr float kYaw = -55;
+  // Halfway through the pour, as the animation below tilts the can.
+  constexpr float kPouringTilt = 31.5F;
+  const Vec3 rose = AngleAxis(kYaw, kUp) * (AngleAxis(kPouringTilt, kRight) * kWateringCanRose) * kScale;
+  constexpr float kHover = 0.75F;
+  Object& object = cursor.AddChild("Watering can", Vec3(-rose.x, kHover, -rose.z));
   object.SetLocalScale(kZero);
-  Object& body = AddModel(object, "Can", WateringCanModel(), kZero, {0, -55, 0});
-  body.SetLocalScale(Vec3(0.75F));
+  Object& body = AddModel(object, "Can", WateringCanModel(), kZero, {0, kYaw, 0});
+  body.SetLocalScale(Vec3(kScale));
   ParticleSettings water = SplashParticles(kWater);
-  water.direction = Normalized({0, 0.7F, 1});
-  water.spread = 16;
+  // Out of the tilted rose and down, so that it lands within the small ring under it.
+  water.direction = Normalized({0, -0.45F, 1});
+  water.spread = 12;
   water.rate = 130;
-  water.speed = 1.5F;
+  water.speed = 0.8F;
   water.size = 0.085F;
 
   const std::string pours(WaterCan::WATER_FALL);
@@ -201,7 +213,7 @@ void AddWaterCan(TileTree& planting, Object& cursor) {
 void AddSeedling(TileTree& planting, Object& spot, const MeshPtr& untilChosen) {
   Object& object = spot.AddChild("Tree", kSeedlingPlace);
   AddModel(object, "Root ball", RootBallModel());
-  planting._treeTrigger = AddZone(object, kZero, kWateringReach);
+  planting._treeTrigger = AddZone(object, kZero, kWateringTouch - kToolReach);
   auto& tree = object.Add<Tree>();
   tree._targetMove = spot;
   tree._skinMashRend = AddModel(object, "Model", untilChosen).Get<MeshRenderer>();
@@ -247,14 +259,18 @@ void AddCues(TileTree& planting, Object& spot, BaseGameCursor& cursor) {
   digsHere.SetName("Digs here");
   ShowWhile(digsHere, [phase = Ref(planting)] { return phase->Stage() == Stage::DIG_LAWN; });
   const auto watering = [phase = Ref(planting)] { return phase->Stage() == Stage::TREE_GROW; };
-  ShowWhile(AddRing(spot, kUp * 0.03F, kWateringReach + kToolReach), watering);
-  // The can hovers to one side of where its water falls, which a small ring shows, above the hole's rim; the hand
-  // brings that ring into the tree's, or, once it is there, holds still.
-  ShowWhile(AddRing(cursor.GetObject(), kUp * kRimHeight, kToolReach * 2), watering);
+  Object& waterHere = AddRing(spot, kUp * 0.03F, kWateringReach);
+  waterHere.SetName("Water here");
+  ShowWhile(waterHere, watering);
+  // The can hovers just beside where its water falls, which a small ring shows, above the hole's rim; the hand brings
+  // that ring against the tree's, or, once it is there, holds still.
+  Object& watersHere = AddRing(cursor.GetObject(), kUp * kRimHeight, kToolReach * 2);
+  watersHere.SetName("Waters here");
+  ShowWhile(watersHere, watering);
   const auto toolAt = [cursor = Ref(cursor)] { return std::optional(cursor->GetObject().Position()); };
   const auto treeAt = [tree = planting._tree] { return std::optional(tree->GetObject().Position()); };
   const auto overTheTree = [toolAt, treeAt] {
-    return glm::length((*toolAt() - *treeAt()) * Vec3(1, 0, 1)) < kWateringReach + kToolReach;
+    return glm::length((*toolAt() - *treeAt()) * Vec3(1, 0, 1)) < kWateringTouch;
   };
   AddIdleHint(spot, {.at = kUp * 0.3F, .gesture = Gesture::kHold, .due = [=] { return watering() && overTheTree(); }});
   AddIdleHint(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -193,14 +194,17 @@ void AddAnimator(Object& trowel, const Scoop& scoop) {
       .AddTransition({.from = "Dip", .to = "Carry", .afterClip = true, .fade = 0});
 }
 
-VirtualCamera& AddWallCamera(HouseSite& site, Object& trowel, const TrowelPlan& plan) {
-  // The whole wall that is to rise from the line, and the trowel above it.
-  Object& middle = trowel.Parent()->AddChild("Wall in view", (plan.from + plan.to) / 2.0F);
+/// The whole wall that is to rise from the line, and the trowel above it, around the line's middle.
+Shot WallShot(const TrowelPlan& plan) {
   const Vec3 half = glm::abs(Normalized(plan.to - plan.from)) * (glm::distance(plan.from, plan.to) / 2 + kBeyondEnds);
-  const Shot shot{.work = {-half, half + kUp * std::max(kToolRoom, kStoreyHeight)},
-                  .yaw = plan.yaw + kViewTurn,
-                  .pitch = kViewPitch};
-  VirtualCamera& camera = AddCamera(site.Root(), shot);
+  return {.work = {-half, half + kUp * std::max(kToolRoom, kStoreyHeight)},
+          .yaw = plan.yaw + kViewTurn,
+          .pitch = kViewPitch};
+}
+
+VirtualCamera& AddWallCamera(HouseSite& site, Object& trowel, const TrowelPlan& plan) {
+  Object& middle = trowel.Parent()->AddChild("Wall in view", (plan.from + plan.to) / 2.0F);
+  VirtualCamera& camera = AddCamera(site.Root(), WallShot(plan));
   camera._follow = middle;
   return camera;
 }
@@ -338,8 +342,15 @@ void AddTrowel(HouseSite& site, WallStage& wall, const TrowelPlan& plan) {
   const CursorPlan cursor{.area = Bounds{start, start}.Including(plan.to),
                           .start = trough + kOverTrough + kUp,
                           .speedField = "bricksDefault"};
-  // However close the camera is, one drag crosses the whole wall.
-  wall._cursor = AddDragCursor(site, parent, cursor, {.work = cursor.area, .yaw = plan.yaw});
+  // A drag across the wall as the wall's view shows it takes the trowel the whole way, however far off that view is.
+  CustomGameCursor& dragged = AddDragCursor(site, parent, cursor, WallShot(plan));
+  wall._cursor = dragged;
+  if (plan.steering == TrowelSteering::kDrag) {
+    // Dragged freely, the trowel keeps only the share of each drag that runs along the line, which the view sees from a
+    // little to one side; and it starts short of the line. A drag from the first brick to the last still reaches both.
+    const float line = glm::distance(plan.from, plan.to);
+    dragged._sence *= (line + kLeadIn) / line / std::cos(glm::radians(kViewTurn));
+  }
   wall._yOffsetController = kAboveLine;
   Frame(site, wall, TroughShot(site.Shape()));
 
