@@ -5,6 +5,13 @@ namespace engine {
 class GpuTextures;
 class Runtime;
 
+/// Rows of the picture that an overlay will cover with opaque colour from edge to edge, so that the world need not be
+/// drawn there.
+struct CoveredRows {
+  int bottom = 0;  ///< From the bottom row up.
+  int top = 0;     ///< From the top row down.
+};
+
 /// What an overlay draws on.
 struct OverlayFrame {
   Runtime& runtime;
@@ -20,6 +27,8 @@ class OverlayPass {
  public:
   virtual ~OverlayPass() = default;
 
+  /// Comes before the world is drawn, and tells what the next `Draw` will hide wholly.
+  virtual CoveredRows Prepare(const OverlayFrame& /*frame*/) { return {}; }
   /// May be called twice for one frame, so it must not advance anything.
   virtual void Draw(const OverlayFrame& frame) = 0;
 };

@@ -19,9 +19,15 @@ struct Renderer::State {
   void DrawPicture(Runtime& runtime) {
     const int width = picture.Width();
     const int height = picture.Height();
-    statistics = painter.Paint(ShootWorld(picture.Aspect()), picture);
+    const OverlayFrame frame{runtime, width, height, painter.Textures()};
+    CoveredRows covered;
     for (const std::unique_ptr<OverlayPass>& overlay : overlays) {
-      overlay->Draw({runtime, width, height, painter.Textures()});
+      const CoveredRows rows = overlay->Prepare(frame);
+      covered = {std::max(covered.bottom, rows.bottom), std::max(covered.top, rows.top)};
+    }
+    statistics = painter.Paint(ShootWorld(picture.Aspect()), picture, covered);
+    for (const std::unique_ptr<OverlayPass>& overlay : overlays) {
+      overlay->Draw(frame);
       ResetGlState();
     }
   }

@@ -13,6 +13,9 @@
 #include "engine/render/portrait.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/object_template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/widget.h"
 #include "support/runtime_fixture.h"
 #include "support/screenshot.h"
 
@@ -240,6 +243,48 @@ TEST_F(PicturesTest, APortraitIsTakenWhenFirstDrawnAndFillsItsTransparentFrame) 
   EXPECT_EQ(portrait->GetPixel(size / 12, size / 2), kRed);
   EXPECT_EQ(portrait->GetPixel(0, size / 2).a, 0);
   EXPECT_EQ(portrait->GetPixel(size - 1, size / 2).a, 0);
+}
+
+// The world is left out under a band of the interface that hides it, and only there: a band of either size is drawn
+// by another program, whose soft edge lets the world show through the row at its rim.
+TEST_F(PicturesTest, AnOpaqueBandAcrossTheInterfaceLeavesTheWorldAboveItAsItWas) {
+  constexpr Color kInk{0.2F, 0.3F, 0.4F, 1};
+  constexpr float kUnitsPerPixel = kScreenHeight / kHeight;
+  Put(Cube(kRed), {0, 0.5F, -1});
+  const Texture world = _photographer->Take();
+  const auto differs = [&](const Texture& picture, int row) {
+    int count = 0;
+    for (int x = 0; x < kWidth; ++x) count += picture.GetPixel(x, row) != world.GetPixel(x, row) ? 1 : 0;
+    return count;
+  };
+
+  Object& canvas = Object::Create("Canvas");
+  canvas.Add<Canvas>();
+  const float width = ScreenSize().x;
+  Widget& band = canvas.AddChild("Band").Add<Widget>().Pin(anchor::kBottomLeft);
+  Image& strip = band.GetObject().Add<Image>();
+  strip._color = kInk;
+  for (const float height : {kScreenHeight / 8, kScreenHeight / 21}) {
+    band.Resize({width, height});
+    const float top = height / kUnitsPerPixel;
+    const Texture covered = _photographer->Take();
+    for (const int row : {0, static_cast<int>(top) - 1}) {
+      EXPECT_TRUE(Looks(covered.GetPixel(kWidth / 2, row), kInk, 0.01F)) << "row " << row << " under " << top;
+    }
+    for (const int row : {static_cast<int>(top) + 1, kHeight / 2, kHeight - 1}) {
+      EXPECT_EQ(differs(covered, row), 0) << "row " << row << " above " << top;
+    }
+  }
+
+  // Through a band that lets the world show, or beside one that stops short of an edge, the world is drawn.
+  constexpr float kCover = 0.9F;
+  strip._color = kInk.WithAlpha(kCover);
+  const glm::ivec2 under(kWidth / 2, 4);
+  EXPECT_TRUE(Looks(_photographer->Take().GetPixel(under.x, under.y),
+                    Lerp(world.GetPixel(under.x, under.y), kInk, kCover), 0.015F));
+  strip._color = kInk;
+  band.Resize({width - 60, kScreenHeight / 8});
+  EXPECT_EQ(_photographer->Take().GetPixel(kWidth - 1, under.y), world.GetPixel(kWidth - 1, under.y));
 }
 
 TEST_F(PicturesTest, EverySurfaceShaderCompilesAndAnUnknownOneIsReportedButNotEveryFrame) {

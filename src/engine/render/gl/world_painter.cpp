@@ -143,7 +143,7 @@ void ResetGlState() {
   glBindVertexArray(0);
 }
 
-RenderStatistics WorldPainter::Paint(const Shot& shot, const RenderTarget& target) {
+RenderStatistics WorldPainter::Paint(const Shot& shot, const RenderTarget& target, CoveredRows covered) {
   const FrameUniforms frame = UniformsOf(shot, target.Aspect());
   Batches seen;
   Batches casters;
@@ -166,6 +166,10 @@ RenderStatistics WorldPainter::Paint(const Shot& shot, const RenderTarget& targe
   PaintShadows(casterBatches);
   const bool skyIsHorizon = shot.hasSky && LooksOnlyDown(frame.viewProjection, frame.eye);
   target.Begin(skyIsHorizon ? Color{frame.horizon.x, frame.horizon.y, frame.horizon.z, 1} : Color{0, 0, 0, 0});
+  if (covered.bottom > 0 || covered.top > 0) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, covered.bottom, target.Width(), std::max(target.Height() - covered.bottom - covered.top, 0));
+  }
   PaintView(seenBatches, shot.hasSky && !skyIsHorizon);
   ResetGlState();
   target.Resolve();

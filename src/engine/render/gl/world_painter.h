@@ -19,8 +19,8 @@ void ResetGlState();
 /// Draws meshes with light and shadow.
 class WorldPainter {
  public:
-  /// Leaves the target resolved and bound.
-  RenderStatistics Paint(const Shot& shot, const RenderTarget& target);
+  /// Leaves the target resolved and bound. The `covered` rows are left as cleared.
+  RenderStatistics Paint(const Shot& shot, const RenderTarget& target, CoveredRows covered = {});
 
   GpuTextures& Textures() { return _textures; }
   /// Meshes and textures uploaded since the last call.

@@ -52,6 +52,7 @@ void Painter::DrawBox(const Rect& rect, const BoxStyle& style, Color color, Fill
   box.border = style.borderColor;
   UseBatch(nullptr, flat);
   Add(box, fill);
+  if (style.radius == 0 && style.borderWidth == 0 && fill.amount >= 1) NoteOpaque(box);
 }
 
 void Painter::DrawSprite(const Rect& rect, const Sprite& sprite, Color color, Fill fill) {
@@ -120,16 +121,28 @@ void Painter::Add(const Quad& quad, Fill fill) {
 }
 
 void Painter::AddVertex(const Quad& quad, Vec2 share) {
-  const auto faded = [this](Color color) {
-    return Pixel::From({color.r * _tint.r, color.g * _tint.g, color.b * _tint.b, color.a * _tint.a * _state.alpha});
-  };
   _vertices.push_back({.position = _state.placement.ToScreen(quad.rect.At(share)) * _pixelsPerUnit,
                        .coordinates = quad.coordinates.At(share),
                        .shape = quad.shape,
                        .effects = {quad.softness, _state.grey},
-                       .color = faded(Lerp(quad.bottom, quad.top, share.y)),
-                       .borderColor = faded(quad.border)});
+                       .color = Faded(Lerp(quad.bottom, quad.top, share.y)),
+                       .borderColor = Faded(quad.border)});
   ++_batches.back().count;
+}
+
+Pixel Painter::Faded(Color color) const {
+  return Pixel::From({color.r * _tint.r, color.g * _tint.g, color.b * _tint.b, color.a * _tint.a * _state.alpha});
+}
+
+void Painter::NoteOpaque(const Quad& quad) {
+  const glm::mat2& axes = _state.placement.axes;
+  const bool isStraight = axes[0].y == 0 && axes[1].x == 0;
+  if (!isStraight || Faded(quad.top).a < UINT8_MAX || Faded(quad.bottom).a < UINT8_MAX) return;
+  const Vec2 corner = _state.placement.ToScreen(quad.rect.min) * _pixelsPerUnit;
+  const Vec2 opposite = _state.placement.ToScreen(quad.rect.max) * _pixelsPerUnit;
+  // A soft edge reaches out by half its width and is wholly opaque half its width inside.
+  const Rect drawn = Rect{glm::min(corner, opposite), glm::max(corner, opposite)}.Grown(-quad.softness);
+  _opaqueRects.push_back(drawn.Intersected(_batches.back().clip));
 }
 
 }  // namespace engine

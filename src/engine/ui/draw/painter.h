@@ -60,6 +60,8 @@ class Painter {
 
   const std::vector<UiVertex>& Vertices() const { return _vertices; }
   const std::vector<UiBatch>& Batches() const { return _batches; }
+  /// Where boxes leave nothing of what lies behind them, in pixels.
+  const std::vector<Rect>& OpaqueRects() const { return _opaqueRects; }
 
  private:
   /// A rectangle to draw, with what its corners carry.
@@ -78,6 +80,9 @@ class Painter {
   void UseBatch(const TexturePtr& texture, bool flat);
   void Add(const Quad& quad, Fill fill);
   void AddVertex(const Quad& quad, Vec2 share);
+  Pixel Faded(Color color) const;
+  /// Notes where a square box that is drawn whole hides what lies behind it.
+  void NoteOpaque(const Quad& quad);
 
   Atlas& _atlas;
   float _pixelsPerUnit;
@@ -85,6 +90,7 @@ class Painter {
   Color _tint;
   std::vector<UiVertex> _vertices;
   std::vector<UiBatch> _batches;
+  std::vector<Rect> _opaqueRects;
 };
 
 }  // namespace engine

@@ -1,6 +1,11 @@
 #include "engine/ui/draw/ui_pass.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/render/gl/gl_objects.h"
 #include "engine/render/gl/gpu_textures.h"
@@ -8,6 +13,19 @@
 
 namespace engine {
 namespace {
+
+/// The rows whose every pixel's middle lies in one of the rectangles that reach across the picture from an edge.
+CoveredRows CoveredRowsOf(const std::vector<Rect>& opaque, int width, int height) {
+  CoveredRows rows;
+  for (const Rect& rect : opaque) {
+    if (rect.min.x > 0 || rect.max.x < static_cast<float>(width)) continue;
+    if (rect.min.y <= 0) rows.bottom = std::max(rows.bottom, static_cast<int>(std::floor(rect.max.y - 0.5F)));
+    if (rect.max.y >= static_cast<float>(height)) {
+      rows.top = std::max(rows.top, height - static_cast<int>(std::ceil(rect.min.y + 0.5F)));
+    }
+  }
+  return {std::clamp(rows.bottom, 0, height), std::clamp(rows.top, 0, height)};
+}
 
 class UiPass : public OverlayPass {
  public:
@@ -27,8 +45,13 @@ class UiPass : public OverlayPass {
     glBindVertexArray(0);
   }
 
+  CoveredRows Prepare(const OverlayFrame& frame) override {
+    _prepared.emplace(Paint(frame.pixelHeight));
+    return CoveredRowsOf(_prepared->OpaqueRects(), frame.pixelWidth, frame.pixelHeight);
+  }
+
   void Draw(const OverlayFrame& frame) override {
-    const Painter painter = Paint(frame.pixelHeight);
+    const Painter painter = _prepared ? *std::exchange(_prepared, std::nullopt) : Paint(frame.pixelHeight);
     Upload(painter.Vertices());
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -71,6 +94,7 @@ class UiPass : public OverlayPass {
   }
 
   Atlas _atlas;
+  std::optional<Painter> _prepared;
   GlTexture _atlasTexture;
   GlBuffer _vertexBuffer;
   GlVertexArray _vertexArray;
