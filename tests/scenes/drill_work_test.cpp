@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,11 +9,13 @@
 #include "platform/preference_store.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/queries.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect.h"
+#include "game/building/cursor/custom_game_cursor.h"
 #include "game/building/framework/build_phase_cursor.h"
 #include "game/building/roof/roof_stage.h"
 #include "game/core/settings/saves.h"
@@ -92,6 +95,51 @@ class RoofFrame : public HouseFixture {
     }
     StepSeconds(0.7F);
   }
+  /// As a player's finger does: drags the drill until its ring is seen over `place`, a little each frame, and puts the
+  /// finger down again in the middle where it would run off the screen. Whether `done` holds once the drill settles.
+  bool DragRingOver(Vec3 place, const std::function<bool()>& done) {
+    const Ref<Object> ring = Host()._cursor->GetObject().FindChild("On the roof")->FindChild("Tool")->FindChild("Ring");
+    const Vec2 screen = ScreenSize();
+    // Where the ring is seen against the world, which the camera's ride along with the drill leaves behind.
+    const auto apart = [&] {
+      const Camera& camera = *Camera::Main();
+      return Vec2(camera.WorldToScreenPoint(place)) - Vec2(camera.WorldToScreenPoint(ring->Position()));
+    };
+    Vec2 finger = screen / 2.0F;
+    Press(finger);
+    // How the ring answers the finger, as a player learns it from a first nudge each way.
+    constexpr float kNudge = 20;
+    glm::mat2 answer{1};
+    for (int axis = 0; axis < 2; ++axis) {
+      const Vec2 before = apart();
+      Vec2 nudge{0};
+      nudge[axis] = kNudge;
+      finger += nudge;
+      MoveTo(finger, 4);
+      StepSeconds(0.5F);
+      answer[axis] = (before - apart()) / kNudge;
+    }
+    const glm::mat2 toFinger = glm::inverse(answer);
+    for (int frame = 0; frame < 600 && !done(); ++frame) {
+      const Vec2 way = toFinger * apart();
+      if (glm::length(apart()) < 3) {
+        Step();
+        continue;
+      }
+      const Vec2 next = finger + way * std::min(0.2F, 6 / std::max(glm::length(way), 1.0F));
+      if (glm::any(glm::lessThan(next, Vec2(40))) || glm::any(glm::greaterThan(next, screen - 40.0F))) {
+        Release();
+        finger = screen / 2.0F;
+        Press(finger);
+        continue;
+      }
+      MoveTo(next);
+      finger = next;
+    }
+    Release();
+    StepSeconds(0.7F);
+    return done();
+  }
 };
 
 TEST_F(RoofFrame, AMarkerLeadsTheDrillToEveryPartInTurn) {
@@ -134,6 +182,40 @@ TEST_F(RoofFrame, TheDrillTouchesAsFarAsItsRingShows) {
   const Ref<Object> ring = drill.FindChild("On the roof")->FindChild("Tool")->FindChild("Ring");
   ASSERT_TRUE(ring);
   EXPECT_NEAR(drill.Get<CapsuleCollider>()._radius, ring->WorldScale().x, 0.01F);
+}
+
+/// Whether the camera shows `spot` over one of the part's ghosts, its own or its mirrors'.
+bool SeenOverThePart(const PlaneRoof& part, Vec3 spot) {
+  constexpr float kTolerance = 2;  // Pixels.
+  const Camera& camera = *Camera::Main();
+  const Vec2 at(camera.WorldToScreenPoint(spot));
+  const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
+  const auto toSegment = [&](Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float length = glm::dot(along, along);
+    return glm::distance(at,
+                         from + along * (length > 0 ? std::clamp(glm::dot(at - from, along) / length, 0.F, 1.F) : 0.F));
+  };
+  for (const PlaneRoof* sheet = &part; sheet != nullptr; sheet = sheet->_mirrorObject.Get()) {
+    for (const auto& renderer : sheet->_shadow->FindAllInChildren<MeshRenderer>()) {
+      const Mesh& mesh = *renderer->SharedMesh();
+      for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        Vec2 corner[3];
+        for (std::size_t k = 0; k < 3; ++k) {
+          corner[k] = Vec2(
+              camera.WorldToScreenPoint(renderer->GetObject().ToWorld(mesh.vertices[mesh.indices[i + k]].position)));
+        }
+        const float a = cross(corner[1] - corner[0], at - corner[0]), b = cross(corner[2] - corner[1], at - corner[1]),
+                    c = cross(corner[0] - corner[2], at - corner[2]);
+        if ((a >= 0 && b >= 0 && c >= 0) || (a <= 0 && b <= 0 && c <= 0)) return true;
+        if (std::min({toSegment(corner[0], corner[1]), toSegment(corner[1], corner[2]),
+                      toSegment(corner[2], corner[0])}) < kTolerance) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
 }
 
 /// The loft's drill starts in front of the first part that it is shown, with its body leaning over that part as the
@@ -212,6 +294,109 @@ TEST_F(LoftRoofFrame, TakesARafterThatTheRingMeetsOnTheScreen) {
   walkTo({2.44F, 0, -0.85F});
   EXPECT_EQ(Waiting(), 0);
 }
+
+void PrintTo(const Plot& plot, std::ostream* out) {
+  *out << plot.id << " " << plot.phase;
+}
+
+/// Each stage of the loft's roof in turn: its frame, boards, metal sheets and trim.
+class LoftRoof : public RoofFrame, public testing::WithParamInterface<Plot> {
+ protected:
+  Plot House() const override { return GetParam(); }
+
+  std::vector<Ref<PlaneRoof>> WaitingParts() const {
+    std::vector<Ref<PlaneRoof>> parts;
+    for (const auto& sheet : Host().GetObject().FindAllInChildren<PlaneRoof>()) {
+      if (sheet->IsWaiting()) parts.emplace_back(sheet);
+    }
+    return parts;
+  }
+  /// Whether the marker stands over the drill's body, which would hide it on the part.
+  bool RaisedOverTheDrill(const Object& marker) const {
+    const auto body = Host()._cursor->GetObject().FindChild("On the roof")->FindChild("Tool")->FindChild("Drill");
+    float top = -1e9F;
+    for (const auto& part : body->FindAllInChildren<MeshRenderer>()) top = std::max(top, part->WorldBounds().max.y);
+    return std::abs(marker.Position().y - (top + 0.15F * 1.5F)) < 0.02F;
+  }
+  /// Those touched, whose ghosts are gone; a stage's end brings in the next one's waiting parts.
+  int Taken() const {
+    int taken = 0;
+    for (const auto& sheet : Host().GetObject().FindAllInChildren<PlaneRoof>()) {
+      taken += sheet->_shadow->IsActiveSelf() ? 0 : 1;
+    }
+    return taken;
+  }
+};
+
+// The marker stood where the drill had to touch a part's box nearest the drill, which the camera can show off the
+// work: at the far end of the back gable it stood by the fence, in the air over the eave.
+TEST_P(LoftRoof, TheMarkerIsSeenOnAWaitingPartWhereverTheDrillIsDragged) {
+  const auto& cursor = static_cast<const CustomGameCursor&>(*Host()._cursor);
+  const Vec3 middle = cursor._anchorBoundsMouseController->Position();
+  const Vec3 half = cursor._boundsMouseController;
+  Object& drill = Host()._cursor->GetObject();
+  for (int round = 0; round < 3 && Waiting() > 0; ++round) {
+    for (const Vec2 share : {Vec2(1, -1), Vec2(0, 1), Vec2(-1, -1), Vec2(1, 1), Vec2(0, 0), Vec2(-1, 1), Vec2(1, 0),
+                             Vec2(-1, 0), Vec2(0, -1)}) {
+      const Ref<Object> marker = Marker();
+      if (Waiting() == 0) break;
+      ASSERT_TRUE(marker) << Waiting() << " parts wait with nothing pointing at one";
+      // Where it stands, under the little lift that keeps it out of the part, unless it rises over the drill.
+      const Vec3 spot = marker->Position() - kUp * 0.3F;
+      EXPECT_TRUE(
+          RaisedOverTheDrill(*marker) ||
+          std::ranges::any_of(WaitingParts(), [&](const Ref<PlaneRoof>& part) { return SeenOverThePart(*part, spot); }))
+          << "With the drill at " << drill.Position().x << ", " << drill.Position().z << " the marker at " << spot.x
+          << ", " << spot.y << ", " << spot.z << " is seen beside every part";
+      const Vec3 place = middle + Vec3(share.x * half.x, 0, share.y * half.z);
+      const auto roof = Raycast({place + kUp * 30.0F, -kUp}, kAnyDistance, MaskOf(kRoofColliderLayer));
+      DragRingOver(roof ? roof->point : place,
+                   [&] { return glm::length((drill.Position() - place) * Vec3(1, 0, 1)) < 0.2F; });
+    }
+  }
+}
+
+// The ring brought over the marker, as the player sees it, takes the part.
+TEST_P(LoftRoof, TheRingOverTheMarkerTakesItsPart) {
+  for (int moves = 0; Waiting() > 0 && moves < 60; ++moves) {
+    const Ref<Object> marker = Marker();
+    ASSERT_TRUE(marker) << Waiting() << " parts wait with nothing pointing at one";
+    const int before = Taken();
+    ASSERT_TRUE(DragRingOver(marker->Position(), [&] { return Taken() > before; }))
+        << "The ring was brought over the marker at " << marker->Position().x << ", " << marker->Position().z
+        << " and took nothing";
+  }
+  EXPECT_EQ(Waiting(), 0);
+}
+
+// The drill stopped short of the ridge: a finger could not bring it over the sheets there.
+TEST_P(LoftRoof, AFingerBringsTheDrillOverEveryPart) {
+  for (int moves = 0; Waiting() > 0 && moves < 60; ++moves) {
+    // The farthest first, which the drill has to cross the others to reach.
+    auto parts = WaitingParts();
+    const Vec3 drill = Host()._cursor->GetObject().Position();
+    const auto away = [&](const Ref<PlaneRoof>& part) {
+      return glm::length((part->_shadow->FindInChildren<MeshRenderer>()->WorldBounds().Center() - drill) *
+                         Vec3(1, 0, 1));
+    };
+    const Ref<PlaneRoof> part = *std::ranges::max_element(parts, {}, away);
+    const Bounds ghost = part->_shadow->FindInChildren<MeshRenderer>()->WorldBounds();
+    ASSERT_TRUE(DragRingOver(ghost.Center(), [&] { return !part->IsWaiting(); }))
+        << "The ring could not be brought over the part at " << ghost.Center().x << ", " << ghost.Center().z
+        << "; it stopped at " << Host()._cursor->GetObject().Position().x << ", "
+        << Host()._cursor->GetObject().Position().z << ", " << Waiting() << " parts waiting";
+  }
+  EXPECT_EQ(Waiting(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, LoftRoof,
+    testing::Values(
+        Plot{"net_loft", "LAND_5"},
+        Plot{"net_loft", "LAND_5", "ROOF_METAL_SHEETS_PROGRESS", {"ROOF_BEAM", "ROOF_PLANKS"}},
+        Plot{"net_loft", "LAND_5", "ROOF_METAL_SHEETS", {"ROOF_BEAM", "ROOF_PLANKS", "ROOF_METAL_SHEETS_PROGRESS"}},
+        Plot{"rose_cottage", "LAND_1", "ROOF_METAL_SHEETS_PROGRESS", {"ROOF_BEAM", "ROOF_PLANKS"}}),
+    [](const auto& info) { return info.param.id + "_" + info.param.phase; });
 
 /// A hip roof, whose frame lies well below the skin that the drill rides over it, seen along its ridge.
 class BungalowRoofFrame : public RoofFrame {

@@ -1,9 +1,11 @@
 #include "scenes/house/roof/drill_work.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/camera/camera.h"
@@ -129,21 +131,78 @@ class NextGhost : public Component {
     float nearest = 0;
     for (const Ref<PlaneRoof>& sheet : GetObject().Get<RoofStage>()._planes) {
       if (!sheet->IsWaiting()) continue;
-      // The point of the part's trigger nearest the drill, so that a long part that the drill is beside counts as
-      // near, and is marked where the drill meets it first; but well inside, so that a ring over the marker takes it.
-      const Bounds reach = sheet->_collider->WorldBounds();
-      const Vec3 inset = glm::min(reach.Size() * 0.5F, Vec3(kThinnestTarget / 2, 0, kThinnestTarget / 2));
-      const Vec3 point = glm::clamp(drill, reach.min + inset, reach.max - inset);
-      const float apart = glm::length((point - drill) * Vec3(1, 0, 1));
-      if (_aim && apart >= nearest) continue;
-      _aim = sheet;
-      nearest = apart;
-      // The ring rides what is below the drill, so the marker stands on that too.
-      const auto ridden = SurfaceBelow({point.x, reach.max.y, point.z}, kRoofColliderLayer);
-      _spot = Vec3(point.x, (ridden ? ridden->point.y : reach.max.y) + kLift, point.z);
+      // The part whose ghost, its own or a mirror's, comes nearest the drill along the ground, so that a long part
+      // that the drill is beside counts as near; it is marked in the middle of that ghost, which is on the part as the
+      // camera sees it from any side, where the corner of the box that the drill has to touch can lie off the work.
+      for (const Ghost& ghost : Ghosts(*sheet)) {
+        const float apart = Apart(ghost, Vec2(drill.x, drill.z));
+        if (_aim && apart >= nearest) continue;
+        _aim = sheet;
+        nearest = apart;
+        _spot = ghost.middle + kUp * kLift;
+      }
     }
   }
 
+  struct Ghost {
+    std::vector<std::array<Vec2, 3>> triangles;  ///< Along the ground.
+    Vec3 middle;
+  };
+
+  /// The part's ghosts, its own and its mirrors', where they stand in the world; they do not move.
+  const std::vector<Ghost>& Ghosts(const PlaneRoof& sheet) {
+    auto& ghosts = _ghosts[&sheet];
+    if (!ghosts.empty()) return ghosts;
+    for (const PlaneRoof* part = &sheet; part != nullptr; part = part->_mirrorObject.Get()) {
+      Ghost& ghost = ghosts.emplace_back();
+      std::optional<Bounds> around;
+      for (const auto& renderer : part->_shadow->FindAllInChildren<MeshRenderer>(Search::kIncludeInactive)) {
+        const Bounds bounds = renderer->WorldBounds();
+        around = around ? around->Including(bounds.min).Including(bounds.max) : bounds;
+        const Object& object = renderer->GetObject();
+        const Mesh& mesh = *renderer->SharedMesh();
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+          auto& triangle = ghost.triangles.emplace_back();
+          for (std::size_t k = 0; k < 3; ++k) {
+            const Vec3 corner = object.ToWorld(mesh.vertices[mesh.indices[i + k]].position);
+            triangle[k] = {corner.x, corner.z};
+          }
+        }
+      }
+      ghost.middle = around ? around->Center() : part->GetObject().Position();
+    }
+    return ghosts;
+  }
+
+  /// How far `drill` is from the ghost along the ground: nothing over it.
+  static float Apart(const Ghost& ghost, Vec2 drill) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto& [a, b, c] : ghost.triangles) {
+      nearest = std::min(nearest, glm::distance(drill, ClosestOn(a, b, c, drill)));
+    }
+    return nearest;
+  }
+
+  static Vec2 ClosestOn(Vec2 a, Vec2 b, Vec2 c, Vec2 p) {
+    const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
+    const float area = cross(b - a, c - a);
+    if (std::abs(area) > 1e-6F) {
+      const float u = cross(c - b, p - b) / area, v = cross(a - c, p - c) / area, w = cross(b - a, p - a) / area;
+      if (u >= 0 && v >= 0 && w >= 0) return p;
+    }
+    const auto onSegment = [&](Vec2 from, Vec2 to) {
+      const Vec2 along = to - from;
+      const float length = glm::dot(along, along);
+      return from + along * (length > 0 ? std::clamp(glm::dot(p - from, along) / length, 0.0F, 1.0F) : 0.0F);
+    };
+    Vec2 best = onSegment(a, b);
+    for (const Vec2 other : {onSegment(b, c), onSegment(c, a)}) {
+      if (glm::distance(other, p) < glm::distance(best, p)) best = other;
+    }
+    return best;
+  }
+
+  std::unordered_map<const PlaneRoof*, std::vector<Ghost>> _ghosts;
   Ref<PlaneRoof> _aim;
   Vec3 _spot{};
 };
