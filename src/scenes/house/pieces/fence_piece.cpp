@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -15,6 +16,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "game/building/utilities/point_curiosity.h"
 #include "game/building/yard/fence.h"
 #include "game/building/yard/fence_manager.h"
 #include "game/farming/inventory/inventory_item.h"
@@ -62,6 +64,23 @@ class Mallet : public Component {
     _swing->SetTrigger("Hit");
     _dust->EmitAt(piece->GetObject().Position() + kUp * 0.15F, _dust->_settings.burst);
   }
+};
+
+/// Keeps level with what it trails across the yard, and to its own place from the street to the house: the camera that
+/// follows it goes along the fence with the tool and always shows the yard from its front to the house, so that no
+/// piece is ever below the view while the tool works at the back.
+class AcrossTheYard : public Component {
+ public:
+  explicit AcrossTheYard(Ref<Object> trailing) : _trailing(std::move(trailing)) {}
+
+ private:
+  void OnLateUpdate() override {
+    Vec3 at = GetObject().Position();
+    at.x = _trailing->Position().x;
+    GetObject().SetPosition(at);
+  }
+
+  Ref<Object> _trailing;
 };
 
 /// Where a marker over `spot` is seen: over it while the camera shows it, else on the ground at the edge of the view
@@ -195,12 +214,18 @@ void FencePiece::Build(HouseSite& site) const {
 
   const Vec3 start{_shape.Path().Center().x, 0, _yard.min.z + 1};
   const Vec3 half{kViewWidth / 2, 0, _yard.Size().z / 2};
-  const Bounds work{start - half, start + half};
+  // As high as the mallet stands over the ring, so that it stays clear of the HUD at the yard's back.
+  constexpr float kMalletHeight = 1.5F;
+  const Bounds work{start - half, start + half + kUp * kMalletHeight};
   // Above the yard, the house that it fences in: the yard sits low in the view rather than over the street. Steered by
   // drag, nothing comes up over the work, so it is framed down to the banner.
   const Bounds house{work.min, {work.max.x, _shape.Outline().max.y, _shape.Outline().max.z}};
   const Shot shot{.work = work, .pitch = 42, .clearOf = _joystick ? Cover::kAll : Cover::kSteady, .context = house};
-  FrameYard(site, phase, shot);
+  VirtualCamera& camera = FrameYard(site, phase, shot);
+  Object& across = site.Root().AddChild("Across the yard", work.Center());
+  across.Add<AcrossTheYard>(camera._follow);
+  phase._curiosity->_camFollow = across;
+  camera._follow = across;
   // The tool shrinks away after the phase has ended, so it stands outside the phase's object.
   Object& tools = site.Root().AddChild("Fence tools");
   tools.SetActive(false);

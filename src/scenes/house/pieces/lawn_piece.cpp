@@ -111,7 +111,10 @@ void LawnPiece::Build(HouseSite& site) const {
   auto& phase = site.AddPhase<TileGrass>(TypePhaseKey::GRASS, TypeEventID::GRASS);
   const Vec3 start{_shape.Path().Center().x, 0, _lawn.Center().z};
   const Vec3 half{kViewWidth / 2, 0, _lawn.Size().z / 2};
-  FrameYard(site, phase, {.work = {start - half, start + half}, .pitch = 52});
+  const Bounds work{start - half, start + half};
+  // Above the lawn, the house that it lies in front of, rather than the street below it.
+  const Bounds house{work.min, {work.max.x, _shape.Outline().max.y, _shape.Outline().max.z}};
+  FrameYard(site, phase, {.work = work, .pitch = 52, .context = house});
 
   Object& workplace = AddWorkplace(phase);
   const CursorPlan plan{.area = Widened(_lawn, -kCutRadius / 2), .start = start, .speedField = "grass"};
