@@ -31,6 +31,8 @@
 #include "scenes/models/model_cache.h"
 #include "scenes/models/palette.h"
 #include "scenes/ui/farming_ui.h"
+#include "scenes/ui/theme.h"
+#include "scenes/ui/widgets.h"
 
 namespace scenes {
 
@@ -194,6 +196,19 @@ T& AddZoneStep(Object& root, std::string name, Vec3 at) {
   return place.Add<T>();
 }
 
+/// Words that hang over the far side of the exit's ring and point down into it. They are written on the scene, with no
+/// pill around them, since the way out is walked into and not tapped; beyond the gate they covered the joystick.
+void AddWayOutSign(Object& exit) {
+  constexpr float kIconSize = 84;
+  Object& anchor = exit.AddChild("Sign", {0, 1.2F, kZoneRadius + 0.3F});
+  Object& sign = AddColumn(AddCanvas(anchor, "Tag", theme::kMapOrder), 0);
+  WidgetOf(sign)._worldAnchor = anchor;
+  Object& words = AddRow(sign);
+  AddIcon(words, "house", kIconSize);
+  AddSceneText(words, "Walk in to go back", theme::kBodySize);
+  AddIcon(sign, "arrow_down", kIconSize);
+}
+
 }  // namespace
 
 Object& AddZone(Object& place, float radius) {
@@ -326,7 +341,7 @@ void FarmKit::AddTable() {
 void FarmKit::AddExit() {
   auto& exit = AddZoneStep<Exit>(_root, "Exit", farm::kExit);
   exit._farming = static_cast<FarmingTypeEventID>(_trade.resource);
-  AddPlaceTag(exit.GetObject().AddChild("Sign", {0, 0, -kZoneRadius - 0.6F}), "house", "Back to work");
+  AddWayOutSign(exit.GetObject());
   AddStep(exit, FarmingTypePhase::EXIT);
   PointAt(exit.GetObject().Get<NavigateObject>());
 }
