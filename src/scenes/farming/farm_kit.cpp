@@ -174,13 +174,18 @@ Object& AddFollowingCamera(Object& root, MaterialFarming& director, FarmingNavig
 Collider& AddStandingReach(Object& place, float reach, float height) {
   // Seen from the camera behind and above it, the character and its load stand up over ground beyond its feet, so
   // that walking away from the camera it covers the ring's middle while its feet are still short of the ring. On that
-  // side the reach goes on by about half the character's height, which is how far its middle shows beyond its feet.
+  // side the reach goes on by about half the character's height, which is how far its middle shows beyond its feet,
+  // and as wide as its shoulders: coming at a slant, its side stood over the ring while its feet were outside it.
   constexpr float kFigureLean = 0.9F;
+  constexpr float kShoulders = 0.45F;
   constexpr int kSides = 24;
-  const Vec3 towardCamera = glm::inverse(place.Rotation()) * -kForward * kFigureLean;
+  const Quat unturned = glm::inverse(place.Rotation());
+  const Vec3 towardCamera = unturned * -kForward * kFigureLean;
   MeshBuilder shape;
   shape.Cylinder(reach, height, kWhite, {.at = -kUp * (height / 2)}, kSides);
-  shape.Cylinder(reach, height, kWhite, {.at = towardCamera - kUp * (height / 2)}, kSides);
+  for (const float side : {-kShoulders, kShoulders}) {
+    shape.Cylinder(reach, height, kWhite, {.at = towardCamera + unturned * kRight * side - kUp * (height / 2)}, kSides);
+  }
   auto& trigger = place.Add<MeshCollider>(shape.Build("Reach"));
   trigger._convex = true;
   return trigger.AsTrigger();
