@@ -170,20 +170,19 @@ Object& AddFollowingCamera(Object& root, MaterialFarming& director, FarmingNavig
   return camera;
 }
 
-/// A trigger that the character sets off within `reach` of the place, or a little farther on the camera's side.
-Collider& AddStandingReach(Object& place, float reach, float height) {
+/// A trigger that the character sets off within `reach` of the place, or a little farther on the camera's side: there,
+/// `flank` farther to either side too.
+Collider& AddStandingReach(Object& place, float reach, float height, float flank = 0) {
   // Seen from the camera behind and above it, the character and its load stand up over ground beyond its feet, so
   // that walking away from the camera it covers the ring's middle while its feet are still short of the ring. On that
-  // side the reach goes on by about half the character's height, which is how far its middle shows beyond its feet,
-  // and as wide as its shoulders: coming at a slant, its side stood over the ring while its feet were outside it.
+  // side the reach goes on by about half the character's height, which is how far its middle shows beyond its feet.
   constexpr float kFigureLean = 0.9F;
-  constexpr float kShoulders = 0.45F;
   constexpr int kSides = 24;
   const Quat unturned = glm::inverse(place.Rotation());
   const Vec3 towardCamera = unturned * -kForward * kFigureLean;
   MeshBuilder shape;
   shape.Cylinder(reach, height, kWhite, {.at = -kUp * (height / 2)}, kSides);
-  for (const float side : {-kShoulders, kShoulders}) {
+  for (const float side : {-flank, flank}) {
     shape.Cylinder(reach, height, kWhite, {.at = towardCamera + unturned * kRight * side - kUp * (height / 2)}, kSides);
   }
   auto& trigger = place.Add<MeshCollider>(shape.Build("Reach"));
@@ -228,11 +227,11 @@ Object& AddZone(Object& place, float radius) {
   return zone;
 }
 
-void AddReach(Object& place, float radius) {
+void AddReach(Object& place, float radius, float flank) {
   // The character's girth makes up the rest: it sets the trigger off as soon as it stands with its front foot on the
   // ring, and not only once both feet are well inside.
   constexpr float kFoot = 0.18F;
-  AddStandingReach(place, radius - kFoot, 4 * radius);
+  AddStandingReach(place, radius - kFoot, 4 * radius, flank);
 }
 
 void AddObstacle(Object& parent, float radius) {
