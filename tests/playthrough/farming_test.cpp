@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -18,7 +19,9 @@
 #include "game/farming/inventory/resources_screen.h"
 #include "game/farming/player/backpack.h"
 #include "game/farming/player/farming_navigate.h"
+#include "game/farming/player/felling.h"
 #include "game/farming/player/navigate_object.h"
+#include "game/farming/steps/chop_phase.h"
 #include "game/farming/steps/collect.h"
 #include "scenes/farming/farm_plan.h"
 #include "scenes/house/look_catalog.h"
@@ -227,6 +230,46 @@ TEST_P(EveryFarm, APlaceIsDoneForAFarmerWhoLooksToStandOnItsRingFromTheCameraSid
   const int made = Shown<Collect>().CountBoard();
   EXPECT_TRUE(approachFromTheCamera(*Shown<FarmingNavigate>().Target(), [&] { return backpack.Count() == made; }))
       << "At the pile";
+}
+
+// Coming at a slant from the camera's side, the farmer's flank stood over a tree's ring while its feet were outside it,
+// and nothing was chopped until it was pushed on.
+TEST_F(Farming, ATreeIsChoppedByAFarmerWhoLooksToStandOnItsRingFromASlant) {
+  LaunchShortOf(WOOD);
+  ASSERT_TRUE(PlayTo("Farming"));
+  const auto& grove = Shown<ChopPhase>();
+  const auto& axe = Shown<FellingTree>();
+  // The second tree from the south-west, the third from the south-east.
+  for (const auto& [tree, side] : {std::pair{1, Vec3(-1, 0, -1)}, std::pair{2, Vec3(1, 0, -1)}}) {
+    ASSERT_TRUE(PlayUntil(
+        [&] { return Shown<FarmingNavigate>().Target() == grove._trees[tree]->GetObject().Get<NavigateObject>(); }));
+    const Vec3 middle = grove._trees[tree]->GetObject().Parent()->Position();
+    const float radius = RingAround(*Shown<FarmingNavigate>().Target())->LocalScale().x;
+    const Vec3 start = middle + glm::normalize(side) * 3.5F;
+    for (const double end = GameTime() + 8; glm::distance(FarmerPosition(), start) > 0.1F; _game->Step()) {
+      ASSERT_LT(GameTime(), end) << "Did not reach the start";
+      const Vec3 way = start - FarmerPosition();
+      _game->GetHand().PushJoystick(Vec2(way.x, way.z) / std::max(1.0F, glm::length(way)));
+    }
+    Walk({0, 0}, 1);
+    // The ground that shows behind the side of the figure nearest the tree, half way up it.
+    const auto seenBehindItsSide = [&] {
+      const Vec3 flank = kRight * (middle.x < FarmerPosition().x ? -0.35F : 0.35F);
+      const Ray ray = Camera::Main()->ScreenPointToRay(
+          Vec2(Camera::Main()->WorldToScreenPoint(FarmerPosition() + kUp * 0.9F + flank)));
+      return ray.At(-ray.origin.y / ray.direction.y);
+    };
+    const auto away = [&](Vec3 at) { return glm::length(Vec2(at.x - middle.x, at.z - middle.z)); };
+    for (const double end = GameTime() + 4; away(seenBehindItsSide()) > radius; _game->Step()) {
+      ASSERT_LT(GameTime(), end) << "Did not come up to the ring";
+      const Vec3 way = middle - FarmerPosition();
+      _game->GetHand().PushJoystick(glm::normalize(Vec2(way.x, way.z)) * 0.4F);
+    }
+    const float feet = away(FarmerPosition());
+    Walk({0, 0}, 1.5);
+    EXPECT_EQ(axe.CurrentTree(), grove._trees[tree]) << "Tree " << tree + 1 << " with the feet " << feet << " from it";
+    ASSERT_TRUE(PlayUntil([&] { return grove._trees[tree]->IsCutDown(); }));
+  }
 }
 
 TEST_P(EveryFarm, WhereverTheArrowPointsARingShowsWhereToStand) {

@@ -31,6 +31,8 @@
 #include "scenes/models/model_cache.h"
 #include "scenes/models/palette.h"
 #include "scenes/ui/farming_ui.h"
+#include "scenes/ui/theme.h"
+#include "scenes/ui/widgets.h"
 
 namespace scenes {
 
@@ -168,17 +170,21 @@ Object& AddFollowingCamera(Object& root, MaterialFarming& director, FarmingNavig
   return camera;
 }
 
-/// A trigger that the character sets off within `reach` of the place, or a little farther on the camera's side.
-Collider& AddStandingReach(Object& place, float reach, float height) {
+/// A trigger that the character sets off within `reach` of the place, or a little farther on the camera's side: there,
+/// `flank` farther to either side too.
+Collider& AddStandingReach(Object& place, float reach, float height, float flank = 0) {
   // Seen from the camera behind and above it, the character and its load stand up over ground beyond its feet, so
   // that walking away from the camera it covers the ring's middle while its feet are still short of the ring. On that
   // side the reach goes on by about half the character's height, which is how far its middle shows beyond its feet.
   constexpr float kFigureLean = 0.9F;
   constexpr int kSides = 24;
-  const Vec3 towardCamera = glm::inverse(place.Rotation()) * -kForward * kFigureLean;
+  const Quat unturned = glm::inverse(place.Rotation());
+  const Vec3 towardCamera = unturned * -kForward * kFigureLean;
   MeshBuilder shape;
   shape.Cylinder(reach, height, kWhite, {.at = -kUp * (height / 2)}, kSides);
-  shape.Cylinder(reach, height, kWhite, {.at = towardCamera - kUp * (height / 2)}, kSides);
+  for (const float side : {-flank, flank}) {
+    shape.Cylinder(reach, height, kWhite, {.at = towardCamera + unturned * kRight * side - kUp * (height / 2)}, kSides);
+  }
   auto& trigger = place.Add<MeshCollider>(shape.Build("Reach"));
   trigger._convex = true;
   return trigger.AsTrigger();
@@ -192,6 +198,19 @@ T& AddZoneStep(Object& root, std::string name, Vec3 at) {
   AddReach(place, kZoneRadius);
   HideOn(place.Add<ResourcesNavigate>().OnCompleteNavigate, AddZone(place, kZoneRadius));
   return place.Add<T>();
+}
+
+/// Words that hang over the far side of the exit's ring and point down into it. They are written on the scene, with no
+/// pill around them, since the way out is walked into and not tapped; beyond the gate they covered the joystick.
+void AddWayOutSign(Object& exit) {
+  constexpr float kIconSize = 84;
+  Object& anchor = exit.AddChild("Sign", {0, 1.2F, kZoneRadius + 0.3F});
+  Object& sign = AddColumn(AddCanvas(anchor, "Tag", theme::kMapOrder), 0);
+  WidgetOf(sign)._worldAnchor = anchor;
+  Object& words = AddRow(sign);
+  AddIcon(words, "house", kIconSize);
+  AddSceneText(words, "Walk in to go back", theme::kBodySize);
+  AddIcon(sign, "arrow_down", kIconSize);
 }
 
 }  // namespace
@@ -208,11 +227,11 @@ Object& AddZone(Object& place, float radius) {
   return zone;
 }
 
-void AddReach(Object& place, float radius) {
+void AddReach(Object& place, float radius, float flank) {
   // The character's girth makes up the rest: it sets the trigger off as soon as it stands with its front foot on the
   // ring, and not only once both feet are well inside.
   constexpr float kFoot = 0.18F;
-  AddStandingReach(place, radius - kFoot, 4 * radius);
+  AddStandingReach(place, radius - kFoot, 4 * radius, flank);
 }
 
 void AddObstacle(Object& parent, float radius) {
@@ -326,7 +345,7 @@ void FarmKit::AddTable() {
 void FarmKit::AddExit() {
   auto& exit = AddZoneStep<Exit>(_root, "Exit", farm::kExit);
   exit._farming = static_cast<FarmingTypeEventID>(_trade.resource);
-  AddPlaceTag(exit.GetObject().AddChild("Sign", {0, 0, -kZoneRadius - 0.6F}), "house", "Back to work");
+  AddWayOutSign(exit.GetObject());
   AddStep(exit, FarmingTypePhase::EXIT);
   PointAt(exit.GetObject().Get<NavigateObject>());
 }

@@ -57,8 +57,9 @@ class FarmKit {
 
 /// A child that shows a zone to stand in.
 engine::Object& AddZone(engine::Object& place, float radius);
-/// The trigger that the character sets off by stepping into a zone of that radius.
-void AddReach(engine::Object& place, float radius);
+/// The trigger that the character sets off by stepping into a zone of that radius. With a `flank`, it also sets it off
+/// coming at a slant from the camera's side once its side stands over the zone, though its feet are still outside.
+void AddReach(engine::Object& place, float radius, float flank = 0);
 /// A round obstacle, which the character slides past.
 void AddObstacle(engine::Object& parent, float radius);
 

@@ -38,6 +38,8 @@ constexpr TreePlace kTrees[] = {{{-2.2F, 0, -4.6F}, -45}, {{0.9F, 0, -1.2F}, 15}
 constexpr float kTreeZone = 1.75F;
 constexpr float kStumpHeight = 0.38F;
 constexpr float kTrunkRadius = 0.28F;
+/// How far the character's side shows beyond its feet.
+constexpr float kShoulders = 0.45F;
 
 constexpr Vec3 kShed{0, 0, 9.9F};
 constexpr float kShedHalfWidth = 2.9F;
@@ -178,7 +180,8 @@ FarmingTree& AddTree(Object& grove, const TreePlace& place, int look, const std:
   Object& tree = stump.AddChild("Tree", kUp * kStumpHeight);
   tree.SetLocalRotation(FromEuler({0, place.fallsToward, 0}));
   AddModel(tree, "Model", TimberTreeModel(look));
-  AddReach(tree, kTreeZone);
+  // The trunk keeps the character out of the ring's middle, so it stops at the edge, often on a slant.
+  AddReach(tree, kTreeZone, kShoulders);
   auto& felling = tree.Add<FarmingTree>();
 
   // The ring and the leaves belong to the stump, since the tree turns as it falls and is then hidden.
