@@ -121,6 +121,43 @@ TEST_F(Mortar, FingerKeptDownFromThePressThatBroughtAToolIsToldToLetGoAndHoldAga
   }
 }
 
+// Once the bucket or the sack has come over the trough only a held press pours it, and after the first house its arrow
+// was the one cue left: a new player tapped as the arrow seemed to ask, saw a sliver poured, and tapped on.
+TEST_F(Mortar, BroughtToolSaysToHoldWheneverItWaitsForTheFinger) {
+  const auto saysToHold = [&] {
+    return std::ranges::any_of(_house->FindAllInChildren<Label>(),
+                               [](const Ref<Label>& label) { return label->_text == "Tap and hold"; });
+  };
+  StepSeconds(1);
+  for (const Ref<PouringTool>& tool : {Ref<PouringTool>(_bucket), Ref<PouringTool>(_sack)}) {
+    SCOPED_TRACE(tool->GetObject().Name());
+    EXPECT_FALSE(saysToHold()) << "A tap brings it";
+    Tap(kAnywhere);
+    Step();
+    EXPECT_FALSE(saysToHold()) << "It is still on its way";
+    ASSERT_TRUE(StepUntil([&] { return tool->AwaitsPress(); }));
+    EXPECT_TRUE(saysToHold());
+
+    Tap(kAnywhere);
+    Step();
+    EXPECT_LT(tool->Progress(), 0.2F);
+    EXPECT_TRUE(saysToHold()) << "A tap pours only a sliver";
+    Press(kAnywhere);
+    Step();
+    EXPECT_FALSE(saysToHold());
+    ASSERT_TRUE(StepUntil([&] { return tool->Progress() > 0.5F; }));
+    Release();
+    ASSERT_TRUE(StepUntil([&] { return tool->AwaitsPress(); }));
+    EXPECT_TRUE(saysToHold()) << "Half poured";
+
+    Press(kAnywhere);
+    ASSERT_TRUE(StepUntil([&] { return tool->IsCompleted(); }));
+    Release();
+    Step();
+    EXPECT_FALSE(saysToHold());
+  }
+}
+
 TEST_F(Mortar, BucketThatOvershootsWhileCatchingUpStillCountsAsFull) {
   StartPouring();
   ASSERT_TRUE(StepUntil([&] { return _bucket->Progress() > 0.99F; }));

@@ -119,10 +119,13 @@ void AddPrompts(MortarTool& tool, Object& parent, Vec3 at, float arrowHeight) {
   tool._enableToStart.emplace_back(finger);
 }
 
-/// The press that brings a tool does not pour, however long it is held, and in a later house nothing else says so.
-void AddLetGoCue(const PouringTool& tool, Object& parent) {
+/// The press that brings a tool does not pour, however long it is held, and a tap once it is there pours only a sliver;
+/// in a later house nothing else says so, and its arrow looks like a call for taps.
+void AddPourCues(const PouringTool& tool, Object& parent) {
   AddCaptionWhile(parent, "Let go, then hold to pour",
                   [tool = Ref(tool)] { return tool->HasArrived() && tool->AwaitsPress() && Input().PointerHeld(); });
+  AddCaptionWhile(parent, "Tap and hold",
+                  [tool = Ref(tool)] { return tool->HasArrived() && tool->AwaitsPress() && !Input().PointerHeld(); });
 }
 
 /// Gives the tool all that flies and hovers, and returns the pivot that carries its model.
@@ -139,7 +142,7 @@ Object& AddFlyingPivot(PouringTool& tool, const Stand& stand) {
   tool.rootAnim = object.AddChild("Flight", stand.waiting - stand.pouring);
   tool.rootAnim->SetLocalRotation(AngleAxis(stand.yaw, kUp));
   AddPrompts(tool, *tool.rootAnim, kZero, 0.6F);
-  AddLetGoCue(tool, object);
+  AddPourCues(tool, object);
   tool.floating = tool.rootAnim->AddChild("Hover").Add<Floating>();
   return tool.floating->GetObject().AddChild("Pivot");
 }
