@@ -272,26 +272,15 @@ TEST_F(LoftRoofFrame, TheDrillsBodyNeverCoversTheMarker) {
 }
 
 TEST_F(LoftRoofFrame, TakesARafterThatTheRingMeetsOnTheScreen) {
-  Object& drill = Host()._cursor->GetObject();
-  const auto walkTo = [&](Vec3 place) {
-    const Vec3 from = drill.Position();
-    const Vec3 to{place.x, from.y, place.z};
-    const int frames = std::max(1, static_cast<int>(glm::length(to - from) / 0.05F));
-    for (int frame = 1; frame <= frames; ++frame) {
-      drill.SetPosition(glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
-      Step();
-    }
-    StepSeconds(0.7F);
-  };
   // The frame's first stage, then every rafter but the one over the front gable.
   for (int moves = 0; Waiting() > 0 && Host().CurrentNodePhase() == Host().Nodes().front() && moves < 20; ++moves) {
-    walkTo(Marker()->Position());
+    WalkDrillTo(Marker()->Position());
   }
-  for (int moves = 0; Waiting() > 1 && moves < 20; ++moves) walkTo(Marker()->Position());
+  for (int moves = 0; Waiting() > 1 && moves < 20; ++moves) WalkDrillTo(Marker()->Position());
   ASSERT_LE(Waiting(), 1);
   // Where a hand play stopped the drill at the right-hand eave, the ring over the rafter's end as the camera showed it,
   // and waited for minutes: the ring lies on the roof's skin, above the rafter, and so looks nearer than it is.
-  walkTo({2.44F, 0, -0.85F});
+  WalkDrillTo({2.44F, 0, -0.85F});
   EXPECT_EQ(Waiting(), 0);
 }
 
