@@ -210,6 +210,30 @@ TEST_F(Planting, TheTreeGrowsOnlyWhileTheCanIsHeldOverIt) {
   EXPECT_TRUE(StepUntil([&] { return planting.IsCompleted(); }, 4.5F));
 }
 
+// A player let go with the hole half dug and waited, with nothing saying that the shovel digs only while held.
+TEST_F(Planting, WordsSayToHoldTheShovelWhileTheHoleWaitsAndTheFingerIsUp) {
+  const auto& planting = The<TileTree>();
+  const auto saysToDig = [this] {
+    return std::ranges::any_of(_house->FindAllInChildren<Label>(), [](const Ref<Label>& label) {
+      return label->_text == "Hold the shovel over the ring to dig";
+    });
+  };
+  StepSeconds(1.2F);
+  EXPECT_TRUE(saysToDig());
+  Press(kAside);
+  ASSERT_TRUE(StepUntil([&] { return planting.LawnProgress() > 0; }));
+  EXPECT_FALSE(saysToDig());
+  Release();
+  StepSeconds(0.5F);
+  EXPECT_FALSE(saysToDig()) << "Straight after the finger is lifted";
+  StepSeconds(1);
+  ASSERT_EQ(planting.Stage(), Stage::DIG_LAWN);
+  EXPECT_TRUE(saysToDig()) << "With the hole half dug";
+  Dig();
+  StepSeconds(1.5F);
+  EXPECT_FALSE(saysToDig());
+}
+
 // Half watered, the tree already looks grown: players let go and waited beside a tree that had still to grow.
 TEST_F(Planting, WordsSayToHoldWhileTheTreeGrowsAndTheFingerIsUp) {
   auto& planting = The<TileTree>();

@@ -290,14 +290,21 @@ void AddCues(TileTree& planting, Object& spot, BaseGameCursor& cursor) {
   cues._leaves = AddParticles(spot.AddChild("Leaves", kUp * 2.2F), leaves);
 }
 
-/// Half watered, the tree already looks grown, and past the first house no hand shows the hold: two hand plays let go
-/// and waited by a tree that still had to grow. While it grows and the finger is up, words say to hold.
-void AddWateringWords(TileTree& planting) {
+/// Words for a tool that works only while the finger is down, once the finger has been up a second in `stage`.
+void AddHoldWords(TileTree& planting, Stage stage, std::string words) {
   constexpr int kLetGo = engine::kFramesPerSecond;
-  AddCaptionWhile(planting.GetObject(), "Hold to water the tree", [phase = Ref(planting), up = 0]() mutable {
+  AddCaptionWhile(planting.GetObject(), std::move(words), [phase = Ref(planting), stage, up = 0]() mutable {
     up = Input().PointerHeld() ? 0 : up + 1;
-    return phase->Stage() == Stage::TREE_GROW && up > kLetGo;
+    return phase->Stage() == stage && up > kLetGo;
   });
+}
+
+/// The shovel digs, and the can waters, only while the finger is down, and past the first house no hand shows the
+/// hold. A hand play let go with the hole half dug and waited; half watered, the tree already looks grown, and two
+/// hand plays let go and waited by a tree that still had to grow.
+void AddToolWords(TileTree& planting) {
+  AddHoldWords(planting, Stage::DIG_LAWN, "Hold the shovel over the ring to dig");
+  AddHoldWords(planting, Stage::TREE_GROW, "Hold to water the tree");
 }
 
 void AddWork(HouseSite& site, TileTree& planting, Vec3 at, const MeshPtr& untilChosen) {
@@ -320,7 +327,7 @@ void AddWork(HouseSite& site, TileTree& planting, Vec3 at, const MeshPtr& untilC
   AddGround(planting, spot);
   AddSeedling(planting, spot, untilChosen);
   AddCues(planting, spot, cursor);
-  AddWateringWords(planting);
+  AddToolWords(planting);
 }
 
 }  // namespace
