@@ -29,11 +29,8 @@ std::optional<Rect> OnScreen(const Bounds& bounds) {
   const auto camera = Camera::Main();
   if (!camera) return std::nullopt;
   Rect seen{Vec2(1e9F), Vec2(-1e9F)};
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 point =
-        bounds.min + bounds.Size() * Vec3(static_cast<float>(corner & 1), static_cast<float>((corner >> 1) & 1),
-                                          static_cast<float>(corner >> 2));
-    const Vec3 projected = camera->WorldToScreenPoint(point);
+  for (const Vec3& corner : bounds.Corners()) {
+    const Vec3 projected = camera->WorldToScreenPoint(corner);
     if (projected.z <= 0) return std::nullopt;
     seen.min = glm::min(seen.min, Vec2(projected));
     seen.max = glm::max(seen.max, Vec2(projected));

@@ -66,12 +66,8 @@ Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, c
                          {slopes.y, 2 * free.min.y - 1, 2 * free.max.y - 1}};
   const Quat toView = glm::inverse(rotation);
   const auto cornersOf = [&toView](const Bounds& box) {
-    std::array<Vec3, 8> corners;
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 share((corner & 1) != 0 ? 1.0F : 0.0F, (corner & 2) != 0 ? 1.0F : 0.0F,
-                       (corner & 4) != 0 ? 1.0F : 0.0F);
-      corners.at(corner) = toView * (box.min + box.Size() * share);
-    }
+    std::array<Vec3, 8> corners = box.Corners();
+    for (Vec3& corner : corners) corner = toView * corner;
     return corners;
   };
   const std::array<Vec3, 8> corners = cornersOf(work);

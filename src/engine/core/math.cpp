@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -20,6 +21,15 @@ Vec3 AnyPerpendicular(Vec3 direction) {
 }
 
 }  // namespace
+
+std::array<Vec3, 8> Bounds::Corners() const {
+  std::array<Vec3, 8> corners;
+  for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+    corners.at(corner) = {(corner & 1U) != 0 ? max.x : min.x, (corner & 2U) != 0 ? max.y : min.y,
+                          (corner & 4U) != 0 ? max.z : min.z};
+  }
+  return corners;
+}
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {
   const Vec3 center = TransformPoint(matrix, Center());

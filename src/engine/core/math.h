@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include <glm/common.hpp>
@@ -59,6 +60,8 @@ struct Bounds {
   Vec3 Center() const { return (min + max) * 0.5F; }
   Vec3 Size() const { return max - min; }
   Bounds Including(Vec3 point) const { return {glm::min(min, point), glm::max(max, point)}; }
+  /// Corner `i` has the maximum along x where bit 0 of `i` is set, along y for bit 1 and along z for bit 2.
+  std::array<Vec3, 8> Corners() const;
   /// The smallest box that holds this one after `matrix` has moved it.
   Bounds Transformed(const Mat4& matrix) const;
 };

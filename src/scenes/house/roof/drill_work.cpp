@@ -112,10 +112,8 @@ class NextGhost : public Component {
   static bool Covers(const Camera& camera, const Bounds& box, Vec3 seen) {
     Rect covered{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     float nearest = std::numeric_limits<float>::max();
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 share(static_cast<float>(corner & 1), static_cast<float>((corner >> 1) & 1),
-                       static_cast<float>(corner >> 2));
-      const Vec3 point = camera.WorldToScreenPoint(box.min + box.Size() * share);
+    for (const Vec3& corner : box.Corners()) {
+      const Vec3 point = camera.WorldToScreenPoint(corner);
       covered.min = glm::min(covered.min, Vec2(point));
       covered.max = glm::max(covered.max, Vec2(point));
       nearest = std::min(nearest, point.z);
