@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/camera/camera.h"
 #include "engine/core/input.h"
@@ -177,8 +178,7 @@ bool WaitsForTheFirstTile(const TileArea& area, const std::vector<Ref<FloorTile>
 
 /// After the first house no hand shows the hold, and nothing on the screen says that the stack goes its own way while
 /// the finger is down: a newcomer waits, or drags it and wonders. Until the first tile is laid, words say so.
-void AddHoldWords(const TileArea& area, const Object& tiles) {
-  const auto ghosts = tiles.FindAllInChildren<FloorTile>(Search::kIncludeInactive);
+void AddHoldWords(const TileArea& area, const std::vector<Ref<FloorTile>>& ghosts) {
   AddCaptionWhile(area.GetObject(), "Hold anywhere to lay the tiles", [area = Ref(area), ghosts] {
     return WaitsForTheFirstTile<CustomTapAndHoldCursor>(*area, ghosts) && !Input().PointerHeld();
   });
@@ -187,8 +187,7 @@ void AddHoldWords(const TileArea& area, const Object& tiles) {
 /// Nor does a hand show the drag, and the stack waits beside its ghosts with nothing else on the screen: a newcomer who
 /// has just held a stack that went by itself holds this one as well, or waits. Until the first tile is laid, words say
 /// what to do, and stay while a finger is held still.
-void AddDragWords(const TileArea& area, const Object& tiles) {
-  const auto ghosts = tiles.FindAllInChildren<FloorTile>(Search::kIncludeInactive);
+void AddDragWords(const TileArea& area, const std::vector<Ref<FloorTile>>& ghosts) {
   AddCaptionWhile(area.GetObject(), "Drag the stack over the tiles",
                   [area = Ref(area), ghosts] { return WaitsForTheFirstTile<CustomGameCursor>(*area, ghosts); });
 }
@@ -216,12 +215,12 @@ void AddTiling(HouseSite& site, TileArea& area, const Tiling& tiling, Steering s
                         .course = steering == Steering::kHold ? tiling.Course(start) : std::vector<Vec3>{}};
   Object& workplace = AddWorkplace(area);
   DressCursor(AddSteering(site, area, workplace, plan, shot, steering), area, tiling);
-  if (steering == Steering::kHold) AddHoldWords(area, tiles);
+  const auto ghosts = tiles.FindAllInChildren<FloorTile>(Search::kIncludeInactive);
+  if (steering == Steering::kHold) AddHoldWords(area, ghosts);
   // A drag that left tiles behind is taken up again from the tool towards the nearest of them. The joystick and the
   // held tool have hints of their own that come back.
   if (steering == Steering::kDrag || steering == Steering::kWalled) {
-    AddDragWords(area, tiles);
-    const auto ghosts = tiles.FindAllInChildren<FloorTile>(Search::kIncludeInactive);
+    AddDragWords(area, ghosts);
     AddIdleDrag(workplace, area, [ghosts, area = Ref(area)]() -> std::optional<Vec3> {
       if (!area->_cursor) return std::nullopt;
       std::vector<Vec3> left;
