@@ -58,10 +58,11 @@ Rect FreeScreenArea(Cover cover) {
   float top = screen.y;
   for (const Ref<Widget>& widget : borders.above) top = std::min(top, widget->ScreenRect().min.y - room);
   float bottom = theme::kBannerHeight;
-  for (const Ref<Widget>& widget : borders.below) bottom = std::max(bottom, widget->ScreenRect().max.y + room);
-  if (cover == Cover::kAll) {
-    for (const Ref<Widget>& widget : borders.nowAndThen) bottom = std::max(bottom, widget->ScreenRect().max.y + room);
-  }
+  const auto keepAbove = [&bottom, room](const std::vector<Ref<Widget>>& widgets) {
+    for (const Ref<Widget>& widget : widgets) bottom = std::max(bottom, widget->ScreenRect().max.y + room);
+  };
+  keepAbove(borders.below);
+  if (cover == Cover::kAll) keepAbove(borders.nowAndThen);
   return {{screen.x * kSideMargin, bottom}, {screen.x * (1 - kSideMargin), std::max(bottom, top)}};
 }
 
