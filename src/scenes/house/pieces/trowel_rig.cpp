@@ -258,8 +258,8 @@ std::string StrokeWords(TrowelSteering steering) {
 
 /// Every stroke is a drag, or with tap and hold a hold, but a newcomer taps the trowel or a brick, which does nothing.
 /// The idle hand never comes, since each tap starts its wait again, and after the first house no hand comes at all; so
-/// a tap that moves nothing is answered in words, until the stroke is made. A glide that is due goes either way along
-/// the line, which nothing else shows: after a pause, the words show that too.
+/// a tap that moves nothing is answered in words, until the stroke is made. After a pause the words come too: past the
+/// first house nothing else says that a line wants another stroke, and a glide goes either way along the line.
 void AddTapAnswer(WallStage& wall, PuttiKnifeJobBricks& trowel, const TrowelPlan& plan) {
   constexpr int kLongestTap = kFramesPerSecond / 4;
   constexpr float kFurthestTap = 40;  ///< In screen units.
