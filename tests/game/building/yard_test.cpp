@@ -234,6 +234,18 @@ TEST_F(Planting, WordsSayToHoldTheShovelWhileTheHoleWaitsAndTheFingerIsUp) {
   EXPECT_FALSE(saysToDig());
 }
 
+// A tree waits in its digging stage from the house's first step, and its words said to hold the shovel over the ring
+// under the sidewalk, the walls and every phase before it.
+TEST_F(YardWork, TheTreesWordsWaitForItsTurn) {
+  Describe(R"({"kind": "lawn"}, {"kind": "trees", "at": [[-4, -5]]})");
+  StartHouse();
+  StepSeconds(2);
+  ASSERT_EQ(The<TileTree>().Stage(), Stage::DIG_LAWN);
+  for (const Ref<Label>& label : _house->FindAllInChildren<Label>()) {
+    EXPECT_NE(label->_text, "Hold the shovel over the ring to dig");
+  }
+}
+
 // Half watered, the tree already looks grown: players let go and waited beside a tree that had still to grow.
 TEST_F(Planting, WordsSayToHoldWhileTheTreeGrowsAndTheFingerIsUp) {
   auto& planting = The<TileTree>();

@@ -290,10 +290,11 @@ void AddCues(TileTree& planting, Object& spot, BaseGameCursor& cursor) {
   cues._leaves = AddParticles(spot.AddChild("Leaves", kUp * 2.2F), leaves);
 }
 
-/// Words for a tool that works only while the finger is down, once the finger has been up a second in `stage`.
-void AddHoldWords(TileTree& planting, Stage stage, std::string words) {
+/// Words for a tool that works only while the finger is down, once the finger has been up a second in `stage`. They
+/// hang on the tree's workplace, which wakes with its phase: the tree is in `DIG_LAWN` from the house's first step.
+void AddHoldWords(TileTree& planting, Object& spot, Stage stage, std::string words) {
   constexpr int kLetGo = engine::kFramesPerSecond;
-  AddCaptionWhile(planting.GetObject(), std::move(words), [phase = Ref(planting), stage, up = 0]() mutable {
+  AddCaptionWhile(spot, std::move(words), [phase = Ref(planting), stage, up = 0]() mutable {
     up = Input().PointerHeld() ? 0 : up + 1;
     return phase->Stage() == stage && up > kLetGo;
   });
@@ -302,9 +303,9 @@ void AddHoldWords(TileTree& planting, Stage stage, std::string words) {
 /// The shovel digs, and the can waters, only while the finger is down, and past the first house no hand shows the
 /// hold. A hand play let go with the hole half dug and waited; half watered, the tree already looks grown, and two
 /// hand plays let go and waited by a tree that still had to grow.
-void AddToolWords(TileTree& planting) {
-  AddHoldWords(planting, Stage::DIG_LAWN, "Hold the shovel over the ring to dig");
-  AddHoldWords(planting, Stage::TREE_GROW, "Hold to water the tree");
+void AddToolWords(TileTree& planting, Object& spot) {
+  AddHoldWords(planting, spot, Stage::DIG_LAWN, "Hold the shovel over the ring to dig");
+  AddHoldWords(planting, spot, Stage::TREE_GROW, "Hold to water the tree");
 }
 
 void AddWork(HouseSite& site, TileTree& planting, Vec3 at, const MeshPtr& untilChosen) {
@@ -327,7 +328,7 @@ void AddWork(HouseSite& site, TileTree& planting, Vec3 at, const MeshPtr& untilC
   AddGround(planting, spot);
   AddSeedling(planting, spot, untilChosen);
   AddCues(planting, spot, cursor);
-  AddToolWords(planting);
+  AddToolWords(planting, spot);
 }
 
 }  // namespace
