@@ -82,6 +82,12 @@ Tool& AddPouringTool(Object& parent, const char* name, const MeshPtr& model, flo
   ShowWhile(AddMarker(object, kUp * top, 0.5F), [awaitsTap, awaitsHold] { return awaitsTap() || awaitsHold(); });
   AddIdleHint(object, {.at = kUp * (top * 0.6F), .gesture = Gesture::kTap, .due = awaitsTap});
   AddIdleHint(object, {.at = kUp * (top * 0.6F), .gesture = Gesture::kHold, .due = awaitsHold});
+  // Past the first house no hand shows the hold, and at the trough the arrow looks as it did when a tap was due, but a
+  // tap there pours only a sliver: a player waited by a raised sack.
+  AddCaptionWhile(object, "Tap and hold", [awaitsHold, tool = Ref(tool)] {
+    constexpr float kThere = 0.01F;
+    return awaitsHold() && glm::distance(tool->GetObject().Position(), tool->_targetMove->Position()) < kThere;
+  });
   const auto pours = [animator = Ref(object.Get<Animator>())] { return animator->GetBool(Tool::kIsRain); };
   PlayWhile(stream(shown.AddChild("Mouth", {-0.35F * side, mouth, 0}), parent), pours);
   return tool;

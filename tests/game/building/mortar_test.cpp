@@ -381,6 +381,31 @@ TEST_F(TapAndPour, MixerThatGoesUnstirredForASecondAsksForTheDrag) {
   EXPECT_TRUE(asksToDrag()) << "Left alone";
 }
 
+// Past the first house only the arrow showed over a tool at the trough, as it had before the tap, and a tap there pours
+// only a sliver: a player waited by a raised sack.
+TEST_F(TapAndPour, AToolAtTheTroughAsksToBeHeldWhileTheFingerIsUp) {
+  const auto asksToHold = [&] {
+    return std::ranges::any_of(_set.trough->GetObject().Parent()->FindAllInChildren<Label>(),
+                               [](const Ref<Label>& label) { return label->_text == "Tap and hold"; });
+  };
+  StepSeconds(3);
+  EXPECT_FALSE(asksToHold()) << "Before the tap";
+  Tap(Vec2(Camera::Main()->WorldToScreenPoint(_set.cement->GetObject().Position() + kUp * 0.4F)));
+  Step(3);
+  EXPECT_FALSE(asksToHold()) << "On its way";
+  StepSeconds(0.6F);
+  EXPECT_TRUE(asksToHold());
+  Press(kAnywhere);
+  Step(2);
+  EXPECT_FALSE(asksToHold()) << "While it pours";
+  StepSeconds(1.5F);
+  Release();
+  StepSeconds(1);
+  EXPECT_FALSE(asksToHold()) << "Once it is full";
+  TapOn(*_set.water);
+  EXPECT_TRUE(asksToHold()) << "The other tool";
+}
+
 TEST_F(TapAndPour, ToolWithNowhereToGoVanishesWithoutCallingTheMixer) {
   _set.water->_targetPostRain = nullptr;
   Use(*_set.water);
