@@ -138,6 +138,37 @@ TEST_F(Bolts, APopupStopsABoltThatIsTurning) {
   EXPECT_TRUE(_stage->IsCompleted());
 }
 
+// Past the first house nothing showed the hold, and the arrow over the next bolt read as a place to tap: three taps
+// turned the first bolt a little way, and nothing said that a finger held anywhere turns them.
+TEST_F(Bolts, WordsSayToHoldOnceTheFingerHasBeenUpWhileABoltWaits) {
+  scenes::AddTurnWords(*_stage);
+  const auto saysToHold = [&] {
+    return std::ranges::any_of(_house->FindAllInChildren<Label>(), [](const Ref<Label>& label) {
+      return label->_text == "Hold anywhere to turn the bolts";
+    });
+  };
+  StepSeconds(0.8F);
+  EXPECT_FALSE(saysToHold()) << "While the window slides in";
+  StepSeconds(0.5F);
+  EXPECT_TRUE(saysToHold());
+
+  Press(kAnywhere);
+  Step();
+  EXPECT_FALSE(saysToHold());
+  StepSeconds(0.4F);
+  Release();
+  StepSeconds(0.5F);
+  EXPECT_FALSE(saysToHold()) << "Straight after the finger is lifted";
+  StepSeconds(0.7F);
+  ASSERT_FALSE(_stage->IsCompleted());
+  EXPECT_TRUE(saysToHold()) << "With the first bolt half turned";
+
+  Hold(1.5F);
+  ASSERT_TRUE(_stage->IsCompleted());
+  StepSeconds(1.5F);
+  EXPECT_FALSE(saysToHold());
+}
+
 /// A pane of 22 by 22 cells, each a unit across, before a wall.
 class Dust : public HouseFixture {
  protected:

@@ -148,6 +148,17 @@ void AddBoltDrill(WindowBoltsStage& stage) {
   PlayWhile(AddParticles(tool, shavings), [&stage] { return stage.CurrentBolt() && stage.CurrentBolt()->IsAnimate; });
 }
 
+// Past the first house no hand shows the hold, and the arrow over the next bolt reads as a place to tap: a tap turns it
+// a little way, and a newcomer tapped on.
+void AddTurnWords(WindowBoltsStage& stage) {
+  constexpr int kLetGo = kFramesPerSecond;
+  AddCaptionWhile(stage.GetObject(), "Hold anywhere to turn the bolts", [stage = Ref(stage), up = 0]() mutable {
+    up = Input().PointerHeld() ? 0 : up + 1;
+    const Ref<ScrewView> bolt = stage->CurrentBolt();
+    return bolt && bolt->IsInteractable && up > kLetGo;
+  });
+}
+
 void AddSponge(Object& window, DirtCleaner& cleaner) {
   Object& sponge = AddModel(window, "Sponge", SpongeModel());
   sponge.Add<Sponge>()._cleaner = cleaner;

@@ -12,6 +12,8 @@ namespace scenes {
 
 /// Waits before the bolt that is next, and whirrs on it while it turns.
 void AddBoltDrill(game::WindowBoltsStage& stage);
+/// A caption, once a finger has been up a second while a bolt waits, that a finger held anywhere turns the bolts.
+void AddTurnWords(game::WindowBoltsStage& stage);
 /// Stays under the finger during a stroke, and otherwise circles before the pane.
 void AddSponge(engine::Object& window, game::DirtCleaner& cleaner);
 /// The dust's settling, and the gleam of the clean pane, which outlasts the phase.

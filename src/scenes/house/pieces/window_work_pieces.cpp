@@ -137,6 +137,7 @@ void AddBolting(HouseSite& site, const Opening& opening, PhaseIds ids) {
   }
 
   AddBoltDrill(stage);
+  AddTurnWords(stage);
   AddPanelHint(object, TutorData::TypeTutorMenu::TAP_AND_HOLD);
   AddMarkerOver(
       object,
