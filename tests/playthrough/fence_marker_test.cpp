@@ -90,6 +90,20 @@ TEST_F(TheFenceMarker, ShowsTheWayToTheLastPieceFromTheEdgeOfTheViewWhileItIsOut
   EXPECT_TRUE(MarkerShows(*pieces.back()));
 }
 
+// Once the fence stood, the finished pieces were taken for ghosts, and the marker stayed at the fence through the
+// closing view, as if a piece were still to build.
+TEST_F(TheFenceMarker, GoesOnceTheFenceStands) {
+  const auto pieces = PiecesByDistance();
+  ASSERT_FALSE(pieces.empty());
+  BuildAllBut(*pieces.front());
+  pieces.front()->RunCompleteAnimation();
+  ASSERT_TRUE(PlayUntil([this] { return !_fence->GetObject().IsActive(); }));
+  for (int frame = 0; frame < kFramesPerSecond; ++frame) _game->Step();
+  const Ref<Object> marker = _fence->_cursor->GetObject().Parent()->FindChild("Marker");
+  ASSERT_TRUE(marker);
+  EXPECT_FALSE(marker->IsActive());
+}
+
 using TheFenceTool = TheFenceMarker;
 
 // A drag toward the house once took the tool in behind the front wall, where the yard reaches in beside the house: the

@@ -104,6 +104,8 @@ Vec3 InView(Vec3 spot, Cover clearOf) {
 
 /// Where a marker shows the nearest piece still to build, which is where the player goes next.
 std::optional<Vec3> WayToNextPiece(const FenceManager& fence, const Object& cursor) {
+  // Once the fence stands its phase is switched off, pieces and all, and a piece that is not shown is no ghost then.
+  if (!fence.GetObject().IsActive()) return std::nullopt;
   std::vector<Vec3> ghosts;
   for (const auto& piece : fence.GetObject().FindAllInChildren<Fence>()) {
     if (!piece->_render->IsActive()) ghosts.push_back(piece->GetObject().Position());

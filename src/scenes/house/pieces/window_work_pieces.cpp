@@ -155,6 +155,9 @@ DirtCleaner& AddDustyPane(Object& window) {
   pane.Add<MeshCollider>(square);
   auto& cleaner = pane.Add<DirtCleaner>();
   cleaner._paintableMaterial = SegmentPainterMaterial(kWiped, kWipeRadius);
+  // A stroke counts one cell of the grid along its way, and wipes a band twice the radius wide: with cells as wide as
+  // the radius the glass is taken as clean while at least half of it still looks dusty.
+  cleaner._brushSize = kWipeRadius;
   cleaner._texture = std::make_shared<RenderTexture>(kMaskSize, kMaskSize, kDusty, cleaner._paintableMaterial);
   cleaner._cleanMask = std::make_shared<RenderTexture>(1, 1, kWiped);
   cleaner._cleanableMaterial = MakeMaterial("dust", kDust, Blending::kTransparent);
