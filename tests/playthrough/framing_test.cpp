@@ -382,8 +382,10 @@ TEST_P(EveryShot, MapShowsThePlotToBuildLargeEnoughToSeeItsHouse) {
   const float left = Camera::Main()->WorldToScreenPoint(middle - kRight * (scenes::kPlotWidth / 2)).x;
   const float right = Camera::Main()->WorldToScreenPoint(middle + kRight * (scenes::kPlotWidth / 2)).x;
   const Vec2 screen = ScreenSize();
-  // On a screen held upright, where the width is what there is little of.
+  // On a screen held upright, where the width is what there is little of; on a phone, at a third of it, its house was
+  // hard to make out.
   if (screen.x < screen.y) EXPECT_GT(right - left, 0.3F * screen.x);
+  if (screen.x < 0.7F * screen.y) EXPECT_GT(right - left, 0.45F * screen.x);
   // And still whole.
   EXPECT_GT(left, 0);
   EXPECT_LT(right, screen.x);
