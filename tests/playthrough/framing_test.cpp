@@ -20,6 +20,8 @@
 #include "game/building/final/final_view.h"
 #include "game/building/framework/build_phase.h"
 #include "game/building/mortar/tap_and_pour.h"
+#include "game/building/tiling/floor_tile.h"
+#include "game/building/tiling/tile_area.h"
 #include "game/core/camera/camera_adaptive_fov.h"
 #include "game/core/camera/camera_general_view_drag.h"
 #include "game/core/flow/game_manager.h"
@@ -208,14 +210,25 @@ Rect SeenOnScreen(const VirtualCamera& shot) {
 }
 
 /// That the view that the main camera shows of `shot`'s work is as large as the screen allows, clear of the HUD, the
-/// banner and the captions of the hints, and centred in whichever direction it leaves room.
-void ExpectFillsTheSteadyFreeScreen(const VirtualCamera& shot, const std::string& what) {
-  const Rect free = scenes::FreeScreenArea(Cover::kSteady);
+/// banner and the captions of the hints, and centred in whichever direction it leaves room, but for the room that
+/// goes to what the work belongs to.
+void ExpectFillsTheFreeScreen(const VirtualCamera& shot, const std::string& what) {
+  const Rect free = scenes::FreeScreenArea(shot._clearOf);
   const Rect seen = SeenOnScreen(shot);
   const Vec2 fill = seen.Size() / free.Size();
   EXPECT_GT(std::max(fill.x, fill.y), 0.95F) << what;
   const Vec2 off = (seen.Center() - free.Center()) / free.Size();
-  EXPECT_LT(std::abs(fill.x < fill.y ? off.x : off.y), 0.05F) << what;
+  if (!shot._context) EXPECT_LT(std::abs(fill.x < fill.y ? off.x : off.y), 0.05F) << what;
+}
+
+/// That the house under a roof takes the room that the roof's view leaves below it, rather than the lawn.
+void ExpectTheHouseUnderTheRoof(const VirtualCamera& shot, const std::string& what) {
+  const Rect free = scenes::FreeScreenArea(shot._clearOf);
+  const Rect seen = SeenOnScreen(shot);
+  const float roomBelow = (seen.min.y - free.min.y) / free.Size().y;
+  const float roomAbove = (free.max.y - seen.max.y) / free.Size().y;
+  // The roof comes up, or stands at the top, so that the walls under it are seen.
+  EXPECT_LE(roomAbove, roomBelow + 0.01F) << what;
 }
 
 TEST_P(EveryShot, RoofViewFillsTheScreenAboveTheCaptionSinceNoChoiceOrJoystickComesUp) {
@@ -235,10 +248,79 @@ TEST_P(EveryShot, RoofViewFillsTheScreenAboveTheCaptionSinceNoChoiceOrJoystickCo
       ASSERT_TRUE(phase->_camera && phase->_camera->_framed);
       ++roofs;
       Show(*phase->_camera);
-      ExpectFillsTheSteadyFreeScreen(*phase->_camera, PathOf(phase->GetObject(), *house));
+      ExpectFillsTheFreeScreen(*phase->_camera, PathOf(phase->GetObject(), *house));
+      ExpectTheHouseUnderTheRoof(*phase->_camera, PathOf(phase->GetObject(), *house));
     }
   }
   EXPECT_GT(roofs, 0);
+}
+
+// With room kept for a choice that had gone, and for a joystick that never came, the foundation, the floor and the
+// path stood over 30 to 40% of lawn or street on a phone held upright, and the trough was small on a monitor.
+TEST_P(EveryShot, GroundWorkAndTroughFillTheScreenThatTheInterfaceLeavesOnceTheChoiceIsPutAway) {
+  _options.size = GetParam();
+  using game::TypePhaseKey;
+  int views = 0;
+  for (const std::string& plot : AllPlotIds()) {
+    SCOPED_TRACE(plot);
+    const Ref<Object> house = LoadAfresh(plot);
+    ASSERT_TRUE(house);
+    PutAwayTheChoice();
+    for (const Ref<game::BuildPhase>& phase : house->FindAllInChildren<game::BuildPhase>(Search::kIncludeInactive)) {
+      const TypePhaseKey key = phase->KeyPhase();
+      const bool tiled = static_cast<bool>(phase.As<game::TileArea>());
+      if (!tiled && key != TypePhaseKey::MIXING_SOLUTION) continue;
+      if (!phase->_camera || !phase->_camera->_framed) continue;
+      ++views;
+      Show(*phase->_camera);
+      const std::string what = PathOf(phase->GetObject(), *house);
+      EXPECT_EQ(phase->_camera->_clearOf, Cover::kShown) << what;
+      ExpectFillsTheFreeScreen(*phase->_camera, what);
+      const Rect free = scenes::FreeScreenArea(phase->_camera->_clearOf);
+      const Rect seen = SeenOnScreen(*phase->_camera);
+      // Low, wide work is seen steeply enough on a narrow screen to stand up into the room across its height.
+      EXPECT_GT(seen.Size().y / free.Size().y, 0.45F) << what;
+    }
+  }
+  EXPECT_GT(views, 20);
+}
+
+// The camera of a tool that walks the tiles by itself rode along with it, and from the start looked at it where it
+// waited by the street: half the view was street, and the far end of the tiles went off the screen.
+TEST_P(EveryShot, AHeldToolsViewKeepsItsTilesWholeWhileTheToolWalksThem) {
+  _options.size = GetParam();
+  SkipTo("LAND_2");
+  Launch();
+  ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(LoadedHouse()); }));
+  // Stands for the tiles, in the world.
+  Object& probe = Object::Create("Probe");
+  probe.SetActive(false);
+  VirtualCamera& seen = probe.Add<VirtualCamera>();
+  int checked = 0;
+  ASSERT_TRUE(PlayUntil([&] {
+    const Ref<Camera> eye = Camera::Main();
+    const Ref<CameraBrain> brain = eye ? eye->GetObject().Find<CameraBrain>() : nullptr;
+    const Ref<Object> house = LoadedHouse();
+    const Ref<game::TileArea> path = house ? house->FindInChildren<game::TileArea>() : nullptr;
+    if (!brain || !path || path->KeyPhase() != game::TypePhaseKey::SIDE_WALK) return checked > 0;
+    const auto tiles = path->GetObject().FindAllInChildren<game::FloorTile>(Search::kIncludeInactive);
+    if (brain->ActiveVirtualCamera() != path->_camera || brain->IsBlending() || game::UI::IsPopupOpen()) return false;
+    std::optional<Bounds> work;
+    for (const Ref<game::FloorTile>& tile : tiles) {
+      const Vec3 at = tile->GetObject().Position();
+      work = work ? work->Including(at) : Bounds{at, at};
+    }
+    if (!work) return false;
+    ++checked;
+    seen._framed = work;
+    seen._clearOf = path->_camera->_clearOf;
+    const std::optional<std::string> fault = playtest::FramingFault(seen);
+    EXPECT_EQ(fault, std::nullopt) << "with "
+                                   << std::ranges::count_if(tiles, [](const auto& tile) { return tile->Complete(); })
+                                   << " tiles laid";
+    return fault.has_value();
+  }));
+  EXPECT_GT(checked, 120);
 }
 
 TEST_P(EveryShot, ClosingViewShowsTheHouseWholeAllTheWayRoundOnAScreenTurnedSinceTheHouseLoaded) {
@@ -382,8 +464,10 @@ TEST_P(EveryShot, MapShowsThePlotToBuildLargeEnoughToSeeItsHouse) {
   const float left = Camera::Main()->WorldToScreenPoint(middle - kRight * (scenes::kPlotWidth / 2)).x;
   const float right = Camera::Main()->WorldToScreenPoint(middle + kRight * (scenes::kPlotWidth / 2)).x;
   const Vec2 screen = ScreenSize();
-  // On a screen held upright, where the width is what there is little of.
+  // On a screen held upright, where the width is what there is little of; on a phone, at a third of it, its house was
+  // hard to make out.
   if (screen.x < screen.y) EXPECT_GT(right - left, 0.3F * screen.x);
+  if (screen.x < 0.7F * screen.y) EXPECT_GT(right - left, 0.45F * screen.x);
   // And still whole.
   EXPECT_GT(left, 0);
   EXPECT_LT(right, screen.x);

@@ -112,8 +112,45 @@ Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, c
   return rotation * eye;
 }
 
-void FreeScreen::MeasureWith(std::function<Rect(Cover)> measure) {
+Quat FramingTurn(const Bounds& work, Quat rotation, float steeperBy, const AnglesOfView& angles, const Rect& free,
+                 const std::optional<Bounds>& context) {
+  constexpr float kStep = 1;  ///< Degrees.
+  const Vec2 slopes = angles.HalfSlopes();
+  const Vec2 freeSize = free.Size();
+  if (steeperBy <= 0 || freeSize.x <= 0 || freeSize.y <= 0) return rotation;
+  // The share of the free part of the screen that the work's outline on it covers.
+  const auto fill = [&](Quat turn) {
+    const Vec3 eye = FramingEye(work, turn, angles, free, context);
+    const Quat toView = glm::inverse(turn);
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec3& corner : work.Corners()) {
+      const Vec3 seen = toView * (corner - eye);
+      if (seen.z <= 0) return 0.0F;
+      const Vec2 share = (Vec2(seen) / (seen.z * slopes) + 1.0F) / 2.0F;
+      low = glm::min(low, share);
+      high = glm::max(high, share);
+    }
+    const Vec2 size = glm::min(high, free.max) - glm::max(low, free.min);
+    return std::max(size.x, 0.0F) * std::max(size.y, 0.0F) / (freeSize.x * freeSize.y);
+  };
+  Quat best = rotation;
+  float bestFill = fill(rotation);
+  for (float steeper = kStep; steeper <= steeperBy + 1e-3F; steeper += kStep) {
+    const Quat turn = rotation * AngleAxis(steeper, kRight);
+    const float turnFill = fill(turn);
+    // A view no larger than a shallower one keeps the shallower, which is the shot's own.
+    if (turnFill > bestFill + 1e-3F) {
+      best = turn;
+      bestFill = turnFill;
+    }
+  }
+  return best;
+}
+
+void FreeScreen::MeasureWith(std::function<Rect(Cover)> measure, std::function<std::uint64_t()> shown) {
   _measure = std::move(measure);
+  _shown = std::move(shown);
   _measuredIn = -1;
 }
 
@@ -122,10 +159,13 @@ Rect FreeScreen::Area(Cover cover) {
   if (!_measure) return screen;
   constexpr std::int64_t kRemeasureFrames = 30;
   const std::int64_t frame = Runtime::Current().Frame();
-  if (_measuredIn < 0 || frame - _measuredIn >= kRemeasureFrames || frame < _measuredIn || screen.max != _measuredOn) {
+  const std::uint64_t shown = _shown ? _shown() : 0;
+  if (_measuredIn < 0 || frame - _measuredIn >= kRemeasureFrames || frame < _measuredIn || screen.max != _measuredOn ||
+      shown != _measuredShown) {
     _measuredIn = frame;
     _measuredOn = screen.max;
-    for (const Cover measured : {Cover::kAll, Cover::kSteady}) {
+    _measuredShown = shown;
+    for (const Cover measured : {Cover::kAll, Cover::kSteady, Cover::kShown}) {
       _areas[static_cast<int>(measured)] = _measure(measured).Intersected(screen);
     }
   }

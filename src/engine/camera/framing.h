@@ -38,19 +38,29 @@ AnglesOfView AnglesFor(float fieldOfView, float aspect);
 Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, const Rect& free,
                 const std::optional<Bounds>& context = std::nullopt);
 
+/// `rotation`, looking down by up to `steeperBy` degrees more, such that `work`, framed from `FramingEye`, fills as
+/// much of `free` as it can: where the work is held by the screen's width and leaves room across its height, such as
+/// a floor on a phone held upright, a steeper view stands it up into that room. Where the height holds it, it stays.
+Quat FramingTurn(const Bounds& work, Quat rotation, float steeperBy, const AnglesOfView& angles, const Rect& free,
+                 const std::optional<Bounds>& context = std::nullopt);
+
 /// What of the interface a shot keeps its work clear of.
 enum class Cover : std::uint8_t {
   kAll,  ///< All that it pins, what comes up only in some phases included, whether it is up or not.
   /// All but what comes up only in some phases: for a shot that none of it ever comes up over.
   kSteady,
+  /// All that it pins, and of what comes up only in some phases what is up now: for a shot that frames its work
+  /// again, gliding, as a choice goes or the joystick comes.
+  kShown,
 };
 
 /// The part of the screen that the interface leaves to the world. A scene with an interface says how to measure it;
 /// without one it is the whole screen.
 class FreeScreen {
  public:
-  /// Measures from now on with `measure`, in logical screen units.
-  void MeasureWith(std::function<Rect(Cover)> measure);
+  /// Measures from now on with `measure`, in logical screen units. `shown` tells cheaply which of what comes up now
+  /// and then is up: the screen is measured again as soon as that changes.
+  void MeasureWith(std::function<Rect(Cover)> measure, std::function<std::uint64_t()> shown = {});
 
   /// In logical screen units. Measured again when the screen changes size, and now and then besides, since measuring
   /// lays out the interface.
@@ -60,9 +70,11 @@ class FreeScreen {
 
  private:
   std::function<Rect(Cover)> _measure;
+  std::function<std::uint64_t()> _shown;
   std::int64_t _measuredIn = -1;  ///< The frame.
   Vec2 _measuredOn{0, 0};         ///< The screen's size.
-  Rect _areas[2];                 ///< By `Cover`.
+  std::uint64_t _measuredShown = 0;
+  Rect _areas[3];  ///< By `Cover`.
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/camera/virtual_camera.h"
 
+#include <cmath>
+
 #include "engine/camera/framing.h"
+#include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/enabled_list.h"
 #include "engine/scene/object.h"
@@ -19,16 +22,33 @@ Ref<VirtualCamera> VirtualCamera::Highest(Ref<VirtualCamera> incumbent) {
 
 void VirtualCamera::Snap() {
   _velocity = kZero;
+  _trackedOn = ScreenSize();
+  _framedIn = Slot<FreeScreen>().Shares(_clearOf);
+  GetObject().SetRotation(WantedTurn());
   if (_follow || _framed) GetObject().SetPosition(Wanted());
   Aim();
 }
 
 void VirtualCamera::Track() {
-  if (!_follow || _followDamping <= 0) {
+  // What comes up over the work is cleared at once; room that it leaves is taken gently.
+  const Rect free = Slot<FreeScreen>().Shares(_clearOf);
+  const bool shrank = _framed && (glm::any(glm::greaterThan(free.min, _framedIn.min)) ||
+                                  glm::any(glm::lessThan(free.max, _framedIn.max)));
+  const bool grew = !shrank && (free.min != _framedIn.min || free.max != _framedIn.max);
+  // Only the room's change is glided over: the scene's own moves and turns are followed at once.
+  constexpr float kArrived = 1e-3F;
+  _reframing = _framed && !_follow && _reframeTime > 0 && ScreenSize() == _trackedOn &&
+               (grew || (_reframing && glm::distance(GetObject().Position(), Wanted()) > kArrived));
+  const float glide = shrank ? 0 : _reframing ? _reframeTime : _follow ? _followDamping : 0;
+  if (glide <= 0) {
     Snap();
     return;
   }
-  GetObject().SetPosition(SmoothDamp(GetObject().Position(), Wanted(), _velocity, _followDamping, kFrameTime));
+  _trackedOn = ScreenSize();
+  _framedIn = free;
+  // The turn comes round about as fast as the eye glides.
+  GetObject().SetRotation(glm::slerp(GetObject().Rotation(), WantedTurn(), 1 - std::exp(-2 * kFrameTime / glide)));
+  GetObject().SetPosition(SmoothDamp(GetObject().Position(), Wanted(), _velocity, glide, kFrameTime));
   Aim();
 }
 
@@ -58,6 +78,14 @@ Vec3 VirtualCamera::Wanted() const {
   const AnglesOfView angles = AnglesFor(_lens.fieldOfView, Runtime::Current().ScreenAspect());
   const std::optional<Bounds> context = _context ? std::optional(InWorld(*_context)) : std::nullopt;
   return FramingEye(FramedWork(), GetObject().Rotation(), angles, Slot<FreeScreen>().Shares(_clearOf), context);
+}
+
+Quat VirtualCamera::WantedTurn() {
+  if (!_framed || _steeperBy <= 0) return GetObject().Rotation();
+  if (!_sceneTurn) _sceneTurn = GetObject().Rotation();
+  const AnglesOfView angles = AnglesFor(_lens.fieldOfView, Runtime::Current().ScreenAspect());
+  const std::optional<Bounds> context = _context ? std::optional(InWorld(*_context)) : std::nullopt;
+  return FramingTurn(FramedWork(), *_sceneTurn, _steeperBy, angles, Slot<FreeScreen>().Shares(_clearOf), context);
 }
 
 void VirtualCamera::OnEnable() {

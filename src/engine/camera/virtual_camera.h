@@ -28,6 +28,13 @@ class VirtualCamera : public Component {
   std::optional<Bounds> _context;
   /// What of the interface the framed work keeps clear of.
   Cover _clearOf = Cover::kAll;
+  /// For framed work with no `_follow`: the seconds in which the camera glides to frame it again when the free part
+  /// of the screen grows while it is shown. It moves at once when the screen changes size or something comes up over
+  /// the work, and 0 always does.
+  float _reframeTime = 0;
+  /// For framed work: up to how many degrees more steeply than the scene turned it the camera may look down, where
+  /// that shows the work larger (see `FramingTurn`).
+  float _steeperBy = 0;
 
   /// The enabled camera of the highest priority. Among equals `incumbent` wins, then the one enabled last.
   static Ref<VirtualCamera> Highest(Ref<VirtualCamera> incumbent);
@@ -47,11 +54,17 @@ class VirtualCamera : public Component {
  private:
   void Aim();
   Vec3 Wanted() const;
+  /// The turn from which the framed work is seen largest.
+  Quat WantedTurn();
   /// The framed work, or `box` in its space, in the world.
   Bounds FramedWork() const { return InWorld(*_framed); }
   Bounds InWorld(const Bounds& box) const;
 
   Vec3 _velocity = kZero;
+  Vec2 _trackedOn{0, 0};           ///< The screen's size when it last moved.
+  Rect _framedIn;                  ///< The free part of the screen, as shares, when it last moved.
+  bool _reframing = false;         ///< Gliding into room that has come free.
+  std::optional<Quat> _sceneTurn;  ///< As the scene turned it, once it may look down more steeply.
 };
 
 }  // namespace engine

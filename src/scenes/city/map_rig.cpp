@@ -25,8 +25,9 @@ constexpr Vec3 kAimOffset{0, 2, 0};
 /// the road before it.
 constexpr Bounds kStreetInView{{-kPlotSpacing - kPlotWidth / 4, 0, -kPlotDepth / 2 - 4},
                                {kPlotSpacing + kPlotWidth / 4, 7, kPlotDepth / 2}};
-/// On a screen held upright, the neighbours only begin at its sides, or the plot in view would be small.
-constexpr float kUprightReach = kPlotSpacing - kPlotWidth / 4;
+/// On a screen held upright, the plot in view all but fills the width and its neighbours only peek in at the sides, or
+/// the plot would be too small to make out its house.
+constexpr float kUprightReach = kPlotWidth / 2 + 1.5F;
 constexpr float kUprightAspect = 3.0F / 4;
 constexpr float kWideAspect = 16.0F / 9;
 

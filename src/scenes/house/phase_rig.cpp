@@ -44,6 +44,7 @@ constexpr float kHoldSpeed = 3;  ///< Units a second.
 constexpr float kHeldHintHeight = 0.5F;
 constexpr float kTrailTime = 0.45F;
 constexpr float kRideTime = 0.7F;
+constexpr float kReframeTime = 0.3F;
 constexpr float kHintDelay = 0.8F;
 constexpr float kHintHoldTime = 0.25F;
 
@@ -61,6 +62,17 @@ class Bobbing : public Component {
         .SetEase(Ease::kInOutSine)
         .SetLoops(Tween::kForever, Tween::Loop::kYoyo);
   }
+};
+
+/// Keeps its place in its parent, wherever it is put.
+class StaysPut : public Component {
+ public:
+  explicit StaysPut(Vec3 place) : _place(place) {}
+
+ private:
+  void OnLateUpdate() override { GetObject().SetLocalPosition(_place); }
+
+  Vec3 _place;
 };
 
 /// A pointing hand whose fingertip is its origin, facing -z.
@@ -220,6 +232,8 @@ VirtualCamera& AddCamera(Object& parent, const Shot& shot) {
   camera._framed = shot.work;
   camera._context = shot.context;
   camera._clearOf = shot.clearOf;
+  camera._reframeTime = kReframeTime;
+  camera._steeperBy = shot.steeperBy;
   return camera;
 }
 
@@ -263,15 +277,20 @@ VirtualCamera& FrameRiding(HouseSite& site, BuildPhaseCursor& phase, const Shot&
   Object& point = site.Root().AddChild("Camera point", shot.work.Center());
   auto& curiosity = point.Add<PointCuriosityInitDynamic>();
   curiosity._camLook = point.AddChild("Aim");
-  curiosity._camFollow = point.AddChild("Eye");
+  // The eye stands apart from the point, where the framing puts it, even once the point has put it where the camera
+  // was: a view that rode along with the tool lost the far end of the work, and one that looked at the tool where it
+  // started showed as much street as work.
+  const Vec3 eye = shot.Eye();
+  curiosity._camFollow = site.Root().AddChild("Eye", eye);
+  curiosity._camFollow->Add<StaysPut>(eye);
   curiosity._lerp = kRideTime;
   AnnounceTargets(curiosity);
   phase._curiosity = curiosity;
   VirtualCamera& camera = Frame(site, phase, shot);
-  // The shot is framed once, where the camera is built; from the phase's start the point carries the camera's eye
-  // along with the tool, at the distance that framing gave it.
-  camera._framed.reset();
-  camera._context.reset();
+  camera._follow = curiosity._camFollow;
+  camera._followDamping = kReframeTime;
+  camera._framed = Bounds{shot.work.min - eye, shot.work.max - eye};
+  if (shot.context) camera._context = Bounds{shot.context->min - eye, shot.context->max - eye};
   return camera;
 }
 

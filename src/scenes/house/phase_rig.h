@@ -32,9 +32,14 @@ struct Shot {
   engine::Bounds work;  ///< Shown whole, centred in the part of the screen that the interface leaves free.
   float yaw = 0;        ///< 0 looks along +z, from the street.
   float pitch = 50;
-  engine::Cover clearOf = engine::Cover::kAll;  ///< What of the interface the work keeps clear of.
+  /// What of the interface the work keeps clear of. By default what is up: the view frames the work again, gliding, as
+  /// a choice goes or the joystick comes, so that the room that they leave is not left to the lawn or the street.
+  engine::Cover clearOf = engine::Cover::kShown;
   /// What the work belongs to, such as the house behind it, in the same space: shown in the room that the work leaves.
   std::optional<engine::Bounds> context = std::nullopt;
+  /// Up to how many degrees more steeply the camera may look down where that shows the work larger: for work that
+  /// lies low and wide, such as a floor, which a screen held upright would otherwise show with lawn above and below.
+  float steeperBy = 0;
 
   engine::Quat Rotation() const;
   // These three are for the screen as it is now; a camera made by `AddCamera` follows it when it changes.
@@ -55,8 +60,8 @@ engine::VirtualCamera& FrameFollowing(HouseSite& site, game::BuildPhase& phase, 
 /// The same for the front yard: it looks past the cursor, to show more of the house than of the street. A view from the
 /// street also moves along when the cursor nears the screen's edge.
 engine::VirtualCamera& FrameYard(HouseSite& site, game::BuildPhase& phase, const Shot& shot);
-/// Gives the phase a camera that starts from the shot and then rides along with its cursor, looking at it from where it
-/// started: for a tool that walks a long way by itself.
+/// Gives the phase a camera whose point rides along with its cursor while its eye keeps the shot's whole work in view:
+/// for a tool that walks a long way by itself.
 engine::VirtualCamera& FrameRiding(HouseSite& site, game::BuildPhaseCursor& phase, const Shot& shot);
 
 struct CursorPlan {

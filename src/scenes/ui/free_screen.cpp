@@ -1,6 +1,7 @@
 #include "scenes/ui/free_screen.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/camera/framing.h"
 #include "engine/core/input.h"
@@ -24,10 +25,15 @@ struct Borders {
   std::vector<Ref<Widget>> above;       ///< Pinned along the top.
   std::vector<Ref<Widget>> below;       ///< Pinned along the bottom.
   std::vector<Ref<Widget>> nowAndThen;  ///< Pinned along the bottom, and up only in some phases.
+  std::vector<Ref<Widget>> mayShow;     ///< Pinned along the bottom, and up now and then while the player works.
 };
 
 void Forget(std::vector<Ref<Widget>>& widgets) {
   std::erase_if(widgets, [](const Ref<Widget>& widget) { return !widget; });
+}
+
+bool IsUp(const Widget& widget) {
+  return widget.GetObject().IsActive();
 }
 
 }  // namespace
@@ -44,8 +50,16 @@ void KeepWorkAboveWhileUp(Widget& widget) {
   Slot<Borders>().nowAndThen.emplace_back(widget);
 }
 
+void KeepWorkAboveWhereItMayShow(Widget& widget) {
+  Slot<Borders>().mayShow.emplace_back(widget);
+}
+
 void MeasureFreeScreen() {
-  Slot<FreeScreen>().MeasureWith(FreeScreenArea);
+  Slot<FreeScreen>().MeasureWith(FreeScreenArea, [] {
+    std::uint64_t shown = 0;
+    for (const Ref<Widget>& widget : Slot<Borders>().nowAndThen) shown = shown << 1 | (widget && IsUp(*widget) ? 1 : 0);
+    return shown;
+  });
 }
 
 Rect FreeScreenArea(Cover cover) {
@@ -53,6 +67,7 @@ Rect FreeScreenArea(Cover cover) {
   Forget(borders.above);
   Forget(borders.below);
   Forget(borders.nowAndThen);
+  Forget(borders.mayShow);
   const Vec2 screen = ScreenSize();
   const float room = kBreathingRoom * Canvas::Scale();
   float top = screen.y;
@@ -62,7 +77,13 @@ Rect FreeScreenArea(Cover cover) {
     for (const Ref<Widget>& widget : widgets) bottom = std::max(bottom, widget->ScreenRect().max.y + room);
   };
   keepAbove(borders.below);
+  if (cover != Cover::kSteady) keepAbove(borders.mayShow);
   if (cover == Cover::kAll) keepAbove(borders.nowAndThen);
+  if (cover == Cover::kShown) {
+    for (const Ref<Widget>& widget : borders.nowAndThen) {
+      if (IsUp(*widget)) bottom = std::max(bottom, widget->ScreenRect().max.y + room);
+    }
+  }
   return {{screen.x * kSideMargin, bottom}, {screen.x * (1 - kSideMargin), std::max(bottom, top)}};
 }
 

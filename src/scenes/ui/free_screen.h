@@ -14,8 +14,12 @@ void KeepWorkBelow(engine::Widget& widget);
 void KeepWorkAbove(engine::Widget& widget);
 /// Something that comes up along the bottom only in some phases, such as the choice sheet, the joystick or a hint acted
 /// out above its caption: the work stays above where it settles, up or not, except in a shot that it never comes up
-/// over.
+/// over or one that frames its work again as it comes and goes. It is up while its object is active.
 void KeepWorkAboveWhileUp(engine::Widget& widget);
+/// Something that shows along the bottom now and then while the player works, such as a hint acted out above its
+/// caption: the work stays above it, up or not, so that the view does not move as it comes and goes with the finger,
+/// except in a shot that it never comes up over.
+void KeepWorkAboveWhereItMayShow(engine::Widget& widget);
 /// Makes the cameras frame their work in what the widgets so named leave free. Widgets that have gone no longer count.
 void MeasureFreeScreen();
 

@@ -44,9 +44,14 @@ Object& AddCaption(Object& panel, std::string caption) {
 }
 
 /// Gives the point above the caption around which the gesture is acted out. The views of the phases that show it leave
-/// room for it, as they do for the choice sheet, which rises higher.
+/// room for it, up to the top of its largest ring.
 Object& DressAsGesture(Object& panel, std::string caption) {
-  return Pin(AddWidget(AddCaption(panel, std::move(caption)), "Stage"), anchor::kBottom, {0, kThumbHeight + kGap});
+  constexpr float kStageHeight = kThumbHeight + kGap;
+  constexpr float kAboveTheStage = 80;
+  Object& area = AddCaption(panel, std::move(caption));
+  KeepWorkAboveWhereItMayShow(
+      WidgetOf(Pin(AddWidget(area, "Stage room"), anchor::kBottom, {0, kStageHeight + kAboveTheStage})));
+  return Pin(AddWidget(area, "Stage"), anchor::kBottom, {0, kStageHeight});
 }
 
 /// A caption with the gesture acted out over the work, across which the tool is dragged.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
@@ -158,6 +159,87 @@ TEST_F(Framing, TheRoomThatTheWorkLeavesGoesToWhatItBelongsTo) {
     shot.GetObject().DestroyNow();
   }
   EXPECT_GT(lowered, 0);
+}
+
+TEST_F(Framing, LowWideWorkOnANarrowScreenIsSeenMoreSteeplyAndLargerWhole) {
+  // A floor, which a phone held upright shows across its width with lawn above and below; and a wall along a line.
+  const Bounds floor{{-3, 0, -2.5F}, {3, 0.2F, 2.5F}};
+  const Bounds wall{{-4, 0, -0.2F}, {4, 3, 0.2F}};
+  const Rect free{{0.04F, 0.12F}, {0.96F, 0.85F}};
+  constexpr float kSteeperBy = 20;
+  int steepened = 0;
+  for (const Shape shape : kShapes) {
+    SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+    _runtime->SetScreenPixels(shape.width, shape.height);
+    Slot<FreeScreen>().MeasureWith(
+        [&free](Cover /*cover*/) { return Rect{free.min * ScreenSize(), free.max * ScreenSize()}; });
+    struct Case {
+      Bounds work;
+      float pitch;
+      bool stands;
+    };
+    for (const auto& [work, pitch, stands] : {Case{floor, 50, false}, Case{wall, 30, true}}) {
+      VirtualCamera& level = AddShot(work, {pitch, -12, 0});
+      _brain->Cut();
+      Step();
+      const Rect asTurned = Seen(work);
+      level.GetObject().DestroyNow();
+
+      VirtualCamera& shot = AddShot(work, {pitch, -12, 0});
+      shot._steeperBy = kSteeperBy;
+      _brain->Cut();
+      Step();
+      const Rect seen = Seen(work);
+      const Vec3 turn = ToEuler(shot.GetObject().Rotation());
+      constexpr float kNear = 2e-3F;
+      EXPECT_GE(seen.min.x, free.min.x - kNear);
+      EXPECT_GE(seen.min.y, free.min.y - kNear);
+      EXPECT_LE(seen.max.x, free.max.x + kNear);
+      EXPECT_LE(seen.max.y, free.max.y + kNear);
+      EXPECT_GE(turn.x, pitch - 0.01F);
+      EXPECT_LE(turn.x, pitch + kSteeperBy + 0.01F);
+      EXPECT_NEAR(turn.y, 360 - 12, 0.01F) << "The view keeps its heading";
+      const float area = seen.Size().x * seen.Size().y;
+      EXPECT_GE(area, asTurned.Size().x * asTurned.Size().y - kNear);
+      if (turn.x > pitch + 0.5F) {
+        EXPECT_GT(seen.Size().y, asTurned.Size().y + 0.05F);
+        ++steepened;
+      }
+      // A monitor's height holds a floor already, and a steeper view of a wall only shortens it.
+      if (shape.width > shape.height || stands) EXPECT_NEAR(turn.x, pitch, 0.01F);
+      shot.GetObject().DestroyNow();
+    }
+  }
+  EXPECT_GE(steepened, 2);
+}
+
+TEST_F(Framing, AShotGlidesToFrameItsWorkAgainWhenAChoiceGoesDown) {
+  _runtime->SetScreenPixels(432, 960);
+  bool sheetUp = true;
+  std::uint64_t changes = 0;
+  Slot<FreeScreen>().MeasureWith(
+      [&sheetUp](Cover cover) {
+        const float bottom = cover == Cover::kShown && !sheetUp ? 0.12F : 0.35F;
+        return Rect{Vec2(0.04F, bottom) * ScreenSize(), Vec2(0.96F, 0.85F) * ScreenSize()};
+      },
+      [&sheetUp, &changes] { return sheetUp ? changes : changes + 1; });
+  const Bounds floor{{-3, 0, -2.5F}, {3, 0.2F, 2.5F}};
+  VirtualCamera& shot = AddShot(floor, {50, 0, 0});
+  shot._clearOf = Cover::kShown;
+  shot._reframeTime = 0.3F;
+  _brain->Cut();
+  Step();
+  EXPECT_GE(Seen(floor).min.y, 0.35F - 2e-3F) << "Clear of the sheet while it is up";
+  const float upCentre = Seen(floor).Center().y;
+
+  sheetUp = false;
+  Step();
+  // No jump in the frame after, and framed in the middle of the larger room within a second and a half.
+  EXPECT_LT(std::abs(Seen(floor).Center().y - upCentre), 0.05F);
+  StepSeconds(1.5F);
+  EXPECT_LT(Seen(floor).Center().y, upCentre - 0.05F);
+  EXPECT_NEAR(Seen(floor).Center().y, (0.12F + 0.85F) / 2, 0.03F);
+  EXPECT_GE(Seen(floor).min.y, 0.12F - 2e-3F);
 }
 
 TEST_F(Framing, AShotReframesAtOnceWhenTheWindowChangesShape) {

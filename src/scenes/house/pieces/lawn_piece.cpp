@@ -114,7 +114,7 @@ void LawnPiece::Build(HouseSite& site) const {
   const Bounds work{start - half, start + half};
   // Above the lawn, the house that it lies in front of, rather than the street below it.
   const Bounds house{work.min, {work.max.x, _shape.Outline().max.y, _shape.Outline().max.z}};
-  FrameYard(site, phase, {.work = work, .pitch = 52, .context = house});
+  FrameYard(site, phase, {.work = work, .pitch = 52, .context = house, .steeperBy = 18});
 
   Object& workplace = AddWorkplace(phase);
   const CursorPlan plan{.area = Widened(_lawn, -kCutRadius / 2), .start = start, .speedField = "grass"};

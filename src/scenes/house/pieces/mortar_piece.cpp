@@ -60,6 +60,13 @@ constexpr Bounds kTapAndPourArea{{-1.7F, 0, -2.1F}, {1.7F, 3.2F, 0.7F}};
 constexpr Vec3 kKnifeRest{0.95F, 0.62F, 0.55F};
 constexpr float kKnifeDipTime = 1.1F;
 
+/// The floor that the mortar is mixed for, which takes the room that the trough leaves on the screen rather than the
+/// lawn: the walls are not up yet.
+Bounds FloorBeside(const HouseShape& shape) {
+  const Bounds body = shape.Body();
+  return {body.min, {body.max.x, kFloorLevel, body.max.z}};
+}
+
 /// Where a pouring tool's pivot waits and where it pours.
 struct Stand {
   Vec3 waiting;
@@ -281,7 +288,10 @@ void MortarPiece::BuildTapAndPour(HouseSite& site) const {
   auto& knife = site.AddPhase<PuttyKnife>(TypePhaseKey::MIXING_SOLUTION);
   knife._typeComplete = BuildPhase::TypeCompleteBuildPhase::ONLY_SELF;
   knife._speedAnimationScale = kToolPopTime;
-  Frame(site, knife, {.work = {kTapAndPourArea.min + _place, kTapAndPourArea.max + _place}, .pitch = kViewPitch});
+  Frame(site, knife,
+        {.work = {kTapAndPourArea.min + _place, kTapAndPourArea.max + _place},
+         .pitch = kViewPitch,
+         .context = FloorBeside(site.Shape())});
 
   Object& yard = AddWorkplace(knife);
   yard.SetLocalPosition(_place);
@@ -296,7 +306,10 @@ void MortarPiece::BuildTapAndPour(HouseSite& site) const {
 void MortarPiece::Build(HouseSite& site) const {
   if (_tapAndPour) return BuildTapAndPour(site);
   auto& trough = site.AddPhase<Trough2>(TypePhaseKey::MIXING_SOLUTION);
-  Frame(site, trough, {.work = {kWorkArea.min + _place, kWorkArea.max + _place}, .pitch = kViewPitch});
+  Frame(site, trough,
+        {.work = {kWorkArea.min + _place, kWorkArea.max + _place},
+         .pitch = kViewPitch,
+         .context = FloorBeside(site.Shape())});
 
   Object& yard = AddWorkplace(trough);
   yard.SetLocalPosition(_place);

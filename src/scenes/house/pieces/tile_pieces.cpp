@@ -37,6 +37,8 @@ constexpr float kHoverHeight = 0.9F;
 constexpr float kReach = 0.3F;
 constexpr float kViewPitch = 50;
 constexpr float kViewYaw = -12;
+constexpr float kSteeperBy = 20;
+constexpr float kToolRadius = 0.5F;  ///< Of the ring under the stack.
 constexpr float kFoundationBlock = 1;
 constexpr float kFloorTile = 0.8F;
 
@@ -151,7 +153,7 @@ void DressCursor(Object& cursor, const TileArea& area, const Tiling& tiling) {
   (cursor.Find<BaseGameCursor>() ? cursor : *cursor.Parent()).SetLocalScale(kZero);
   cursor.Add<FloorCursor>();
   AddToolTrigger(cursor, kReach, -kUp * kHoverHeight);
-  AddRing(cursor, kUp * (tiling.Extent().Size().y + 0.03F - kHoverHeight), 0.5F);
+  AddRing(cursor, kUp * (tiling.Extent().Size().y + 0.03F - kHoverHeight), kToolRadius);
   Object& stack = cursor.AddChild("Stack");
   stack.Add<InSightOfTheSpot>();
   for (int level = 0; level < 3; ++level) {
@@ -201,15 +203,22 @@ void AddTiling(HouseSite& site, TileArea& area, const Tiling& tiling, Steering s
   for (std::size_t i = 0; i < tiling.places.size(); ++i) AddTile(tiles, tiling, i);
   area._materialShadow = WorkGhostMaterial();
 
-  const Shot shot{.work = tiling.Extent(), .yaw = kViewYaw, .pitch = kViewPitch, .context = context};
+  // The tool starts just outside, so that no tile is laid before the player moves, and is seen whole there with its
+  // ring: a view of the tiles alone left it under the words along the bottom.
+  const Bounds extent = tiling.Extent();
+  const Vec3 start{extent.Center().x, extent.min.y + kHoverHeight, extent.min.z - 0.5F};
+  const Vec3 tool{kToolRadius, kHoverHeight, kToolRadius};
+  const Shot shot{.work = extent.Including(start - tool).Including(start + tool),
+                  .yaw = kViewYaw,
+                  .pitch = kViewPitch,
+                  .context = context,
+                  .steeperBy = kSteeperBy};
   if (steering == Steering::kHold) {
     FrameRiding(site, area, shot);
   } else {
     Frame(site, area, shot);
   }
-  // It starts just outside, so that no tile is laid before the player moves.
-  const Vec3 start{shot.work.Center().x, shot.work.min.y + kHoverHeight, shot.work.min.z - 0.5F};
-  const CursorPlan plan{.area = shot.work.Including(start),
+  const CursorPlan plan{.area = extent.Including(start),
                         .start = start,
                         .speedField = tiling.mechanic,
                         .course = steering == Steering::kHold ? tiling.Course(start) : std::vector<Vec3>{}};

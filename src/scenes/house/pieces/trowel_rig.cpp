@@ -206,6 +206,12 @@ VirtualCamera& AddWallCamera(HouseSite& site, Object& trowel, const TrowelPlan& 
   Object& middle = trowel.Parent()->AddChild("Wall in view", (plan.from + plan.to) / 2.0F);
   VirtualCamera& camera = AddCamera(site.Root(), WallShot(plan));
   camera._follow = middle;
+  // The walls already up stand behind the line and rise higher on the screen: the room that the line leaves goes to
+  // them, up to this storey's top, rather than leaving their tops cut under the HUD.
+  const Bounds body = site.Shape().Body();
+  const Vec3 at = site.Root().ToLocal(middle.Position());
+  camera._context =
+      Bounds{body.min - at, Vec3(body.max.x, std::min(body.max.y, at.y + kStoreyHeight), body.max.z) - at};
   return camera;
 }
 
@@ -332,7 +338,11 @@ void AddSteering(HouseSite& site, PuttiKnifeJobBricks& trowel, Object& parent, c
 
 Shot TroughShot(const HouseShape& shape) {
   const Vec3 trough = TroughPlace(shape);
-  return {.work = {trough - Vec3(1.25F, 0, 0.6F), trough + Vec3(1.25F, 1.4F, 0.6F)}, .yaw = -12, .pitch = 40};
+  // The walls behind take the room that the trough leaves, rather than standing cut under the HUD.
+  return {.work = {trough - Vec3(1.25F, 0, 0.6F), trough + Vec3(1.25F, 1.4F, 0.6F)},
+          .yaw = -12,
+          .pitch = 40,
+          .context = shape.Body()};
 }
 
 void AddTrowel(HouseSite& site, WallStage& wall, const TrowelPlan& plan) {

@@ -128,7 +128,9 @@ Shot RoofShot(const RoofLayout& roof) {
   // A shed has but one side, which is best seen from its foot; a hip has one that faces away.
   return {.work = roof.Extent(),
           .yaw = roof.Yaw() + (roof.IsShed() ? 0.0F : 90.0F) - kViewSlant,
-          .pitch = shape.kind == RoofKind::kHip ? std::max(kViewPitch, shape.pitch + kFarSideAngle) : kViewPitch};
+          .pitch = shape.kind == RoofKind::kHip ? std::max(kViewPitch, shape.pitch + kFarSideAngle) : kViewPitch,
+          // The room that the roof leaves, on a screen held upright, goes to the house under it, not to the lawn.
+          .context = roof.Shape().Outline()};
 }
 
 CustomGameCursor& AddRoofCursor(HouseSite& site, Object& parent, const CursorPlan& plan, const Shot& shot,
