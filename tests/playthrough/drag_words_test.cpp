@@ -95,7 +95,8 @@ TEST_P(DragWords, ComeAfterATapThatMovesNothingAndAfterAPause) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LaterHouse, DragWords,
-                         testing::Values(DragWork{"Bench", TypePhaseKey::BENCH, "Drag the part to its place"}),
+                         testing::Values(DragWork{"Bench", TypePhaseKey::BENCH, "Drag the part to its place"},
+                                         DragWork{"Fence", TypePhaseKey::FENCE, "Drag the hammer along the fence"}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
