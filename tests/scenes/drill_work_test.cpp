@@ -14,6 +14,7 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/queries.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "game/building/cursor/custom_game_cursor.h"
 #include "game/building/framework/build_phase_cursor.h"
@@ -182,6 +183,30 @@ TEST_F(RoofFrame, TheDrillTouchesAsFarAsItsRingShows) {
   const Ref<Object> ring = drill.FindChild("On the roof")->FindChild("Tool")->FindChild("Ring");
   ASSERT_TRUE(ring);
   EXPECT_NEAR(drill.Get<CapsuleCollider>()._radius, ring->WorldScale().x, 0.01F);
+}
+
+// Past the first house only a marker showed where the drill goes, and a newcomer who tapped the marker, or waited,
+// was told nothing: the drill goes with a drag.
+TEST_F(RoofFrame, SaysToDragTheDrillAfterATapThatMovesNothingAndAfterAPause) {
+  const auto saysToDrag = [this] {
+    return std::ranges::any_of(Host().GetObject().FindAllInChildren<Label>(), [](const Ref<Label>& label) {
+      return label->GetObject().IsActive() && label->_text.starts_with("Drag the drill");
+    });
+  };
+  ASSERT_TRUE(Marker());
+  EXPECT_FALSE(saysToDrag()) << "before the player has had a moment";
+  const Vec2 marker(Camera::Main()->WorldToScreenPoint(Marker()->Position()));
+  Tap(marker);
+  Step();
+  EXPECT_TRUE(saysToDrag()) << "after a tap on the marker, which moves nothing";
+
+  Press(marker);
+  EXPECT_FALSE(saysToDrag()) << "under the finger";
+  MoveTo(marker + Vec2(200, 0), 20);
+  Release();
+  Step();
+  EXPECT_FALSE(saysToDrag()) << "straight after a drag";
+  EXPECT_TRUE(StepUntil(saysToDrag, 2.5F)) << "once the drill is left alone";
 }
 
 /// Whether the camera shows `spot` over one of the part's ghosts, its own or its mirrors'.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/input.h"
+#include "engine/core/runtime.h"
 #include "engine/scene/object.h"
 #include "scenes/ui/widgets.h"
 
@@ -37,6 +39,38 @@ Object& AddCaptionWhile(Object& parent, std::string text, std::function<bool()> 
   AddText(caption, std::move(text));
   ShowWhile(caption, std::move(condition));
   return caption;
+}
+
+Object& AddDragWords(Object& parent, std::string text, std::function<bool()> due) {
+  constexpr int kLongestTap = kFramesPerSecond / 4;
+  constexpr float kFurthestTap = 40;  ///< In screen units.
+  constexpr int kLeftAlone = 2 * kFramesPerSecond;
+  struct Taps {
+    int heldFor = 0;
+    int liftedFor = 0;
+    Vec2 pressedAt{};
+    bool onTheScene = false;  ///< Of the press that is held or was let go last: not one on a button or panel.
+    bool answered = false;
+  };
+  return AddCaptionWhile(parent, std::move(text), [due = std::move(due), taps = Taps{}]() mutable {
+    if (!due()) {
+      taps = {};
+      return false;
+    }
+    const InputState& input = Input();
+    if (input.PointerPressed()) {
+      taps.heldFor = 0;
+      taps.pressedAt = input.PointerPosition();
+      taps.onTheScene = !input.PressTakenByWidget();
+    }
+    if (input.PointerHeld()) ++taps.heldFor;
+    taps.liftedFor = input.PointerHeld() ? 0 : taps.liftedFor + 1;
+    if (input.PointerReleased()) {
+      taps.answered = taps.onTheScene && taps.heldFor <= kLongestTap &&
+                      glm::distance(input.PointerPosition(), taps.pressedAt) < kFurthestTap;
+    }
+    return !input.PointerHeld() && (taps.answered || taps.liftedFor > kLeftAlone);
+  });
 }
 
 void PlayWhile(ParticleSystem& particles, std::function<bool()> condition) {

@@ -16,6 +16,10 @@ void PlayWhile(engine::ParticleSystem& particles, std::function<bool()> conditio
 /// A line at the foot of the screen, clear of the level number, exactly while `condition` holds, in every house: for a
 /// move that the screen would not otherwise explain.
 engine::Object& AddCaptionWhile(engine::Object& parent, std::string text, std::function<bool()> condition);
+/// For a tool or a part that a drag takes to a marked spot, which past the first house nothing else calls a drag: a
+/// newcomer taps the marker or the tool, and nothing answers. While `due` holds and the pointer is up, `text` shows
+/// once a tap has moved nothing, and once the screen has been left alone for 2 s.
+engine::Object& AddDragWords(engine::Object& parent, std::string text, std::function<bool()> due);
 
 engine::ParticleSystem& AddParticles(engine::Object& object, engine::ParticleSettings settings);
 

@@ -163,6 +163,7 @@ void BenchPiece::AddAssembly(HouseSite& site) const {
       },
       0.6F);
   AddIdleDrag(workplace, bench, place);
+  AddDragWords(workplace, "Drag the part to its place", [place] { return place().has_value(); });
   site.Store(bench);
   AddModel(site.AddFinished(bench), "Bench", Assembled().Build("Bench"));
 }

@@ -132,6 +132,7 @@ void DressCursor(Object& cursor, const FenceManager& fence) {
   const auto way = [fence = Ref(fence), cursor = Ref(cursor)] { return WayToNextPiece(*fence, *cursor); };
   AddMarkerOver(*cursor.Parent(), way, 0.8F);
   AddIdleDrag(*cursor.Parent(), fence, way);
+  AddDragWords(*cursor.Parent(), "Drag the hammer along the fence", [way] { return way().has_value(); });
   mallet._dust = AddParticles(cursor, PuffParticles(palette::kCream));
   mallet._dust->_settings.area = {0.7F, 0, 0.7F};
 }

@@ -20,6 +20,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/farming/inventory/inventory_item.h"
 #include "scenes/house/roof/roof_tools.h"
+#include "scenes/house/watchers.h"
 #include "scenes/models/model_cache.h"
 #include "scenes/models/palette.h"
 
@@ -319,6 +320,7 @@ void DrillWork::AddStage(BuildPhase& parent, const RoofParts& parts, Arrival arr
   next._toolSize = _toolSize;
   next._markerSize = kMarkerSize;
   AddIdleDrag(workplace, _host, [next = Ref(next)] { return next->Spot(); }, 2);
+  AddDragWords(workplace, "Drag the drill to the arrow", [next = Ref(next)] { return next->Spot().has_value(); });
   Leave(parts);
 }
 
