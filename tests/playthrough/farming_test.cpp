@@ -90,6 +90,10 @@ class Farming : public PlaythroughFixture {
     for (const double end = GameTime() + seconds; GameTime() < end; _game->Step())
       _game->GetHand().PushJoystick(direction);
   }
+
+  testing::AssertionResult ComeUpFromTheCamera(const NavigateObject& place, float aside,
+                                               const std::function<bool()>& looksThere,
+                                               const std::function<bool()>& done);
 };
 
 class RoundTrip : public Farming, public testing::WithParamInterface<std::tuple<ResourcesID, bool>> {};
@@ -182,45 +186,68 @@ TEST_P(EveryFarm, EachPlaceStartsWhenTheFarmerStandsOnItsRing) {
   EXPECT_GE(rings, 5);
 }
 
+/// Where a point shows on the screen.
+Vec2 OnScreen(Vec3 at) {
+  return Vec2(Camera::Main()->WorldToScreenPoint(at));
+}
+
+/// The top of the farmer with what it carries.
+Vec3 FigureTop() {
+  const auto& backpack = Shown<Backpack>();
+  Vec3 top = FarmerPosition() + kUp * 1.9F;
+  for (const auto* slots : {&backpack._logPoints, &backpack._boardPoints}) {
+    for (const Ref<Object>& slot : *slots) {
+      for (const Ref<Object>& item : slot->Children()) {
+        const float height = item->Get<MeshRenderer>().SharedMesh()->bounds.Size().y;
+        if (item->Position().y + height / 2 > top.y) top = item->Position() + kUp * (height / 2);
+      }
+    }
+  }
+  return top;
+}
+
+/// How far up the figure, from its feet to the top of its load, a point on the ground shows.
+float SeenUpTheFigure(Vec3 ground) {
+  const float feet = OnScreen(FarmerPosition()).y;
+  return (OnScreen(ground).y - feet) / (OnScreen(FigureTop()).y - feet);
+}
+
+/// Walks to 4 units short of a place on the camera's side, `aside` to the right, and then pushes gently toward it
+/// until the farmer `looksThere` or the place has started; stands still for 4 s and asks whether it is `done`.
+testing::AssertionResult Farming::ComeUpFromTheCamera(const NavigateObject& place, float aside,
+                                                      const std::function<bool()>& looksThere,
+                                                      const std::function<bool()>& done) {
+  const Vec3 middle = place.GetObject().Position();
+  const Vec3 start = middle - kForward * 4.0F + kRight * aside;
+  for (const double end = GameTime() + 8; glm::distance(FarmerPosition(), start) > 0.1F; _game->Step()) {
+    if (GameTime() > end) return testing::AssertionFailure() << "Did not reach the start";
+    const Vec3 way = start - FarmerPosition();
+    _game->GetHand().PushJoystick(Vec2(way.x, way.z) / std::max(1.0F, glm::length(way)));
+  }
+  Walk({0, 0}, 1);
+  for (const double end = GameTime() + 4; place.IsNavigate && !looksThere(); _game->Step()) {
+    if (GameTime() > end) return testing::AssertionFailure() << "Did not come up to the ring";
+    _game->GetHand().PushJoystick({0, 0.4F});
+  }
+  const float short_ = middle.z - FarmerPosition().z;
+  Walk({0, 0}, 4);
+  if (done()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "Stopped " << short_ << " short of the middle carrying "
+                                     << Shown<Backpack>().Count();
+}
+
 // Walking away from the camera, the farmer and its load stand up over a ring while its feet are still short of it:
 // stopped where the ring's middle showed two thirds of the way up the figure, nothing was unloaded at the machine, and
 // only the nearest products were picked up at the pile, with the arrow still pointing at the rest.
 TEST_P(EveryFarm, APlaceIsDoneForAFarmerWhoLooksToStandOnItsRingFromTheCameraSide) {
-  const auto onScreen = [](Vec3 at) { return Vec2(Camera::Main()->WorldToScreenPoint(at)); };
   const auto& backpack = Shown<Backpack>();
-  const auto figureTop = [&] {
-    const int carried = backpack.Count();
-    if (carried == 0) return FarmerPosition() + kUp * 1.9F;
-    const Vec3 log = backpack._logPoints[carried - 1]->Position(),
-               board = backpack._boardPoints[carried - 1]->Position();
-    return (log.y > board.y ? log : board) + kUp * 0.3F;
+  const auto middleTwoThirdsUp = [&] {
+    return SeenUpTheFigure(Shown<FarmingNavigate>().Target()->GetObject().Position()) <= 2.0F / 3;
   };
-  const auto approachFromTheCamera = [&](const NavigateObject& place, const std::function<bool()>& done) {
-    const Vec3 middle = place.GetObject().Position();
-    const Vec3 start = middle - kForward * 4.0F;
-    for (const double end = GameTime() + 8; glm::distance(FarmerPosition(), start) > 0.1F; _game->Step()) {
-      if (GameTime() > end) return testing::AssertionFailure() << "Did not reach the start";
-      const Vec3 way = start - FarmerPosition();
-      _game->GetHand().PushJoystick(Vec2(way.x, way.z) / std::max(1.0F, glm::length(way)));
-    }
-    Walk({0, 0}, 1);
-    const auto seenUpTheFigure = [&] {
-      const float feet = onScreen(FarmerPosition()).y;
-      return (onScreen(middle).y - feet) / (onScreen(figureTop()).y - feet);
-    };
-    for (const double end = GameTime() + 4; place.IsNavigate && seenUpTheFigure() > 2.0F / 3; _game->Step()) {
-      if (GameTime() > end) return testing::AssertionFailure() << "Did not come up to the ring";
-      _game->GetHand().PushJoystick({0, 0.4F});
-    }
-    Walk({0, 0}, 4);
-    if (done()) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "Stopped " << glm::distance(FarmerPosition(), middle) << " from the middle "
-                                       << "carrying " << backpack.Count();
-  };
-
   ASSERT_TRUE(PlayTo("Input"));
-  EXPECT_TRUE(approachFromTheCamera(*Shown<FarmingNavigate>().Target(), [&] { return backpack.Count() == 0; }))
-      << "At the machine";
+  EXPECT_TRUE(ComeUpFromTheCamera(*Shown<FarmingNavigate>().Target(), 0, middleTwoThirdsUp, [&] {
+    return backpack.Count() == 0;
+  })) << "At the machine";
   ASSERT_TRUE(PlayUntil([&] { return backpack.Count() == 0; }));
   Walk({0, -1}, 1);
   for (const double end = GameTime() + 20; Shown<FarmingNavigate>().Target()->GetObject().Name() != "Pile";) {
@@ -228,8 +255,20 @@ TEST_P(EveryFarm, APlaceIsDoneForAFarmerWhoLooksToStandOnItsRingFromTheCameraSid
     Walk({0, 0}, 0.1);
   }
   const int made = Shown<Collect>().CountBoard();
-  EXPECT_TRUE(approachFromTheCamera(*Shown<FarmingNavigate>().Target(), [&] { return backpack.Count() == made; }))
-      << "At the pile";
+  EXPECT_TRUE(ComeUpFromTheCamera(*Shown<FarmingNavigate>().Target(), 0, middleTwoThirdsUp, [&] {
+    return backpack.Count() == made;
+  })) << "At the pile";
+}
+
+// With the whole stack of clay on its back, the farmer stood 8 s where the stack covered the near part of the kiln's
+// ring, its feet well short of the ring, and nothing was unloaded until it was pushed on.
+TEST_P(EveryFarm, AFarmerWithItsWholeLoadUnloadsOnceTheLoadShowsOverTheMachinesRing) {
+  ASSERT_TRUE(PlayTo("Input"));
+  const NavigateObject& input = *Shown<FarmingNavigate>().Target();
+  const Vec3 nearest = input.GetObject().Position() - kForward * RingAround(input)->LocalScale().x;
+  EXPECT_TRUE(ComeUpFromTheCamera(
+      input, 0.5F, [&] { return SeenUpTheFigure(nearest) <= 3.0F / 4; },
+      [] { return Shown<Backpack>().Count() == 0; }));
 }
 
 // Coming at a slant from the camera's side, the farmer's flank stood over a tree's ring while its feet were outside it,

@@ -20,6 +20,7 @@
 #include "game/building/utilities/point_curiosity.h"
 #include "game/core/audio/bird_song.h"
 #include "game/core/camera/camera_adaptive_fov.h"
+#include "game/farming/player/backpack.h"
 #include "game/farming/player/farming_navigate.h"
 #include "game/farming/player/navigate_object.h"
 #include "game/farming/player/player_movement.h"
@@ -170,16 +171,17 @@ Object& AddFollowingCamera(Object& root, MaterialFarming& director, FarmingNavig
   return camera;
 }
 
-/// A trigger that the character sets off within `reach` of the place, or a little farther on the camera's side: there,
+/// Seen from the camera behind and above it, the character and its load stand up over ground beyond its feet, so that
+/// walking away from the camera it covers a ring's middle while its feet are still short of the ring. On that side a
+/// reach goes on by about half the character's height, which is how far its middle shows beyond its feet.
+constexpr float kFigureLean = 0.9F;
+
+/// A trigger that the character sets off within `reach` of the place, or `lean` farther on the camera's side: there,
 /// `flank` farther to either side too.
-Collider& AddStandingReach(Object& place, float reach, float height, float flank = 0) {
-  // Seen from the camera behind and above it, the character and its load stand up over ground beyond its feet, so
-  // that walking away from the camera it covers the ring's middle while its feet are still short of the ring. On that
-  // side the reach goes on by about half the character's height, which is how far its middle shows beyond its feet.
-  constexpr float kFigureLean = 0.9F;
+Collider& AddStandingReach(Object& place, float reach, float height, float flank = 0, float lean = kFigureLean) {
   constexpr int kSides = 24;
   const Quat unturned = glm::inverse(place.Rotation());
-  const Vec3 towardCamera = unturned * -kForward * kFigureLean;
+  const Vec3 towardCamera = unturned * -kForward * lean;
   MeshBuilder shape;
   shape.Cylinder(reach, height, kWhite, {.at = -kUp * (height / 2)}, kSides);
   for (const float side : {-flank, flank}) {
@@ -190,12 +192,13 @@ Collider& AddStandingReach(Object& place, float reach, float height, float flank
   return trigger.AsTrigger();
 }
 
-/// A step of the class `T` that is switched off until its turn.
+/// A step of the class `T` that is switched off until its turn. A place that the character brings a full load to says
+/// how tall it then stands.
 template <class T>
-T& AddZoneStep(Object& root, std::string name, Vec3 at) {
+T& AddZoneStep(Object& root, std::string name, Vec3 at, float loaded = 0) {
   Object& place = root.AddChild(std::move(name), at);
   place.SetActive(false);
-  AddReach(place, kZoneRadius);
+  AddReach(place, kZoneRadius, 0, loaded);
   HideOn(place.Add<ResourcesNavigate>().OnCompleteNavigate, AddZone(place, kZoneRadius));
   return place.Add<T>();
 }
@@ -227,11 +230,15 @@ Object& AddZone(Object& place, float radius) {
   return zone;
 }
 
-void AddReach(Object& place, float radius, float flank) {
+void AddReach(Object& place, float radius, float flank, float loaded) {
   // The character's girth makes up the rest: it sets the trigger off as soon as it stands with its front foot on the
   // ring, and not only once both feet are well inside.
   constexpr float kFoot = 0.18F;
-  AddStandingReach(place, radius - kFoot, 4 * radius, flank);
+  // A tall load covers the near part of the ring while the feet are well short of it, and players stopped there. Seen
+  // down the camera's slope of 45 degrees, the top of the load stands over ground as far beyond the feet as it is high,
+  // so that far the trigger goes on.
+  const float lean = std::max(kFigureLean, loaded);
+  AddStandingReach(place, radius - kFoot, 4 * radius, flank, lean);
 }
 
 void AddObstacle(Object& parent, float radius) {
@@ -263,6 +270,16 @@ void FarmKit::Name(FarmingPhase& step, FarmingTypePhase id) const {
   step._farmingType = static_cast<FarmingType>(_trade.resource);
 }
 
+float FarmKit::LoadedHeight(bool products) const {
+  const auto& backpack = _farmer->Get<Backpack>();
+  const float item = (products ? _trade.product : _trade.raw)->bounds.Size().y;
+  float top = kFarmerHeight;
+  for (const Ref<Object>& slot : products ? backpack._boardPoints : backpack._logPoints) {
+    top = std::max(top, slot->Position().y - _farmer->Position().y + item / 2);
+  }
+  return top;
+}
+
 void FarmKit::AddStep(FarmingPhase& step, FarmingTypePhase id) {
   Name(step, id);
   _director->_farmingPhases.emplace_back(step);
@@ -277,7 +294,7 @@ ProcessingMachine& FarmKit::AddWorks() {
   const auto onBelt = [](float x, Vec3 item) { return Vec3(x, farm::kBeltHeight + item.y / 2, 0); };
   constexpr float kBeltEnd = farm::kBeltReach - 0.6F;
 
-  auto& input = AddZoneStep<DropPlace>(_root, "Input", farm::kInputZone);
+  auto& input = AddZoneStep<DropPlace>(_root, "Input", farm::kInputZone, LoadedHeight(false));
   const Vec3 intake = farm::kMachine + onBelt(-kBeltEnd, raw) - farm::kInputZone;
   for (int i = 0; i < _trade.count; ++i) input._startLogPoints.emplace_back(input.GetObject().AddChild("Slot", intake));
   AddStep(input);
@@ -330,7 +347,7 @@ void FarmKit::AddTable() {
   table._textBoards = AddPlaceTag(table._table->AddChild("Count", {-0.3F, 2.6F, 0.4F}), IconOf(_trade.resource));
 
   Object& zone = place.AddChild("Stock", farm::kTableZone - farm::kTable);
-  AddReach(zone, kZoneRadius);
+  AddReach(zone, kZoneRadius, 0, LoadedHeight(true));
   table._stock = zone.Add<TriggerHandler>();
   HideOn(table.OnCollectFinish, AddZone(zone, kZoneRadius));
   AddStep(table, FarmingTypePhase::STOCK);
