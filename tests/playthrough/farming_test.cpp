@@ -271,6 +271,26 @@ TEST_P(EveryFarm, AFarmerWithItsWholeLoadUnloadsOnceTheLoadShowsOverTheMachinesR
       [] { return Shown<Backpack>().Count() == 0; }));
 }
 
+// Once the view had widened to take in the table, a short push barely moved the farmer: as drawn, it crept.
+TEST_P(EveryFarm, AShortPushWalksTheFarmerAsFastOnTheScreenWhenTheViewWidensForTheTable) {
+  // Screen units a second, as the ground under the farmer shows them.
+  const auto pace = [&](Vec2 push) {
+    double shown = 0;
+    for (const double end = GameTime() + 1; GameTime() < end;) {
+      const Vec3 from = FarmerPosition();
+      _game->GetHand().PushJoystick(push);
+      _game->Step();
+      const float scale = glm::distance(OnScreen(FarmerPosition()), OnScreen(FarmerPosition() + kRight));
+      shown += glm::distance(from, FarmerPosition()) * scale;
+    }
+    return shown;
+  };
+  constexpr float kShort = 0.35F;
+  const double near = pace({0, kShort});
+  ASSERT_TRUE(PlayTo("Table"));
+  EXPECT_GT(pace({0, -kShort}), 0.9 * near);
+}
+
 // Coming at a slant from the camera's side, the farmer's flank stood over a tree's ring while its feet were outside it,
 // and nothing was chopped until it was pushed on.
 TEST_F(Farming, ATreeIsChoppedByAFarmerWhoLooksToStandOnItsRingFromASlant) {

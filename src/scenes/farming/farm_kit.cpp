@@ -11,6 +11,7 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -144,6 +145,33 @@ class FrameTheWayAhead : public Component {
   std::optional<Bounds> _shown;
 };
 
+/// Walks the character faster while the view is wide, so that a push moves it across the ground as drawn at about the
+/// pace that it has in the closer views: once the view widened to take in the table, a short push barely moved it.
+class KeepThePaceAsSeen : public Component {
+ public:
+  Ref<PlayerMovement> _movement;
+
+ private:
+  /// Screen units to a unit of ground under the character, in the closer views, at or above which the speed is as
+  /// the scene set it.
+  static constexpr float kCloseScale = kScreenHeight / 16;
+  /// The most that the speed grows, however wide the view.
+  static constexpr float kMostGain = 1.8F;
+
+  void OnCreate() override { _walkingSpeed = _movement->moveSpeed; }
+
+  void OnUpdate() override {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 at = GetObject().Position();
+    const float scale =
+        glm::distance(Vec2(camera->WorldToScreenPoint(at)), Vec2(camera->WorldToScreenPoint(at + kRight)));
+    _movement->moveSpeed = _walkingSpeed * std::clamp(kCloseScale / std::max(scale, 1.0F), 1.0F, kMostGain);
+  }
+
+  float _walkingSpeed = 0;
+};
+
 /// Looks down the yard from behind the character, and trails it.
 Object& AddFollowingCamera(Object& root, MaterialFarming& director, FarmingNavigate& arrow) {
   constexpr float kPitch = 45;
@@ -258,6 +286,7 @@ FarmKit::FarmKit(Object& root, Trade trade) : _root(root), _trade(std::move(trad
   _director = root.AddChild("Director").Add<MaterialFarming>();
   _director->_player = _farmer;
   movement._camera = AddFollowingCamera(root, *_director, *_arrow);
+  _farmer->Add<KeepThePaceAsSeen>()._movement = movement;
   movement._joystick = AddFarmingUi(root);
 }
 
