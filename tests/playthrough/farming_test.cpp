@@ -166,20 +166,23 @@ TEST_P(EveryFarm, EachPlaceStartsWhenTheFarmerStandsOnItsRing) {
     if (ring) {
       ++rings;
       const std::string place = ring->Parent()->Parent()->Name();
-      // Straight at its middle, stopping on the line.
+      // Straight at its middle, stopping with the toes on the line.
       const Vec3 middle = ring->Position();
       const float radius = ring->LocalScale().x;
-      const auto away = [&] { return glm::length(Vec2(FarmerPosition().x - middle.x, FarmerPosition().z - middle.z)); };
+      const auto away = [&] {
+        const Vec3 toes = FarmerPosition() + Shown<Backpack>().GetObject().Forward() * 0.2F;
+        return glm::length(Vec2(toes.x - middle.x, toes.z - middle.z));
+      };
       for (const double end = GameTime() + 10; !moveOn() && away() > radius && GameTime() < end; _game->Step()) {
         const Vec3 way = middle - FarmerPosition();
-        _game->GetHand().PushJoystick(glm::normalize(Vec2(way.x, way.z)));
+        _game->GetHand().PushJoystick(glm::normalize(Vec2(way.x, way.z)) * (away() < radius + 1 ? 0.3F : 1.0F));
       }
       if (moveOn()) continue;
       ASSERT_LE(away(), radius) << place;
       const int carried = load();
       Walk({0, 0}, 3);
       EXPECT_TRUE(moveOn() || !target->IsNavigate || load() != carried)
-          << place << " has not started with the farmer " << away() << " from its middle, its ring " << radius;
+          << place << " has not started with the farmer's toes " << away() << " from its middle, its ring " << radius;
     }
     ASSERT_TRUE(PlayUntil(moveOn));
   }

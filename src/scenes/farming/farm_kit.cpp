@@ -204,14 +204,15 @@ Object& AddFollowingCamera(Object& root, MaterialFarming& director, FarmingNavig
 /// reach goes on by about half the character's height, which is how far its middle shows beyond its feet.
 constexpr float kFigureLean = 0.9F;
 
-/// A trigger that the character sets off within `reach` of the place, or `lean` farther on the camera's side: there,
-/// `flank` farther to either side too.
-Collider& AddStandingReach(Object& place, float reach, float height, float flank = 0, float lean = kFigureLean) {
+/// A trigger that the character sets off within `reach` of the place, `beyond` farther on the side away from the
+/// camera, or `lean` farther on the camera's side: there, `flank` farther to either side too.
+Collider& AddStandingReach(Object& place, float reach, float height, float flank = 0, float lean = kFigureLean,
+                           float beyond = 0) {
   constexpr int kSides = 24;
   const Quat unturned = glm::inverse(place.Rotation());
   const Vec3 towardCamera = unturned * -kForward * lean;
   MeshBuilder shape;
-  shape.Cylinder(reach, height, kWhite, {.at = -kUp * (height / 2)}, kSides);
+  shape.Cylinder(reach, height, kWhite, {.at = unturned * kForward * beyond - kUp * (height / 2)}, kSides);
   for (const float side : {-flank, flank}) {
     shape.Cylinder(reach, height, kWhite, {.at = towardCamera + unturned * kRight * side - kUp * (height / 2)}, kSides);
   }
@@ -260,13 +261,14 @@ Object& AddZone(Object& place, float radius) {
 
 void AddReach(Object& place, float radius, float flank, float loaded) {
   // The character's girth makes up the rest: it sets the trigger off as soon as it stands with its front foot on the
-  // ring, and not only once both feet are well inside.
+  // ring, and not only once both feet are well inside. Walking toward the camera, players stopped with only the tips
+  // of their shoes on the line, and on that side the reach is the ring's whole radius.
   constexpr float kFoot = 0.18F;
   // A tall load covers the near part of the ring while the feet are well short of it, and players stopped there. Seen
   // down the camera's slope of 45 degrees, the top of the load stands over ground as far beyond the feet as it is high,
   // so that far the trigger goes on.
   const float lean = std::max(kFigureLean, loaded);
-  AddStandingReach(place, radius - kFoot, 4 * radius, flank, lean);
+  AddStandingReach(place, radius - kFoot, 4 * radius, flank, lean, kFoot);
 }
 
 void AddObstacle(Object& parent, float radius) {
