@@ -263,6 +263,35 @@ TEST_P(EveryFarm, APlaceIsDoneForAFarmerWhoLooksToStandOnItsRingFromTheCameraSid
   })) << "At the pile";
 }
 
+// Coming at the pile from the machine, the farmer took the nearest products from the edge of its ring and stood there
+// with the rest still on the pile.
+TEST_P(EveryFarm, ThePileGoesAllAtOnceToAFarmerAtTheEdgeOfItsRing) {
+  const auto& backpack = Shown<Backpack>();
+  ASSERT_TRUE(PlayTo("Input"));
+  ASSERT_TRUE(PlayUntil([&] { return backpack.Count() == 0; }));
+  Walk({0, -1}, 1);
+  for (const double end = GameTime() + 20; Shown<FarmingNavigate>().Target()->GetObject().Name() != "Pile";) {
+    ASSERT_LT(GameTime(), end);
+    Walk({0, 0}, 0.1);
+  }
+  Walk({0, 0}, 2);
+  const Vec3 middle = Shown<Collect>().GetObject().Position();
+  const Vec3 start = middle + glm::normalize(Vec3(-1, 0, -0.4F)) * 3.5F;
+  for (const double end = GameTime() + 8; glm::distance(FarmerPosition(), start) > 0.1F; _game->Step()) {
+    ASSERT_LT(GameTime(), end) << "Did not reach the start";
+    const Vec3 way = start - FarmerPosition();
+    _game->GetHand().PushJoystick(Vec2(way.x, way.z) / std::max(1.0F, glm::length(way)));
+  }
+  Walk({0, 0}, 1);
+  for (const double end = GameTime() + 4; backpack.Count() == 0; _game->Step()) {
+    ASSERT_LT(GameTime(), end) << "Did not come up to the pile";
+    const Vec3 way = middle - FarmerPosition();
+    _game->GetHand().PushJoystick(glm::normalize(Vec2(way.x, way.z)) * 0.4F);
+  }
+  Walk({0, 0}, 3);
+  EXPECT_EQ(backpack.Count(), Shown<Collect>().CountBoard());
+}
+
 // With the whole stack of clay on its back, the farmer stood 8 s where the stack covered the near part of the kiln's
 // ring, its feet well short of the ring, and nothing was unloaded until it was pushed on.
 TEST_P(EveryFarm, AFarmerWithItsWholeLoadUnloadsOnceTheLoadShowsOverTheMachinesRing) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -47,8 +48,8 @@ namespace {
 constexpr float kZoneRadius = 1.15F;
 constexpr float kPalletHeight = 0.14F;
 constexpr float kTableHeight = 0.85F;
-/// How near a product on the pile the character picks it up: with the character's girth, from anywhere on the pile's
-/// ring it reaches the far side of the pile.
+/// How near the pile's middle the character picks up its products: with the character's girth, from anywhere on the
+/// pile's ring.
 constexpr float kPickUpReach = kZoneRadius + 0.15F;
 
 void ModelPallet(MeshBuilder& m) {
@@ -205,16 +206,18 @@ Object& AddFollowingCamera(Object& root, MaterialFarming& director, FarmingNavig
 constexpr float kFigureLean = 0.9F;
 
 /// A trigger that the character sets off within `reach` of the place, `beyond` farther on the side away from the
-/// camera, or `lean` farther on the camera's side: there, `flank` farther to either side too.
+/// camera, or `lean` farther on the camera's side: there, `flank` farther to either side too. Its middle is `around`
+/// from the place, along the world's axes.
 Collider& AddStandingReach(Object& place, float reach, float height, float flank = 0, float lean = kFigureLean,
-                           float beyond = 0) {
+                           float beyond = 0, Vec3 around = kZero) {
   constexpr int kSides = 24;
   const Quat unturned = glm::inverse(place.Rotation());
+  const Vec3 middle = unturned * around - kUp * (height / 2);
   const Vec3 towardCamera = unturned * -kForward * lean;
   MeshBuilder shape;
-  shape.Cylinder(reach, height, kWhite, {.at = unturned * kForward * beyond - kUp * (height / 2)}, kSides);
+  shape.Cylinder(reach, height, kWhite, {.at = middle + unturned * kForward * beyond}, kSides);
   for (const float side : {-flank, flank}) {
-    shape.Cylinder(reach, height, kWhite, {.at = towardCamera + unturned * kRight * side - kUp * (height / 2)}, kSides);
+    shape.Cylinder(reach, height, kWhite, {.at = middle + towardCamera + unturned * kRight * side}, kSides);
   }
   auto& trigger = place.Add<MeshCollider>(shape.Build("Reach"));
   trigger._convex = true;
@@ -338,11 +341,18 @@ ProcessingMachine& FarmKit::AddWorks() {
   machine._finishLogPoint = works.AddChild("Mouth", onBelt(-0.2F, raw));
   machine._boardStartPoint = works.AddChild("Outlet", onBelt(0.2F, product));
   machine._boardFinishPoint = works.AddChild("End of the belt", onBelt(kBeltEnd, product));
-  machine._resourcesPrefab = {"Product", [mesh = _trade.product](Object& item) {
-                                ShowMesh(item, mesh)->_tint = Vary(Color().Shaded(0.95F), item.Parent()->ChildCount());
-                                AddStandingReach(item, kPickUpReach, 2 * kPickUpReach);
-                                item.Add<Board>();
-                              }};
+  // Each product is picked up around the middle of the pile, whichever slot it comes to lie in, so that the pile goes
+  // all at once: reached around each product's own slot, a farmer at the edge of the ring took the nearest and waited
+  // with the rest still on the pile.
+  machine._resourcesPrefab = {
+      "Product", [mesh = _trade.product, maker = Ref(machine), made = std::make_shared<int>(0)](Object& item) {
+        ShowMesh(item, mesh)->_tint = Vary(Color().Shaded(0.95F), item.Parent()->ChildCount());
+        const auto& slots = maker->_collect->_boardPosition;
+        const Vec3 toMiddle = -slots[*made % slots.size()]->LocalPosition() * Vec3(1, 0, 1);
+        ++*made;
+        AddStandingReach(item, kPickUpReach, 2 * kPickUpReach, 0, kFigureLean, 0, toMiddle);
+        item.Add<Board>();
+      }};
   AddStep(machine, FarmingTypePhase::PROCESS);
   // While the machine works, the ring where its products will lie says where to wait for them.
   Object& waiting = works.AddChild("Target", farm::kPile - farm::kMachine);
