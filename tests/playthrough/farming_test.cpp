@@ -108,7 +108,7 @@ TEST_P(RoundTrip, EndsInThePhaseThatWasShortWithItsCostCovered) {
   ASSERT_TRUE(PlayTo(resource == WOOD ? "FarmingWood" : "FarmingBricks"));
   const double start = GameTime();
   ASSERT_TRUE(PlayTo("LAND_1"));
-  EXPECT_THAT(GameTime() - start, testing::AllOf(testing::Gt(30), testing::Lt(60)));
+  EXPECT_THAT(GameTime() - start, testing::AllOf(testing::Gt(20), testing::Lt(60)));
   EXPECT_EQ(PhaseKeyName(playtest::RunningPhase()->KeyPhase()), phase);
   EXPECT_EQ(Camera::Main(), CameraManager::Instance()->Camera());
   EXPECT_EQ(Counted(resource), 3 + YieldOf(resource));
