@@ -221,7 +221,7 @@ testing::AssertionResult Farming::ComeUpFromTheCamera(const NavigateObject& plac
                                                       const std::function<bool()>& looksThere,
                                                       const std::function<bool()>& done) {
   const Vec3 middle = place.GetObject().Position();
-  const Vec3 start = middle - kForward * 4.0F + kRight * aside;
+  const Vec3 start = (middle - kForward * 4.0F + kRight * aside) * Vec3(1, 0, 1);
   for (const double end = GameTime() + 8; glm::distance(FarmerPosition(), start) > 0.1F; _game->Step()) {
     if (GameTime() > end) return testing::AssertionFailure() << "Did not reach the start";
     const Vec3 way = start - FarmerPosition();
@@ -321,6 +321,21 @@ TEST_P(EveryFarm, AShortPushWalksTheFarmerAsFastOnTheScreenWhenTheViewWidensForT
   const double near = pace({0, kShort});
   ASSERT_TRUE(PlayTo("Table"));
   EXPECT_GT(pace({0, -kShort}), 0.9 * near);
+}
+
+// With the logs of the first tree on its back, the farmer stood where they covered the near part of the next tree's
+// ring, half way up the figure, its feet short of it, and nothing was chopped until it was pushed on twice.
+TEST_F(Farming, ALoadedFarmerChopsOnceItsLoadShowsOverTheTreesRing) {
+  LaunchShortOf(WOOD);
+  ASSERT_TRUE(PlayTo("Farming"));
+  const auto& grove = Shown<ChopPhase>();
+  ASSERT_TRUE(PlayUntil(
+      [&] { return Shown<FarmingNavigate>().Target() == grove._trees[1]->GetObject().Get<NavigateObject>(); }));
+  const NavigateObject& tree = *Shown<FarmingNavigate>().Target();
+  const Vec3 nearest = (tree.GetObject().Position() - kForward * RingAround(tree)->LocalScale().x) * Vec3(1, 0, 1);
+  EXPECT_TRUE(ComeUpFromTheCamera(
+      tree, 0.5F, [&] { return SeenUpTheFigure(nearest) <= 1.0F / 2; },
+      [&] { return grove._trees[1]->IsCutDown() || Shown<FellingTree>().CurrentTree() == grove._trees[1]; }));
 }
 
 // Coming at a slant from the camera's side, the farmer's flank stood over a tree's ring while its feet were outside it,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -304,12 +305,15 @@ void FarmKit::Name(FarmingPhase& step, FarmingTypePhase id) const {
   step._farmingType = static_cast<FarmingType>(_trade.resource);
 }
 
-float FarmKit::LoadedHeight(bool products) const {
+float FarmKit::LoadedHeight(bool products, int count) const {
   const auto& backpack = _farmer->Get<Backpack>();
+  const auto& slots = products ? backpack._boardPoints : backpack._logPoints;
+  const std::size_t carried = count < 0 ? slots.size() : std::min<std::size_t>(count, slots.size());
+  if (carried == 0) return 0;
   const float item = (products ? _trade.product : _trade.raw)->bounds.Size().y;
   float top = kFarmerHeight;
-  for (const Ref<Object>& slot : products ? backpack._boardPoints : backpack._logPoints) {
-    top = std::max(top, slot->Position().y - _farmer->Position().y + item / 2);
+  for (std::size_t slot = 0; slot < carried; ++slot) {
+    top = std::max(top, slots[slot]->Position().y - _farmer->Position().y + item / 2);
   }
   return top;
 }

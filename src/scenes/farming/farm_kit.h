@@ -43,10 +43,11 @@ class FarmKit {
 
   /// The input, the machine, the pile, the table and the exit. Gives the machine, which has no model yet.
   game::ProcessingMachine& AddWorks();
+  /// How tall the character stands with `count` items of one kind on its back, `products` or raw items, or with all
+  /// that it can carry; 0 with none.
+  float LoadedHeight(bool products, int count = -1) const;
 
  private:
-  /// How tall the character stands with a full load of one kind: `products`, or raw items.
-  float LoadedHeight(bool products) const;
   void AddTable();
   void AddExit();
 
