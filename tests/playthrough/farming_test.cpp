@@ -90,6 +90,10 @@ class Farming : public PlaythroughFixture {
     for (const double end = GameTime() + seconds; GameTime() < end; _game->Step())
       _game->GetHand().PushJoystick(direction);
   }
+
+  testing::AssertionResult ComeUpFromTheCamera(const NavigateObject& place, float aside,
+                                               const std::function<bool()>& looksThere,
+                                               const std::function<bool()>& done);
 };
 
 class RoundTrip : public Farming, public testing::WithParamInterface<std::tuple<ResourcesID, bool>> {};
@@ -104,7 +108,7 @@ TEST_P(RoundTrip, EndsInThePhaseThatWasShortWithItsCostCovered) {
   ASSERT_TRUE(PlayTo(resource == WOOD ? "FarmingWood" : "FarmingBricks"));
   const double start = GameTime();
   ASSERT_TRUE(PlayTo("LAND_1"));
-  EXPECT_THAT(GameTime() - start, testing::AllOf(testing::Gt(30), testing::Lt(60)));
+  EXPECT_THAT(GameTime() - start, testing::AllOf(testing::Gt(20), testing::Lt(60)));
   EXPECT_EQ(PhaseKeyName(playtest::RunningPhase()->KeyPhase()), phase);
   EXPECT_EQ(Camera::Main(), CameraManager::Instance()->Camera());
   EXPECT_EQ(Counted(resource), 3 + YieldOf(resource));
@@ -162,65 +166,91 @@ TEST_P(EveryFarm, EachPlaceStartsWhenTheFarmerStandsOnItsRing) {
     if (ring) {
       ++rings;
       const std::string place = ring->Parent()->Parent()->Name();
-      // Straight at its middle, stopping on the line.
+      // Straight at its middle, stopping with the toes on the line.
       const Vec3 middle = ring->Position();
       const float radius = ring->LocalScale().x;
-      const auto away = [&] { return glm::length(Vec2(FarmerPosition().x - middle.x, FarmerPosition().z - middle.z)); };
+      const auto away = [&] {
+        const Vec3 toes = FarmerPosition() + Shown<Backpack>().GetObject().Forward() * 0.2F;
+        return glm::length(Vec2(toes.x - middle.x, toes.z - middle.z));
+      };
       for (const double end = GameTime() + 10; !moveOn() && away() > radius && GameTime() < end; _game->Step()) {
         const Vec3 way = middle - FarmerPosition();
-        _game->GetHand().PushJoystick(glm::normalize(Vec2(way.x, way.z)));
+        _game->GetHand().PushJoystick(glm::normalize(Vec2(way.x, way.z)) * (away() < radius + 1 ? 0.3F : 1.0F));
       }
       if (moveOn()) continue;
       ASSERT_LE(away(), radius) << place;
       const int carried = load();
       Walk({0, 0}, 3);
       EXPECT_TRUE(moveOn() || !target->IsNavigate || load() != carried)
-          << place << " has not started with the farmer " << away() << " from its middle, its ring " << radius;
+          << place << " has not started with the farmer's toes " << away() << " from its middle, its ring " << radius;
     }
     ASSERT_TRUE(PlayUntil(moveOn));
   }
   EXPECT_GE(rings, 5);
 }
 
+/// Where a point shows on the screen.
+Vec2 OnScreen(Vec3 at) {
+  return Vec2(Camera::Main()->WorldToScreenPoint(at));
+}
+
+/// The top of the farmer with what it carries.
+Vec3 FigureTop() {
+  const auto& backpack = Shown<Backpack>();
+  Vec3 top = FarmerPosition() + kUp * 1.9F;
+  for (const auto* slots : {&backpack._logPoints, &backpack._boardPoints}) {
+    for (const Ref<Object>& slot : *slots) {
+      for (const Ref<Object>& item : slot->Children()) {
+        const float height = item->Get<MeshRenderer>().SharedMesh()->bounds.Size().y;
+        if (item->Position().y + height / 2 > top.y) top = item->Position() + kUp * (height / 2);
+      }
+    }
+  }
+  return top;
+}
+
+/// How far up the figure, from its feet to the top of its load, a point on the ground shows.
+float SeenUpTheFigure(Vec3 ground) {
+  const float feet = OnScreen(FarmerPosition()).y;
+  return (OnScreen(ground).y - feet) / (OnScreen(FigureTop()).y - feet);
+}
+
+/// Walks to 4 units short of a place on the camera's side, `aside` to the right, and then pushes gently toward it
+/// until the farmer `looksThere` or the place has started; stands still for 4 s and asks whether it is `done`.
+testing::AssertionResult Farming::ComeUpFromTheCamera(const NavigateObject& place, float aside,
+                                                      const std::function<bool()>& looksThere,
+                                                      const std::function<bool()>& done) {
+  const Vec3 middle = place.GetObject().Position();
+  const Vec3 start = (middle - kForward * 4.0F + kRight * aside) * Vec3(1, 0, 1);
+  for (const double end = GameTime() + 8; glm::distance(FarmerPosition(), start) > 0.1F; _game->Step()) {
+    if (GameTime() > end) return testing::AssertionFailure() << "Did not reach the start";
+    const Vec3 way = start - FarmerPosition();
+    _game->GetHand().PushJoystick(Vec2(way.x, way.z) / std::max(1.0F, glm::length(way)));
+  }
+  Walk({0, 0}, 1);
+  for (const double end = GameTime() + 4; place.IsNavigate && !looksThere(); _game->Step()) {
+    if (GameTime() > end) return testing::AssertionFailure() << "Did not come up to the ring";
+    _game->GetHand().PushJoystick({0, 0.4F});
+  }
+  const float short_ = middle.z - FarmerPosition().z;
+  Walk({0, 0}, 4);
+  if (done()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "Stopped " << short_ << " short of the middle carrying "
+                                     << Shown<Backpack>().Count();
+}
+
 // Walking away from the camera, the farmer and its load stand up over a ring while its feet are still short of it:
 // stopped where the ring's middle showed two thirds of the way up the figure, nothing was unloaded at the machine, and
 // only the nearest products were picked up at the pile, with the arrow still pointing at the rest.
 TEST_P(EveryFarm, APlaceIsDoneForAFarmerWhoLooksToStandOnItsRingFromTheCameraSide) {
-  const auto onScreen = [](Vec3 at) { return Vec2(Camera::Main()->WorldToScreenPoint(at)); };
   const auto& backpack = Shown<Backpack>();
-  const auto figureTop = [&] {
-    const int carried = backpack.Count();
-    if (carried == 0) return FarmerPosition() + kUp * 1.9F;
-    const Vec3 log = backpack._logPoints[carried - 1]->Position(),
-               board = backpack._boardPoints[carried - 1]->Position();
-    return (log.y > board.y ? log : board) + kUp * 0.3F;
+  const auto middleTwoThirdsUp = [&] {
+    return SeenUpTheFigure(Shown<FarmingNavigate>().Target()->GetObject().Position()) <= 2.0F / 3;
   };
-  const auto approachFromTheCamera = [&](const NavigateObject& place, const std::function<bool()>& done) {
-    const Vec3 middle = place.GetObject().Position();
-    const Vec3 start = middle - kForward * 4.0F;
-    for (const double end = GameTime() + 8; glm::distance(FarmerPosition(), start) > 0.1F; _game->Step()) {
-      if (GameTime() > end) return testing::AssertionFailure() << "Did not reach the start";
-      const Vec3 way = start - FarmerPosition();
-      _game->GetHand().PushJoystick(Vec2(way.x, way.z) / std::max(1.0F, glm::length(way)));
-    }
-    Walk({0, 0}, 1);
-    const auto seenUpTheFigure = [&] {
-      const float feet = onScreen(FarmerPosition()).y;
-      return (onScreen(middle).y - feet) / (onScreen(figureTop()).y - feet);
-    };
-    for (const double end = GameTime() + 4; place.IsNavigate && seenUpTheFigure() > 2.0F / 3; _game->Step()) {
-      if (GameTime() > end) return testing::AssertionFailure() << "Did not come up to the ring";
-      _game->GetHand().PushJoystick({0, 0.4F});
-    }
-    Walk({0, 0}, 4);
-    if (done()) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "Stopped " << glm::distance(FarmerPosition(), middle) << " from the middle "
-                                       << "carrying " << backpack.Count();
-  };
-
   ASSERT_TRUE(PlayTo("Input"));
-  EXPECT_TRUE(approachFromTheCamera(*Shown<FarmingNavigate>().Target(), [&] { return backpack.Count() == 0; }))
-      << "At the machine";
+  EXPECT_TRUE(ComeUpFromTheCamera(*Shown<FarmingNavigate>().Target(), 0, middleTwoThirdsUp, [&] {
+    return backpack.Count() == 0;
+  })) << "At the machine";
   ASSERT_TRUE(PlayUntil([&] { return backpack.Count() == 0; }));
   Walk({0, -1}, 1);
   for (const double end = GameTime() + 20; Shown<FarmingNavigate>().Target()->GetObject().Name() != "Pile";) {
@@ -228,8 +258,84 @@ TEST_P(EveryFarm, APlaceIsDoneForAFarmerWhoLooksToStandOnItsRingFromTheCameraSid
     Walk({0, 0}, 0.1);
   }
   const int made = Shown<Collect>().CountBoard();
-  EXPECT_TRUE(approachFromTheCamera(*Shown<FarmingNavigate>().Target(), [&] { return backpack.Count() == made; }))
-      << "At the pile";
+  EXPECT_TRUE(ComeUpFromTheCamera(*Shown<FarmingNavigate>().Target(), 0, middleTwoThirdsUp, [&] {
+    return backpack.Count() == made;
+  })) << "At the pile";
+}
+
+// Coming at the pile from the machine, the farmer took the nearest products from the edge of its ring and stood there
+// with the rest still on the pile.
+TEST_P(EveryFarm, ThePileGoesAllAtOnceToAFarmerAtTheEdgeOfItsRing) {
+  const auto& backpack = Shown<Backpack>();
+  ASSERT_TRUE(PlayTo("Input"));
+  ASSERT_TRUE(PlayUntil([&] { return backpack.Count() == 0; }));
+  Walk({0, -1}, 1);
+  for (const double end = GameTime() + 20; Shown<FarmingNavigate>().Target()->GetObject().Name() != "Pile";) {
+    ASSERT_LT(GameTime(), end);
+    Walk({0, 0}, 0.1);
+  }
+  Walk({0, 0}, 2);
+  const Vec3 middle = Shown<Collect>().GetObject().Position();
+  const Vec3 start = middle + glm::normalize(Vec3(-1, 0, -0.4F)) * 3.5F;
+  for (const double end = GameTime() + 8; glm::distance(FarmerPosition(), start) > 0.1F; _game->Step()) {
+    ASSERT_LT(GameTime(), end) << "Did not reach the start";
+    const Vec3 way = start - FarmerPosition();
+    _game->GetHand().PushJoystick(Vec2(way.x, way.z) / std::max(1.0F, glm::length(way)));
+  }
+  Walk({0, 0}, 1);
+  for (const double end = GameTime() + 4; backpack.Count() == 0; _game->Step()) {
+    ASSERT_LT(GameTime(), end) << "Did not come up to the pile";
+    const Vec3 way = middle - FarmerPosition();
+    _game->GetHand().PushJoystick(glm::normalize(Vec2(way.x, way.z)) * 0.4F);
+  }
+  Walk({0, 0}, 3);
+  EXPECT_EQ(backpack.Count(), Shown<Collect>().CountBoard());
+}
+
+// With the whole stack of clay on its back, the farmer stood 8 s where the stack covered the near part of the kiln's
+// ring, its feet well short of the ring, and nothing was unloaded until it was pushed on.
+TEST_P(EveryFarm, AFarmerWithItsWholeLoadUnloadsOnceTheLoadShowsOverTheMachinesRing) {
+  ASSERT_TRUE(PlayTo("Input"));
+  const NavigateObject& input = *Shown<FarmingNavigate>().Target();
+  const Vec3 nearest = input.GetObject().Position() - kForward * RingAround(input)->LocalScale().x;
+  EXPECT_TRUE(ComeUpFromTheCamera(
+      input, 0.5F, [&] { return SeenUpTheFigure(nearest) <= 3.0F / 4; },
+      [] { return Shown<Backpack>().Count() == 0; }));
+}
+
+// Once the view had widened to take in the table, a short push barely moved the farmer: as drawn, it crept.
+TEST_P(EveryFarm, AShortPushWalksTheFarmerAsFastOnTheScreenWhenTheViewWidensForTheTable) {
+  // Screen units a second, as the ground under the farmer shows them.
+  const auto pace = [&](Vec2 push) {
+    double shown = 0;
+    for (const double end = GameTime() + 1; GameTime() < end;) {
+      const Vec3 from = FarmerPosition();
+      _game->GetHand().PushJoystick(push);
+      _game->Step();
+      const float scale = glm::distance(OnScreen(FarmerPosition()), OnScreen(FarmerPosition() + kRight));
+      shown += glm::distance(from, FarmerPosition()) * scale;
+    }
+    return shown;
+  };
+  constexpr float kShort = 0.35F;
+  const double near = pace({0, kShort});
+  ASSERT_TRUE(PlayTo("Table"));
+  EXPECT_GT(pace({0, -kShort}), 0.9 * near);
+}
+
+// With the logs of the first tree on its back, the farmer stood where they covered the near part of the next tree's
+// ring, half way up the figure, its feet short of it, and nothing was chopped until it was pushed on twice.
+TEST_F(Farming, ALoadedFarmerChopsOnceItsLoadShowsOverTheTreesRing) {
+  LaunchShortOf(WOOD);
+  ASSERT_TRUE(PlayTo("Farming"));
+  const auto& grove = Shown<ChopPhase>();
+  ASSERT_TRUE(PlayUntil(
+      [&] { return Shown<FarmingNavigate>().Target() == grove._trees[1]->GetObject().Get<NavigateObject>(); }));
+  const NavigateObject& tree = *Shown<FarmingNavigate>().Target();
+  const Vec3 nearest = (tree.GetObject().Position() - kForward * RingAround(tree)->LocalScale().x) * Vec3(1, 0, 1);
+  EXPECT_TRUE(ComeUpFromTheCamera(
+      tree, 0.5F, [&] { return SeenUpTheFigure(nearest) <= 1.0F / 2; },
+      [&] { return grove._trees[1]->IsCutDown() || Shown<FellingTree>().CurrentTree() == grove._trees[1]; }));
 }
 
 // Coming at a slant from the camera's side, the farmer's flank stood over a tree's ring while its feet were outside it,

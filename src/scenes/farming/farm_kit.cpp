@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -20,6 +23,7 @@
 #include "game/building/utilities/point_curiosity.h"
 #include "game/core/audio/bird_song.h"
 #include "game/core/camera/camera_adaptive_fov.h"
+#include "game/farming/player/backpack.h"
 #include "game/farming/player/farming_navigate.h"
 #include "game/farming/player/navigate_object.h"
 #include "game/farming/player/player_movement.h"
@@ -45,8 +49,8 @@ namespace {
 constexpr float kZoneRadius = 1.15F;
 constexpr float kPalletHeight = 0.14F;
 constexpr float kTableHeight = 0.85F;
-/// How near a product on the pile the character picks it up: with the character's girth, from anywhere on the pile's
-/// ring it reaches the far side of the pile.
+/// How near the pile's middle the character picks up its products: with the character's girth, from anywhere on the
+/// pile's ring.
 constexpr float kPickUpReach = kZoneRadius + 0.15F;
 
 void ModelPallet(MeshBuilder& m) {
@@ -143,6 +147,33 @@ class FrameTheWayAhead : public Component {
   std::optional<Bounds> _shown;
 };
 
+/// Walks the character faster while the view is wide, so that a push moves it across the ground as drawn at about the
+/// pace that it has in the closer views: once the view widened to take in the table, a short push barely moved it.
+class KeepThePaceAsSeen : public Component {
+ public:
+  Ref<PlayerMovement> _movement;
+
+ private:
+  /// Screen units to a unit of ground under the character, in the closer views, at or above which the speed is as
+  /// the scene set it.
+  static constexpr float kCloseScale = kScreenHeight / 16;
+  /// The most that the speed grows, however wide the view.
+  static constexpr float kMostGain = 1.8F;
+
+  void OnCreate() override { _walkingSpeed = _movement->moveSpeed; }
+
+  void OnUpdate() override {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 at = GetObject().Position();
+    const float scale =
+        glm::distance(Vec2(camera->WorldToScreenPoint(at)), Vec2(camera->WorldToScreenPoint(at + kRight)));
+    _movement->moveSpeed = _walkingSpeed * std::clamp(kCloseScale / std::max(scale, 1.0F), 1.0F, kMostGain);
+  }
+
+  float _walkingSpeed = 0;
+};
+
 /// Looks down the yard from behind the character, and trails it.
 Object& AddFollowingCamera(Object& root, MaterialFarming& director, FarmingNavigate& arrow) {
   constexpr float kPitch = 45;
@@ -170,32 +201,37 @@ Object& AddFollowingCamera(Object& root, MaterialFarming& director, FarmingNavig
   return camera;
 }
 
-/// A trigger that the character sets off within `reach` of the place, or a little farther on the camera's side: there,
-/// `flank` farther to either side too.
-Collider& AddStandingReach(Object& place, float reach, float height, float flank = 0) {
-  // Seen from the camera behind and above it, the character and its load stand up over ground beyond its feet, so
-  // that walking away from the camera it covers the ring's middle while its feet are still short of the ring. On that
-  // side the reach goes on by about half the character's height, which is how far its middle shows beyond its feet.
-  constexpr float kFigureLean = 0.9F;
+/// Seen from the camera behind and above it, the character and its load stand up over ground beyond its feet, so that
+/// walking away from the camera it covers a ring's middle while its feet are still short of the ring. On that side a
+/// reach goes on by about half the character's height, which is how far its middle shows beyond its feet.
+constexpr float kFigureLean = 0.9F;
+
+/// A trigger that the character sets off within `reach` of the place, `beyond` farther on the side away from the
+/// camera, or `lean` farther on the camera's side: there, `flank` farther to either side too. Its middle is `around`
+/// from the place, along the world's axes.
+Collider& AddStandingReach(Object& place, float reach, float height, float flank = 0, float lean = kFigureLean,
+                           float beyond = 0, Vec3 around = kZero) {
   constexpr int kSides = 24;
   const Quat unturned = glm::inverse(place.Rotation());
-  const Vec3 towardCamera = unturned * -kForward * kFigureLean;
+  const Vec3 middle = unturned * around - kUp * (height / 2);
+  const Vec3 towardCamera = unturned * -kForward * lean;
   MeshBuilder shape;
-  shape.Cylinder(reach, height, kWhite, {.at = -kUp * (height / 2)}, kSides);
+  shape.Cylinder(reach, height, kWhite, {.at = middle + unturned * kForward * beyond}, kSides);
   for (const float side : {-flank, flank}) {
-    shape.Cylinder(reach, height, kWhite, {.at = towardCamera + unturned * kRight * side - kUp * (height / 2)}, kSides);
+    shape.Cylinder(reach, height, kWhite, {.at = middle + towardCamera + unturned * kRight * side}, kSides);
   }
   auto& trigger = place.Add<MeshCollider>(shape.Build("Reach"));
   trigger._convex = true;
   return trigger.AsTrigger();
 }
 
-/// A step of the class `T` that is switched off until its turn.
+/// A step of the class `T` that is switched off until its turn. A place that the character brings a full load to says
+/// how tall it then stands.
 template <class T>
-T& AddZoneStep(Object& root, std::string name, Vec3 at) {
+T& AddZoneStep(Object& root, std::string name, Vec3 at, float loaded = 0) {
   Object& place = root.AddChild(std::move(name), at);
   place.SetActive(false);
-  AddReach(place, kZoneRadius);
+  AddReach(place, kZoneRadius, 0, loaded);
   HideOn(place.Add<ResourcesNavigate>().OnCompleteNavigate, AddZone(place, kZoneRadius));
   return place.Add<T>();
 }
@@ -227,11 +263,16 @@ Object& AddZone(Object& place, float radius) {
   return zone;
 }
 
-void AddReach(Object& place, float radius, float flank) {
+void AddReach(Object& place, float radius, float flank, float loaded) {
   // The character's girth makes up the rest: it sets the trigger off as soon as it stands with its front foot on the
-  // ring, and not only once both feet are well inside.
+  // ring, and not only once both feet are well inside. Walking toward the camera, players stopped with only the tips
+  // of their shoes on the line, and on that side the reach is the ring's whole radius.
   constexpr float kFoot = 0.18F;
-  AddStandingReach(place, radius - kFoot, 4 * radius, flank);
+  // A tall load covers the near part of the ring while the feet are well short of it, and players stopped there. Seen
+  // down the camera's slope of 45 degrees, the top of the load stands over ground as far beyond the feet as it is high,
+  // so that far the trigger goes on.
+  const float lean = std::max(kFigureLean, loaded);
+  AddStandingReach(place, radius - kFoot, 4 * radius, flank, lean, kFoot);
 }
 
 void AddObstacle(Object& parent, float radius) {
@@ -251,6 +292,7 @@ FarmKit::FarmKit(Object& root, Trade trade) : _root(root), _trade(std::move(trad
   _director = root.AddChild("Director").Add<MaterialFarming>();
   _director->_player = _farmer;
   movement._camera = AddFollowingCamera(root, *_director, *_arrow);
+  _farmer->Add<KeepThePaceAsSeen>()._movement = movement;
   movement._joystick = AddFarmingUi(root);
 }
 
@@ -261,6 +303,19 @@ ObjectTemplate FarmKit::RawItem() const {
 void FarmKit::Name(FarmingPhase& step, FarmingTypePhase id) const {
   step._eventAnalitycsID = id;
   step._farmingType = static_cast<FarmingType>(_trade.resource);
+}
+
+float FarmKit::LoadedHeight(bool products, int count) const {
+  const auto& backpack = _farmer->Get<Backpack>();
+  const auto& slots = products ? backpack._boardPoints : backpack._logPoints;
+  const std::size_t carried = count < 0 ? slots.size() : std::min<std::size_t>(count, slots.size());
+  if (carried == 0) return 0;
+  const float item = (products ? _trade.product : _trade.raw)->bounds.Size().y;
+  float top = kFarmerHeight;
+  for (std::size_t slot = 0; slot < carried; ++slot) {
+    top = std::max(top, slots[slot]->Position().y - _farmer->Position().y + item / 2);
+  }
+  return top;
 }
 
 void FarmKit::AddStep(FarmingPhase& step, FarmingTypePhase id) {
@@ -277,7 +332,7 @@ ProcessingMachine& FarmKit::AddWorks() {
   const auto onBelt = [](float x, Vec3 item) { return Vec3(x, farm::kBeltHeight + item.y / 2, 0); };
   constexpr float kBeltEnd = farm::kBeltReach - 0.6F;
 
-  auto& input = AddZoneStep<DropPlace>(_root, "Input", farm::kInputZone);
+  auto& input = AddZoneStep<DropPlace>(_root, "Input", farm::kInputZone, LoadedHeight(false));
   const Vec3 intake = farm::kMachine + onBelt(-kBeltEnd, raw) - farm::kInputZone;
   for (int i = 0; i < _trade.count; ++i) input._startLogPoints.emplace_back(input.GetObject().AddChild("Slot", intake));
   AddStep(input);
@@ -290,11 +345,18 @@ ProcessingMachine& FarmKit::AddWorks() {
   machine._finishLogPoint = works.AddChild("Mouth", onBelt(-0.2F, raw));
   machine._boardStartPoint = works.AddChild("Outlet", onBelt(0.2F, product));
   machine._boardFinishPoint = works.AddChild("End of the belt", onBelt(kBeltEnd, product));
-  machine._resourcesPrefab = {"Product", [mesh = _trade.product](Object& item) {
-                                ShowMesh(item, mesh)->_tint = Vary(Color().Shaded(0.95F), item.Parent()->ChildCount());
-                                AddStandingReach(item, kPickUpReach, 2 * kPickUpReach);
-                                item.Add<Board>();
-                              }};
+  // Each product is picked up around the middle of the pile, whichever slot it comes to lie in, so that the pile goes
+  // all at once: reached around each product's own slot, a farmer at the edge of the ring took the nearest and waited
+  // with the rest still on the pile.
+  machine._resourcesPrefab = {
+      "Product", [mesh = _trade.product, maker = Ref(machine), made = std::make_shared<int>(0)](Object& item) {
+        ShowMesh(item, mesh)->_tint = Vary(Color().Shaded(0.95F), item.Parent()->ChildCount());
+        const auto& slots = maker->_collect->_boardPosition;
+        const Vec3 toMiddle = -slots[*made % slots.size()]->LocalPosition() * Vec3(1, 0, 1);
+        ++*made;
+        AddStandingReach(item, kPickUpReach, 2 * kPickUpReach, 0, kFigureLean, 0, toMiddle);
+        item.Add<Board>();
+      }};
   AddStep(machine, FarmingTypePhase::PROCESS);
   // While the machine works, the ring where its products will lie says where to wait for them.
   Object& waiting = works.AddChild("Target", farm::kPile - farm::kMachine);
@@ -330,7 +392,7 @@ void FarmKit::AddTable() {
   table._textBoards = AddPlaceTag(table._table->AddChild("Count", {-0.3F, 2.6F, 0.4F}), IconOf(_trade.resource));
 
   Object& zone = place.AddChild("Stock", farm::kTableZone - farm::kTable);
-  AddReach(zone, kZoneRadius);
+  AddReach(zone, kZoneRadius, 0, LoadedHeight(true));
   table._stock = zone.Add<TriggerHandler>();
   HideOn(table.OnCollectFinish, AddZone(zone, kZoneRadius));
   AddStep(table, FarmingTypePhase::STOCK);

@@ -43,6 +43,9 @@ class FarmKit {
 
   /// The input, the machine, the pile, the table and the exit. Gives the machine, which has no model yet.
   game::ProcessingMachine& AddWorks();
+  /// How tall the character stands with `count` items of one kind on its back, `products` or raw items, or with all
+  /// that it can carry; 0 with none.
+  float LoadedHeight(bool products, int count = -1) const;
 
  private:
   void AddTable();
@@ -57,9 +60,11 @@ class FarmKit {
 
 /// A child that shows a zone to stand in.
 engine::Object& AddZone(engine::Object& place, float radius);
-/// The trigger that the character sets off by stepping into a zone of that radius. With a `flank`, it also sets it off
-/// coming at a slant from the camera's side once its side stands over the zone, though its feet are still outside.
-void AddReach(engine::Object& place, float radius, float flank = 0);
+/// The trigger that the character sets off by stepping into a zone of that radius, or by coming up from the camera's
+/// side until it looks to stand on the zone. With a `flank`, it also sets it off coming at a slant from the camera's
+/// side once its side stands over the zone, though its feet are outside. A place that the character only comes to
+/// with a full load says how tall it stands with it, `loaded`, as the load shows over the zone from farther away.
+void AddReach(engine::Object& place, float radius, float flank = 0, float loaded = 0);
 /// A round obstacle, which the character slides past.
 void AddObstacle(engine::Object& parent, float radius);
 

@@ -9,6 +9,9 @@ class PlayerMovement;
 
 namespace scenes {
 
+/// How tall the character stands with nothing on its back.
+inline constexpr float kFarmerHeight = 1.9F;
+
 /// What the character carries: items of these sizes, up to `count` of either kind.
 struct Load {
   int count;

@@ -173,7 +173,9 @@ std::vector<MaterialPtr> StumpWoods() {
   return {LitMaterial(), LitMaterial(Color{0.94F, 0.9F, 0.84F}), LitMaterial(Color{0.88F, 0.86F, 0.82F})};
 }
 
-FarmingTree& AddTree(Object& grove, const TreePlace& place, int look, const std::vector<MaterialPtr>& woods) {
+/// `loaded` is how tall the character stands with the logs of the trees before this one.
+FarmingTree& AddTree(Object& grove, const TreePlace& place, int look, const std::vector<MaterialPtr>& woods,
+                     float loaded) {
   Object& stump = AddModel(grove, "Stump", StumpModel(), place.at);
   stump.Add<RandomizeMaterial>().materials = woods;
   AddObstacle(stump, kTrunkRadius + 0.15F);
@@ -181,7 +183,7 @@ FarmingTree& AddTree(Object& grove, const TreePlace& place, int look, const std:
   tree.SetLocalRotation(FromEuler({0, place.fallsToward, 0}));
   AddModel(tree, "Model", TimberTreeModel(look));
   // The trunk keeps the character out of the ring's middle, so it stops at the edge, often on a slant.
-  AddReach(tree, kTreeZone, kShoulders);
+  AddReach(tree, kTreeZone, kShoulders, loaded);
   auto& felling = tree.Add<FarmingTree>();
 
   // The ring and the leaves belong to the stump, since the tree turns as it falls and is then hidden.
@@ -204,7 +206,9 @@ void AddGrove(Object& root, FarmKit& kit) {
   kit.AddStep(grove);
   const std::vector<MaterialPtr> woods = StumpWoods();
   for (const TreePlace& place : kTrees) {
-    FarmingTree& tree = AddTree(grove.GetObject(), place, static_cast<int>(&place - kTrees), woods);
+    const int felled = static_cast<int>(&place - kTrees);
+    FarmingTree& tree =
+        AddTree(grove.GetObject(), place, felled, woods, kit.LoadedHeight(false, felled * FarmingTree::COUNT_LOGS));
     tree._logPrefab = kit.RawItem();
     grove._trees.emplace_back(tree);
     kit.Name(tree, FarmingTypePhase::CHOP);
