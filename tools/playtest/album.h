@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,9 @@ class Album {
  public:
   /// With a `folder` it takes pictures of every chore: one as the bot looks at it, and more while it works. With a
   /// `sampleInterval` it times one frame in that many, whatever is going on; without, it times the pictures. Each
-  /// timed frame is followed by a bare drawing of as many triangles, timed too, to measure it against.
-  Album(std::string folder, int sampleInterval);
+  /// timed frame is followed by a bare drawing of as many triangles, timed too, to measure it against. With a
+  /// `blockCounts` file it writes there what each timed frame and its bare twin give the rasteriser to shade.
+  Album(std::string folder, int sampleInterval, const std::string& blockCounts = {});
   Album(const Album&) = delete;
   Album& operator=(const Album&) = delete;
   ~Album();
@@ -34,6 +36,7 @@ class Album {
   void Draw();
   void DrawTimed(const Bot& bot, Report& report);
   double DrawBare(int triangles);
+  void CountBlocks(const Bot& bot, int triangles, double milliseconds, double bareMilliseconds);
 
   std::string _folder;
   int _sampleInterval;
@@ -43,6 +46,7 @@ class Album {
   int _bareWidth = 0;
   int _bareHeight = 0;
   int _pictures = 0;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> _blockCounts{nullptr, &std::fclose};
 };
 
 }  // namespace playtest

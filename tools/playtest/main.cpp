@@ -56,6 +56,12 @@ void Describe(CLI::App& parser, CommandLine& line) {
       ->type_name("DIR");
   parser.add_option("--draw-every", line.options.drawInterval, "Draw and time one frame in this many")
       ->check(CLI::PositiveNumber);
+  parser
+      .add_option("--count-blocks", line.options.blockCounts,
+                  "Write what each timed frame and its bare twin give the rasteriser to shade, in blocks of 4x4 "
+                  "pixels and in pixels")
+      ->type_name("FILE")
+      ->needs("--draw-every");
   parser.add_flag_callback(
       "--cpu-time", [&line] { line.options.timing = playtest::Stopwatch::Kind::kProcessorTime; },
       "Time all but the drawing in processor time, as suits a busy machine");
@@ -63,7 +69,7 @@ void Describe(CLI::App& parser, CommandLine& line) {
                   "Before each move in a house keep the pointer up for 3 game seconds, and fail if nothing shows the "
                   "move then");
   parser.add_option("--report", line.reportFile, "Where to write the report, as JSON")->type_name("FILE");
-  for (const char* option : {"--screenshots", "--draw-every", "--report", "--newcomer"})
+  for (const char* option : {"--screenshots", "--draw-every", "--count-blocks", "--report", "--newcomer"})
     parser.get_option(option)->excludes("--kills");
 }
 

@@ -51,7 +51,7 @@ Playthrough::Playthrough(const PlaythroughOptions& options)
       }),
       _album(options.screenshots.empty() && options.drawInterval == 0
                  ? nullptr
-                 : std::make_unique<Album>(options.screenshots, options.drawInterval)),
+                 : std::make_unique<Album>(options.screenshots, options.drawInterval, options.blockCounts)),
       _stopwatch(options.timing),
       _runtime(
           {.dataDir = options.dataDir, .settings = options.settings, .clock = _clock, .developer = options.developer},

@@ -30,6 +30,7 @@ struct PlaythroughOptions {
   platform::WindowSize size;
   std::string screenshots;  ///< A folder for pictures; may be empty.
   int drawInterval = 0;     ///< Draws and times one frame in this many. With 0 and no pictures nothing is drawn.
+  std::string blockCounts;  ///< A file for what each timed frame gives the rasteriser to shade; may be empty.
   Stopwatch::Kind timing = Stopwatch::Kind::kWallTime;  ///< Of all but the drawing.
   bool newcomer = false;  ///< The bot waits before each move in a house, and looks for what shows it.
 };

@@ -31,6 +31,14 @@ Instance InstanceOf(const DrawItem& item) {
 
 }  // namespace
 
+float DistanceForOrder(const DrawItem& item, const Bounds& box, Vec3 eye) {
+  constexpr float kFlatShare = 0.1F;
+  const float size = glm::length(box.Size());
+  const bool isFlat = box.Size().y < size * kFlatShare;
+  if (item.material->blending != Blending::kOpaque || isFlat) return glm::distance(eye, box.Center()) + size / 2;
+  return glm::distance(eye, glm::clamp(eye, box.min, box.max));
+}
+
 void Batches::Add(const DrawItem& item, float distance) {
   const bool isMirrored = glm::determinant(glm::mat3(item.toWorld)) < 0;
   _singles.push_back({.look = &item, .isMirrored = isMirrored, .distance = distance, .firstInstance = 0, .count = 1});

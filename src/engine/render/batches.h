@@ -22,6 +22,11 @@ struct Batch {
   int count;
 };
 
+/// How far an item that fills `box` in the world lies from the eye, for the order in which `Batches` draws. Opaque
+/// things are drawn from the nearest, so that what they hide is not shaded, and flat ones such as the ground after
+/// everything that stands on them. Others keep their middles' order.
+float DistanceForOrder(const DrawItem& item, const Bounds& box, Vec3 eye);
+
 /// Gathers items into as few draw calls as their order allows. The items must outlive it.
 class Batches {
  public:

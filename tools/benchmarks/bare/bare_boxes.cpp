@@ -237,34 +237,74 @@ BareBoxes::~BareBoxes() {
   glDeleteRenderbuffers(3, state.renderbuffers.data());
 }
 
-void BareBoxes::Draw(int triangles) {
-  State& state = *_state;
-  // A square field of boxes of varied heights, seen from above at an angle and filling the picture's width.
-  const int boxes = std::max(triangles / kTrianglesPerBox - 1, 1);
-  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(boxes))));
+namespace {
+
+/// A square field of boxes of varied heights, seen from above at an angle and filling the picture's width.
+struct Layout {
+  int boxes;
+  glm::vec3 eye;
+  glm::vec3 toSun;
+  glm::mat4 viewProjection;
+  glm::mat4 worldToShadow;
+};
+
+Layout Arrange(int triangles, int width, int height, std::vector<Instance>& instances) {
+  Layout layout{};
+  layout.boxes = std::max(triangles / kTrianglesPerBox - 1, 1);
+  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(layout.boxes))));
   const float extent = static_cast<float>(side) * kSpacing;
-  state.instances.clear();
-  for (int i = 0; i < boxes; ++i) {
+  instances.clear();
+  for (int i = 0; i < layout.boxes; ++i) {
     const int row = i / side;
     const glm::vec3 at{static_cast<float>(i % side) * kSpacing - extent / 2, 0,
                        static_cast<float>(row) * kSpacing - extent / 2};
-    const float height = 0.4F + 0.2F * static_cast<float>(i % 5);
-    state.instances.push_back(Placed(at, {0.6F, height, 0.6F}, {0.82F, 0.41F, 0.29F, 1}));
+    const float boxHeight = 0.4F + 0.2F * static_cast<float>(i % 5);
+    instances.push_back(Placed(at, {0.6F, boxHeight, 0.6F}, {0.82F, 0.41F, 0.29F, 1}));
   }
-  state.instances.push_back(Placed({0, -0.1F, 0}, {kGroundSize, 0.1F, kGroundSize}, {0.56F, 0.8F, 0.42F, 1}));
+  instances.push_back(Placed({0, -0.1F, 0}, {kGroundSize, 0.1F, kGroundSize}, {0.56F, 0.8F, 0.42F, 1}));
 
-  const float aspect = static_cast<float>(state.width) / static_cast<float>(state.height);
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
   const float halfWidthAngle = std::atan(std::tan(glm::radians(kFieldOfView / 2)) * aspect);
   const float distance = (extent / 2 + 1) / std::tan(halfWidthAngle);
-  const glm::vec3 eye = glm::vec3(0, 1, -1) * (distance * 0.7071F);
-  const glm::mat4 viewProjection =
-      glm::perspective(glm::radians(kFieldOfView), aspect, 0.3F, distance * 4) * glm::lookAt(eye, {}, {0, 1, 0});
-  const glm::vec3 toSun = glm::normalize(glm::vec3(0.4F, 0.8F, -0.3F));
+  layout.eye = glm::vec3(0, 1, -1) * (distance * 0.7071F);
+  layout.viewProjection =
+      glm::perspective(glm::radians(kFieldOfView), aspect, 0.3F, distance * 4) * glm::lookAt(layout.eye, {}, {0, 1, 0});
+  layout.toSun = glm::normalize(glm::vec3(0.4F, 0.8F, -0.3F));
   const float reach = extent * 0.75F + 2;
-  const glm::mat4 sunView =
-      glm::ortho(-reach, reach, -reach, reach, 0.0F, reach * 4) * glm::lookAt(toSun * (reach * 2), {}, {0, 1, 0});
-  const glm::mat4 worldToShadow =
+  const glm::mat4 sunView = glm::ortho(-reach, reach, -reach, reach, 0.0F, reach * 4) *
+                            glm::lookAt(layout.toSun * (reach * 2), {}, {0, 1, 0});
+  layout.worldToShadow =
       glm::translate(glm::mat4(1), glm::vec3(0.5F)) * glm::scale(glm::mat4(1), glm::vec3(0.5F)) * sunView;
+  return layout;
+}
+
+}  // namespace
+
+std::vector<glm::vec4> BareBoxes::ClipCorners(int triangles) const {
+  std::vector<Instance> instances;
+  const Layout layout = Arrange(triangles, _state->width, _state->height, instances);
+  std::vector<Vertex> vertices;
+  std::vector<GLushort> indices;
+  MakeBox(vertices, indices);
+  std::vector<glm::vec4> corners;
+  for (const Instance& instance : instances) {
+    const glm::mat4 toWorld =
+        glm::transpose(glm::mat4(instance.rows[0], instance.rows[1], instance.rows[2], {0, 0, 0, 1}));
+    for (const GLushort index : indices) {
+      corners.push_back(layout.viewProjection * toWorld * glm::vec4(vertices[index].position, 1));
+    }
+  }
+  return corners;
+}
+
+void BareBoxes::Draw(int triangles) {
+  State& state = *_state;
+  const Layout layout = Arrange(triangles, state.width, state.height, state.instances);
+  const int boxes = layout.boxes;
+  const glm::vec3 eye = layout.eye;
+  const glm::mat4& viewProjection = layout.viewProjection;
+  const glm::vec3 toSun = layout.toSun;
+  const glm::mat4& worldToShadow = layout.worldToShadow;
 
   glBindBuffer(GL_ARRAY_BUFFER, state.buffers[2]);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(state.instances.size() * sizeof(Instance)),

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include <glm/vec4.hpp>
 
 namespace benchmarks {
 
@@ -17,6 +20,9 @@ class BareBoxes {
 
   /// Draws as many boxes, over a ground, as make about `triangles` triangles, and returns once GL has drawn them.
   void Draw(int triangles);
+  /// The corners, in clip space and three to a triangle, of what `Draw` shows of its boxes and ground, for those who
+  /// study what the picture costs. Every box's faces go counter-clockwise on the screen from the front.
+  std::vector<glm::vec4> ClipCorners(int triangles) const;
 
  private:
   struct State;

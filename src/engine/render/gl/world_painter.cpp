@@ -79,15 +79,6 @@ FrameUniforms UniformsOf(const Shot& shot, float aspect) {
           .hazeEnd = hazeEnd};
 }
 
-/// Opaque things are drawn from the nearest, so that what they hide is not shaded, and flat ones such as the ground
-/// after everything that stands on them. Others keep their middles' order.
-float DistanceForOrder(const DrawItem& item, const Bounds& box, float size, Vec3 eye) {
-  constexpr float kFlatShare = 0.1F;
-  const bool isFlat = box.Size().y < size * kFlatShare;
-  if (item.material->blending != Blending::kOpaque || isFlat) return glm::distance(eye, box.Center()) + size / 2;
-  return glm::distance(eye, glm::clamp(eye, box.min, box.max));
-}
-
 /// Sorts out what the eye sees, and what throws a shadow that it sees.
 void Cull(const Shot& shot, const FrameUniforms& frame, Batches& seen, Batches& casters) {
   const Frustum view(frame.viewProjection);
@@ -98,7 +89,7 @@ void Cull(const Shot& shot, const FrameUniforms& frame, Batches& seen, Batches& 
     const Bounds box = item.mesh->bounds.Transformed(item.toWorld);
     const float size = glm::length(box.Size());
     if (!std::isnormal(size)) continue;  // Scaled to nothing, or lost to a division by zero.
-    if (view.Touches(box)) seen.Add(item, DistanceForOrder(item, box, size, frame.eye));
+    if (view.Touches(box)) seen.Add(item, DistanceForOrder(item, box, frame.eye));
     const float height = box.max.y - frame.groundLevel;
     if (item.castsShadow && item.material->blending == Blending::kOpaque && height > kLowestCaster &&
         size > smallestCaster && sunView.Touches(box) && view.Touches(box, shadowPerHeight * height)) {

@@ -96,15 +96,50 @@ struct Tiling {
   }
 };
 
+/// How many tiles of about `size` fill an area along each axis.
+glm::ivec3 CellsOf(const Bounds& area, float size) {
+  return glm::max(glm::round(area.Size() / size), kOne);
+}
+
 /// Fills an area with tiles of about `size`, as thick as the area is high.
 void Fill(std::vector<Place>& places, const Bounds& area, float size) {
-  const glm::ivec3 count = glm::max(glm::round(area.Size() / size), kOne);
+  const glm::ivec3 count = CellsOf(area, size);
   const Vec3 scale{area.Size().x / static_cast<float>(count.x), area.Size().y / kTileHeight,
                    area.Size().z / static_cast<float>(count.z)};
   for (int row = 0; row < count.z; ++row) {
     for (int column = 0; column < count.x; ++column) {
       places.push_back({.at = area.min + (Vec3(column, 0, row) + Vec3(0.5F, 0, 0.5F)) * scale, .scale = scale});
     }
+  }
+}
+
+/// The mortar that shows in the joints of blocks laid by `Fill`. Under a block it lies inside the block, where no view
+/// reaches it, so of its top only a strip under each joint is made: the rest would cost as much to draw as what is
+/// seen.
+void AddMortarCore(MeshBuilder& slab, const Bounds& area, float size) {
+  constexpr float kInset = 0.05F;
+  constexpr float kStripShare = 0.04F;  ///< Of a block, over twice the joint's width.
+  const Bounds core{area.min + Vec3(kInset, 0, kInset), area.max - kInset};
+  const Vec3 low = core.min;
+  const Vec3 high = core.max;
+  slab.Face({{low.x, low.y, low.z}, {low.x, high.y, low.z}, {high.x, high.y, low.z}, {high.x, low.y, low.z}},
+            palette::kMortar);
+  slab.Face({{high.x, low.y, high.z}, {high.x, high.y, high.z}, {low.x, high.y, high.z}, {low.x, low.y, high.z}},
+            palette::kMortar);
+  slab.Face({{low.x, low.y, high.z}, {low.x, high.y, high.z}, {low.x, high.y, low.z}, {low.x, low.y, low.z}},
+            palette::kMortar);
+  slab.Face({{high.x, low.y, low.z}, {high.x, high.y, low.z}, {high.x, high.y, high.z}, {high.x, low.y, high.z}},
+            palette::kMortar);
+  const glm::ivec3 count = CellsOf(area, size);
+  const Vec3 cell = area.Size() / Vec3(count);
+  const Vec3 middle = core.Center();
+  for (int column = 1; column < count.x; ++column) {
+    const float x = area.min.x + cell.x * static_cast<float>(column);
+    slab.Plane({cell.x * kStripShare, high.z - low.z}, palette::kMortar, {.at = {x, high.y, middle.z}});
+  }
+  for (int row = 1; row < count.z; ++row) {
+    const float z = area.min.z + cell.z * static_cast<float>(row);
+    slab.Plane({high.x - low.x, cell.z * kStripShare}, palette::kMortar, {.at = {middle.x, high.y, z}});
   }
 }
 
@@ -323,8 +358,7 @@ void FoundationPiece::Build(HouseSite& site) const {
 
   MeshBuilder slab;
   for (std::size_t i = 0; i < tiling.places.size(); ++i) slab.Add(tiling.mesh, tiling.places[i], tiling.TintOf(i));
-  const Bounds core = FoundationSlab(_shape);
-  slab.Span(core.min + Vec3(0.05F, 0, 0.05F), core.max - 0.05F, palette::kMortar);
+  AddMortarCore(slab, FoundationSlab(_shape), kFoundationBlock);
   ShowMesh(site.AddFinished(foundation), slab.Build("Foundation"));
 }
 
