@@ -246,12 +246,13 @@ TEST_F(YardWork, TheTreesWordsWaitForItsTurn) {
   }
 }
 
-// Half watered, the tree already looks grown: players let go and waited beside a tree that had still to grow.
-TEST_F(Planting, WordsSayToHoldWhileTheTreeGrowsAndTheFingerIsUp) {
+// Half watered, the tree already looks grown: players let go and waited beside a tree that had still to grow. And a
+// player told only to hold held the can still where the drag that set the tree had left it, beside the ring.
+TEST_F(Planting, WordsSayToHoldTheCanOverTheRingWhileTheTreeGrowsAndTheFingerIsUp) {
   auto& planting = The<TileTree>();
   const auto saysToHold = [this] {
     return std::ranges::any_of(_house->FindAllInChildren<Label>(),
-                               [](const Ref<Label>& label) { return label->_text == "Hold to water the tree"; });
+                               [](const Ref<Label>& label) { return label->_text == "Hold the can over the ring"; });
   };
   Dig();
   StepSeconds(1.5F);

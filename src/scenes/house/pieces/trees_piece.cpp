@@ -302,10 +302,11 @@ void AddHoldWords(TileTree& planting, Object& spot, Stage stage, std::string wor
 
 /// The shovel digs, and the can waters, only while the finger is down, and past the first house no hand shows the
 /// hold. A hand play let go with the hole half dug and waited; half watered, the tree already looks grown, and two
-/// hand plays let go and waited by a tree that still had to grow.
+/// hand plays let go and waited by a tree that still had to grow. The can stays where the drag that set the tree in
+/// its hole left it, often beside the ring, where a finger held still waters nothing.
 void AddToolWords(TileTree& planting, Object& spot) {
   AddHoldWords(planting, spot, Stage::DIG_LAWN, "Hold the shovel over the ring to dig");
-  AddHoldWords(planting, spot, Stage::TREE_GROW, "Hold to water the tree");
+  AddHoldWords(planting, spot, Stage::TREE_GROW, "Hold the can over the ring");
 }
 
 void AddWork(HouseSite& site, TileTree& planting, Vec3 at, const MeshPtr& untilChosen) {
