@@ -307,6 +307,14 @@ void AddHoldWords(TileTree& planting, Object& spot, Stage stage, std::string wor
 void AddToolWords(TileTree& planting, Object& spot) {
   AddHoldWords(planting, spot, Stage::DIG_LAWN, "Hold the shovel over the ring to dig");
   AddHoldWords(planting, spot, Stage::TREE_GROW, "Hold the can over the ring");
+  // The shovel waits just beside the ring, where seen at a slant its blade already stands over it: a hand play held it
+  // still there and waited, with nothing dug and, the finger being down, no words. A second held without a dig says so.
+  constexpr int kHeldInVain = engine::kFramesPerSecond;
+  AddCaptionWhile(spot, "Drag the shovel into the ring", [phase = Ref(planting), held = 0]() mutable {
+    const bool trying = phase->Stage() == Stage::DIG_LAWN && Input().PointerHeld() && !phase->_shovel->IsDigging();
+    held = trying ? held + 1 : 0;
+    return held > kHeldInVain;
+  });
 }
 
 void AddWork(HouseSite& site, TileTree& planting, Vec3 at, const MeshPtr& untilChosen) {
