@@ -5,8 +5,12 @@
 
 #include "engine/camera/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/queries.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "game/building/cursor/cursor_area.h"
+#include "game/building/cursor/cursor_converters.h"
 #include "game/building/roof/painter_roof.h"
 #include "game/building/roof/tool_roof.h"
 #include "game/building/utilities/followers.h"
@@ -69,6 +73,37 @@ class SightLine : public Component {
 
   static constexpr float kStill = 0.01F;
   std::optional<Vec3> _start;
+};
+
+/// Takes the tool where the finger takes it on the screen: the point of the roof under the tool moves by the drag, in
+/// screen units, as far across as up, however much the roof's slope foreshortens or stretches that way in the view.
+class FollowsOnScreen : public Component, public IConverterCursorPosition {
+ public:
+  // Set by the scene.
+  Ref<CustomGameCursor> _cursor;
+  float _unitsPerPixel = 1;  ///< What the cursor's gain counts one screen unit of drag as, at the work.
+
+  using IConverterCursorPosition::GetPosition;
+  Vec3 GetPosition(Vec3 currentPosition, Vec3 directionMove, Vec2 inputDirection) override {
+    const CursorArea area(*_cursor->_anchorBoundsMouseController, _cursor->_boundsMouseController);
+    const auto camera = Camera::Main();
+    if (!camera) return area.Clamp(currentPosition + directionMove);
+    const auto under = SurfaceBelow(currentPosition, kRoofColliderLayer);
+    const Vec3 seen = under ? under->point : currentPosition;
+    const Ray sight =
+        camera->ScreenPointToRay(Vec2(camera->WorldToScreenPoint(seen)) + inputDirection / _unitsPerPixel);
+    Vec3 target = kZero;
+    if (const auto hit = Raycast(sight, kAnyDistance, MaskOf(kRoofColliderLayer))) {
+      target = hit->point;
+    } else {
+      // Off the roof, over the level of the point that it leaves.
+      constexpr float kLevelSight = 1e-3F;
+      const float distance = sight.direction.y < -kLevelSight ? (seen.y - sight.origin.y) / sight.direction.y : -1;
+      if (distance <= 0) return area.Clamp(currentPosition + directionMove);
+      target = sight.At(distance);
+    }
+    return area.Clamp({target.x, currentPosition.y, target.z});
+  }
 };
 
 class Drill : public Component {
@@ -137,6 +172,10 @@ CustomGameCursor& AddRoofCursor(HouseSite& site, Object& parent, const CursorPla
                                 float reach) {
   CustomGameCursor& cursor = AddDragCursor(site, parent, plan, shot);
   Object& object = cursor.GetObject();
+  auto& follows = object.Add<FollowsOnScreen>();
+  follows._cursor = cursor;
+  follows._unitsPerPixel = shot.UnitsPerPixel();
+  cursor._converterPosition = Ref(follows);
   object.Add<CapsuleCollider>(reach, kTriggerHeight).AsTrigger()._blocksPointer = false;
 
   Object& view = object.AddChild("On the roof");
