@@ -9,11 +9,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/camera/camera.h"
+#include "engine/core/input.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/queries.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "game/building/cursor/custom_game_cursor.h"
 #include "game/building/walls/wall_stage.h"
 #include "game/core/camera/camera_manager.h"
 #include "game/core/looks/land.h"
@@ -491,6 +493,35 @@ TEST_P(EveryFarm, AKillKeepsWhatWasCreditedAndNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryFarm, testing::Values(WOOD, BRICKS),
                          [](const auto& farm) { return std::string(ResourceName(farm.param)); });
+
+// Coming back from the wood farm with the joystick still held, the hold went on in the house and the roof drill took
+// two beams unasked.
+TEST_F(Farming, AFingerHeldOnTheWayBackMovesNoToolInTheHouse) {
+  LaunchShortOf(WOOD, "roof_beam");
+  ASSERT_TRUE(PlayTo("Farming"));
+  ASSERT_TRUE(PlayUntil([] { return Shown<FarmingNavigate>().Target()->GetObject().Name() == "Exit"; }));
+  Vec2 finger{0, 0};
+  for (const double end = GameTime() + 20; InFarmingScene(); _game->Step()) {
+    ASSERT_LT(GameTime(), end) << "Did not walk out";
+    const Vec3 way = Shown<FarmingNavigate>().Target()->GetObject().Position() - FarmerPosition();
+    _game->GetHand().PushJoystick(glm::normalize(Vec2(way.x, way.z)));
+    finger = _game->GetHand().Position();
+  }
+  // The finger stays down and wanders over the house until its tool would have come out and followed it.
+  Ref<CustomGameCursor> tool;
+  Vec3 before{0};
+  for (const double end = GameTime() + 12; GameTime() < end; _game->Step()) {
+    finger.x = ScreenSize().x * (0.5F + 0.3F * static_cast<float>(std::sin(GameTime())));
+    _game->GetHand().Hold(finger);
+    if (!tool) {
+      tool = WorldRoot().FindInChildren<CustomGameCursor>();
+      if (tool && tool->TakesInput()) before = tool->GetObject().Position();
+      if (tool && !tool->TakesInput()) tool = nullptr;
+    }
+  }
+  ASSERT_TRUE(tool) << "No tool came out in the house";
+  EXPECT_LT(glm::distance(tool->GetObject().Position(), before), 0.05F);
+}
 
 TEST_F(Farming, TheBricksHaveTheColourChosenForTheWalls) {
   for (const int seed : {1, 2}) {
