@@ -3,14 +3,19 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/camera/camera.h"
+#include "engine/core/input.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/queries.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "game/building/cursor/custom_game_cursor.h"
 #include "game/building/walls/wall_stage.h"
 #include "game/core/camera/camera_manager.h"
 #include "game/core/looks/land.h"
@@ -187,6 +192,43 @@ TEST_P(EveryFarm, EachPlaceStartsWhenTheFarmerStandsOnItsRing) {
     ASSERT_TRUE(PlayUntil(moveOn));
   }
   EXPECT_GE(rings, 5);
+}
+
+// Coming at the table from the north-west, it started with the farmer's middle 1.25 from its own, against 1.43 coming
+// straight, and the farmer stood with its toes on the ring's line for 25 s; at the saw and the trees the same.
+TEST_P(EveryFarm, EachPlaceStartsWithTheToesOnItsRingFromEveryDirection) {
+  // Its front foot on the ring is enough, from whichever side the farmer comes.
+  constexpr float kFoot = 0.18F, kTolerance = 0.03F;
+  // Degrees from the north, each with the slants on either side of it.
+  const std::vector<std::pair<std::string, float>> approaches = {
+      {"north", 0}, {"north-west", -45},  {"north-east", 45},  {"west", -90},
+      {"east", 90}, {"south-west", -135}, {"south-east", 135}, {"south", 180}};
+  const auto& farmer = Shown<Backpack>().GetObject().Get<CharacterController>();
+  std::set<std::string> places;
+  while (InFarmingScene()) {
+    const Ref<NavigateObject> target = Shown<FarmingNavigate>().Target();
+    ASSERT_TRUE(target);
+    const Ref<Object> ring = target->IsNavigate ? RingAround(*target) : nullptr;
+    const Ref<MeshCollider> reach = target->GetObject().Find<MeshCollider>();
+    if (ring && reach && places.insert(target->GetObject().Name()).second) {
+      const Vec3 middle = ring->Position() * Vec3(1, 0, 1) + kUp * FarmerPosition().y;
+      const float radius = ring->LocalScale().x;
+      for (const auto& [from, heading] : approaches) {
+        for (float slant = -20; slant <= 20; slant += 5) {
+          const float angle = glm::radians(heading + slant);
+          const Vec3 direction = kForward * std::cos(angle) + kRight * std::sin(angle);
+          // How far from the middle the farmer first sets the place off, walking straight at it.
+          float starts = radius + 3;
+          while (starts > 0 && !ComputePenetration(farmer, middle + direction * starts, *reach)) starts -= 0.01F;
+          EXPECT_GE(starts - farmer._radius, radius - kFoot - kTolerance)
+              << target->GetObject().Name() << " from the " << from << ", " << slant << " degrees aside, its ring "
+              << radius;
+        }
+      }
+    }
+    ASSERT_TRUE(PlayUntil([&] { return !InFarmingScene() || Shown<FarmingNavigate>().Target() != target; }));
+  }
+  EXPECT_THAT(places, testing::IsSupersetOf({"Stock", "Input", "Exit", GetParam() == WOOD ? "Tree" : "Pit"}));
 }
 
 /// Where a point shows on the screen.
@@ -451,6 +493,35 @@ TEST_P(EveryFarm, AKillKeepsWhatWasCreditedAndNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryFarm, testing::Values(WOOD, BRICKS),
                          [](const auto& farm) { return std::string(ResourceName(farm.param)); });
+
+// Coming back from the wood farm with the joystick still held, the hold went on in the house and the roof drill took
+// two beams unasked.
+TEST_F(Farming, AFingerHeldOnTheWayBackMovesNoToolInTheHouse) {
+  LaunchShortOf(WOOD, "roof_beam");
+  ASSERT_TRUE(PlayTo("Farming"));
+  ASSERT_TRUE(PlayUntil([] { return Shown<FarmingNavigate>().Target()->GetObject().Name() == "Exit"; }));
+  Vec2 finger{0, 0};
+  for (const double end = GameTime() + 20; InFarmingScene(); _game->Step()) {
+    ASSERT_LT(GameTime(), end) << "Did not walk out";
+    const Vec3 way = Shown<FarmingNavigate>().Target()->GetObject().Position() - FarmerPosition();
+    _game->GetHand().PushJoystick(glm::normalize(Vec2(way.x, way.z)));
+    finger = _game->GetHand().Position();
+  }
+  // The finger stays down and wanders over the house until its tool would have come out and followed it.
+  Ref<CustomGameCursor> tool;
+  Vec3 before{0};
+  for (const double end = GameTime() + 12; GameTime() < end; _game->Step()) {
+    finger.x = ScreenSize().x * (0.5F + 0.3F * static_cast<float>(std::sin(GameTime())));
+    _game->GetHand().Hold(finger);
+    if (!tool) {
+      tool = WorldRoot().FindInChildren<CustomGameCursor>();
+      if (tool && tool->TakesInput()) before = tool->GetObject().Position();
+      if (tool && !tool->TakesInput()) tool = nullptr;
+    }
+  }
+  ASSERT_TRUE(tool) << "No tool came out in the house";
+  EXPECT_LT(glm::distance(tool->GetObject().Position(), before), 0.05F);
+}
 
 TEST_F(Farming, TheBricksHaveTheColourChosenForTheWalls) {
   for (const int seed : {1, 2}) {

@@ -31,6 +31,10 @@ class InputState {
   bool PressTakenByWidget() const { return _takenByWidget; }
   void MarkPressTakenByWidget() { _takenByWidget = true; }
 
+  /// Treats a finger that is down as lifted: it is seen again only once it has come up and pressed anew, with no
+  /// release in between. A new scene calls it, so that a hold begun on what was there before moves none of its tools.
+  void ForgetHeldPointer() { _held = _pressed = _released = false; }
+
   /// Takes at most one press or release a frame and keeps the rest for later, so that no tap is too short to be seen.
   void BeginFrame(std::span<const platform::InputEvent> events);
 

@@ -17,18 +17,32 @@ Vec3 FromCenter(const Geometry& geometry, const Vertex& vertex) {
   return vertex.position * geometry.meshScale - geometry.center;
 }
 
-/// Wraps the vertices that lie farthest towards the faces, edges and corners of the mesh's box: 26 at most.
+/// Up to this many corners a hull keeps them all. A round shape wrapped in fewer comes out as a polygon of eight sides
+/// whose edges cut well inside it on a slant.
+constexpr std::size_t kMaxWholeHull = 256;
+
+/// Wraps every distinct vertex of a small mesh. Of a larger one it wraps those that lie farthest towards the faces,
+/// edges and corners of the mesh's box: 26 at most.
 ShapePtr MakeHull(const Geometry& geometry, Vec3 halfSize) {
   std::vector<Vec3> points;
   points.reserve(geometry.mesh->vertices.size());
-  for (const Vertex& vertex : geometry.mesh->vertices) points.push_back(FromCenter(geometry, vertex) / halfSize);
+  for (const Vertex& vertex : geometry.mesh->vertices) {
+    const Vec3 point = FromCenter(geometry, vertex) / halfSize;
+    if (points.size() <= kMaxWholeHull && std::ranges::find(points, point) == points.end()) points.push_back(point);
+  }
 
   std::vector<Vec3> corners;
-  for (int i = 0; i < 27; ++i) {
-    const Vec3 direction(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);
-    if (direction == kZero) continue;
-    const Vec3 farthest = std::ranges::max(points, {}, [&](Vec3 point) { return glm::dot(point, direction); });
-    if (std::ranges::find(corners, farthest) == corners.end()) corners.push_back(farthest);
+  if (points.size() <= kMaxWholeHull) {
+    corners = points;
+  } else {
+    points.clear();
+    for (const Vertex& vertex : geometry.mesh->vertices) points.push_back(FromCenter(geometry, vertex) / halfSize);
+    for (int i = 0; i < 27; ++i) {
+      const Vec3 direction(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);
+      if (direction == kZero) continue;
+      const Vec3 farthest = std::ranges::max(points, {}, [&](Vec3 point) { return glm::dot(point, direction); });
+      if (std::ranges::find(corners, farthest) == corners.end()) corners.push_back(farthest);
+    }
   }
 
   const float skin = std::min({kHullSkin, halfSize.x, halfSize.y, halfSize.z}) * 0.9F;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/failure.h"
+#include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/world.h"
 
@@ -29,6 +30,7 @@ void Scenes::ChangeIfAsked() {
   if (!_asked) return;
   const Entry next = *std::exchange(_asked, std::nullopt);
   Object& root = Slot<World>().ReplaceScene(next.info.name);
+  Input().ForgetHeldPointer();
   const SceneInfo previous = std::exchange(_current, next.info);
   if (!previous.name.empty()) Guarded([&] { Unloaded(previous); });
   Guarded([&] { next.builder(root); });

@@ -30,8 +30,8 @@ class Scenes {
 
   /// A name that is known already keeps its build index and takes the new builder.
   void Register(std::string name, Builder builder);
-  /// Replaces the current scene at the end of the frame; of several requests the last holds. Throws for an unknown
-  /// name.
+  /// Replaces the current scene at the end of the frame; of several requests the last holds. A finger that is down
+  /// then counts as lifted until it comes up. Throws for an unknown name.
   void Load(std::string_view name);
   const SceneInfo& Current() const { return _current; }
 
