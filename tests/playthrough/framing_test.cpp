@@ -209,6 +209,41 @@ Rect SeenOnScreen(const VirtualCamera& shot) {
   return seen;
 }
 
+// From the fence and the lawn, a monitor cut the roof of the house that they lie before under the HUD: the yard kept
+// its size alone, even where a little less of it would have shown the whole house.
+TEST_P(EveryShot, FenceAndLawnGiveUpNoMoreThanASixthOfTheirSizeAndOnlyToShowTheWholeHouse) {
+  _options.size = GetParam();
+  int views = 0;
+  for (const std::string& plot : AllPlotIds()) {
+    SCOPED_TRACE(plot);
+    const Ref<Object> house = LoadAfresh(plot);
+    ASSERT_TRUE(house);
+    PutAwayTheChoice();
+    for (const Ref<game::BuildPhase>& phase : house->FindAllInChildren<game::BuildPhase>(Search::kIncludeInactive)) {
+      const game::TypePhaseKey key = phase->KeyPhase();
+      if (key != game::TypePhaseKey::FENCE && key != game::TypePhaseKey::GRASS) continue;
+      VirtualCamera& shot = *phase->_camera;
+      ASSERT_TRUE(shot._framed && shot._context);
+      ++views;
+      const std::string what = PathOf(phase->GetObject(), *house);
+      const std::optional<Bounds> context = shot._context;
+      shot._context.reset();
+      Show(shot);
+      const Rect alone = SeenOnScreen(shot);
+      shot._context = context;
+      const std::optional<std::string> houseFault = FaultShowing(shot, *context);
+      const float share = SeenOnScreen(shot).Size().x / alone.Size().x;
+      // The yard's outline on the screen, off the middle, shrinks a little more than its distance grows.
+      EXPECT_GT(share, 0.84F) << what;
+      EXPECT_LT(share, 1 + 1e-3F) << what;
+      if (share < 1 - 1e-3F) {
+        EXPECT_EQ(houseFault, std::nullopt) << what << " gave up its size without showing the house up to its roof";
+      }
+    }
+  }
+  EXPECT_GT(views, 0);
+}
+
 /// That the view that the main camera shows of `shot`'s work is as large as the screen allows, clear of the HUD, the
 /// banner and the captions of the hints, and centred in whichever direction it leaves room, but for the room that
 /// goes to what the work belongs to.
@@ -216,7 +251,8 @@ void ExpectFillsTheFreeScreen(const VirtualCamera& shot, const std::string& what
   const Rect free = scenes::FreeScreenArea(shot._clearOf);
   const Rect seen = SeenOnScreen(shot);
   const Vec2 fill = seen.Size() / free.Size();
-  EXPECT_GT(std::max(fill.x, fill.y), 0.95F) << what;
+  // Less by as much as the work gives up to show what it belongs to whole.
+  EXPECT_GT(std::max(fill.x, fill.y), shot._context ? 0.95F * 0.85F : 0.95F) << what;
   const Vec2 off = (seen.Center() - free.Center()) / free.Size();
   if (!shot._context) EXPECT_LT(std::abs(fill.x < fill.y ? off.x : off.y), 0.05F) << what;
 }

@@ -16,6 +16,8 @@ namespace {
 constexpr float kFramedAspect = 9.0F / 16;
 /// The nearest that a corner of the work may come to the eye.
 constexpr float kLeastDepth = 0.3F;
+/// The least share of the size that the work has alone that it keeps when it gives room to what it belongs to.
+constexpr float kLeastShareOfSize = 0.85F;
 
 float HalfSlope(float degrees) {
   return std::tan(glm::radians(degrees) / 2);
@@ -71,22 +73,39 @@ Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, c
     return corners;
   };
   const std::array<Vec3, 8> corners = cornersOf(work);
-  float nearest = std::numeric_limits<float>::max();
-  for (const Vec3& corner : corners) nearest = std::min(nearest, corner.z);
+  std::array<Vec3, 16> both;
+  std::ranges::copy(corners, both.begin());
+  if (context) std::ranges::copy(cornersOf(*context), both.begin() + 8);
+  const std::span<const Vec3> seenWith = std::span(both).first(context ? 16 : 8);
 
   // For each axis, the eye's depth at which the corners just fit: the band of places across that keeps them inside
   // shrinks as the eye comes nearer, and closes there.
-  Vec3 eye(0, 0, nearest - kLeastDepth);
-  for (int axis = 0; axis < 2; ++axis) {
-    const Band& band = bands[axis];
-    if (band.high <= band.low) continue;
-    float most = std::numeric_limits<float>::max();
-    float least = std::numeric_limits<float>::lowest();
-    for (const Vec3& corner : corners) {
-      most = std::min(most, corner[axis] - band.low * band.slope * corner.z);
-      least = std::max(least, corner[axis] - band.high * band.slope * corner.z);
+  const auto fittingDepth = [&bands](std::span<const Vec3> seen) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Vec3& corner : seen) nearest = std::min(nearest, corner.z);
+    float depth = nearest - kLeastDepth;
+    for (int axis = 0; axis < 2; ++axis) {
+      const Band& band = bands[axis];
+      if (band.high <= band.low) continue;
+      float most = std::numeric_limits<float>::max();
+      float least = std::numeric_limits<float>::lowest();
+      for (const Vec3& corner : seen) {
+        most = std::min(most, corner[axis] - band.low * band.slope * corner.z);
+        least = std::max(least, corner[axis] - band.high * band.slope * corner.z);
+      }
+      depth = std::min(depth, (most - least) / ((band.high - band.low) * band.slope));
     }
-    eye.z = std::min(eye.z, (most - least) / ((band.high - band.low) * band.slope));
+    return depth;
+  };
+  Vec3 eye(0, 0, fittingDepth(corners));
+  if (context) {
+    // The work may come out a little smaller, seen from further back, where that shows what it belongs to whole;
+    // never more than that, so that the work stays what the shot is of.
+    const float withContext = fittingDepth(seenWith);
+    const float workDepth = (toView * work.Center()).z;
+    if (withContext < eye.z && (workDepth - eye.z) >= kLeastShareOfSize * (workDepth - withContext)) {
+      eye.z = withContext;
+    }
   }
   // The places across between which the corners stay inside, at that depth, and the middle of those.
   const auto across = [&eye, &bands](int axis, const auto& seen) {
@@ -101,12 +120,9 @@ Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, c
     }
     return std::pair{least, most};
   };
-  std::array<Vec3, 16> both;
-  std::ranges::copy(corners, both.begin());
-  if (context) std::ranges::copy(cornersOf(*context), both.begin() + 8);
   for (int axis = 0; axis < 2; ++axis) {
     const auto [least, most] = across(axis, corners);
-    const auto [leastBoth, mostBoth] = across(axis, std::span(both).first(context ? 16 : 8));
+    const auto [leastBoth, mostBoth] = across(axis, seenWith);
     eye[axis] = least <= most ? std::clamp((mostBoth + leastBoth) / 2, least, most) : (most + least) / 2;
   }
   return rotation * eye;

@@ -34,7 +34,8 @@ AnglesOfView AnglesFor(float fieldOfView, float aspect);
 /// (shares of the screen, from the bottom left) and as large as it can, with the work centred in whichever direction it
 /// leaves room. The room that the work leaves goes to `context`, what the work belongs to, such as the house behind a
 /// yard: the two are centred together where both fit, and elsewhere the work goes as far toward it as it can while it
-/// stays whole.
+/// stays whole. Where the two fit only from further back, the work gives up as much as 15% of its size for it, but
+/// no more: past that it keeps its size and the context what room is left.
 Vec3 FramingEye(const Bounds& work, Quat rotation, const AnglesOfView& angles, const Rect& free,
                 const std::optional<Bounds>& context = std::nullopt);
 

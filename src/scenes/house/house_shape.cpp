@@ -119,6 +119,18 @@ float HouseShape::RoofRise() const {
   return run * std::tan(glm::radians(roof.pitch));
 }
 
+Vec3 HouseShape::TopSeenFrom(float pitch) const {
+  const Bounds body = Body();
+  const Bounds outline = Outline();
+  const bool ridgeAcross =
+      roof.kind == RoofKind::kHip ? depth <= width : roof.kind == RoofKind::kGable && !roof.gableToStreet;
+  // A ridge that runs along the street hides the back of the roof from a view shallower than the roof, and shows it
+  // above itself from a steeper one.
+  if (!ridgeAcross) return {0, outline.max.y, outline.max.z};
+  if (pitch > roof.pitch) return {0, body.max.y, body.max.z};
+  return {0, outline.max.y, body.Center().z};
+}
+
 WallFrame HouseShape::Wall(Side side) const {
   const Vec3 low = Body().min;
   const Vec3 high = Body().max;

@@ -93,6 +93,10 @@ struct HouseShape {
   engine::Bounds Apron() const;
   /// How far the roof rises above the walls.
   float RoofRise() const;
+  /// Of the house's outline, the height and the depth (`y` and `z`) of what stands highest in a view from the street
+  /// that looks down by `pitch` degrees: the ridge, or behind it the back eaves where the view is steeper than the
+  /// roof.
+  engine::Vec3 TopSeenFrom(float pitch) const;
   WallFrame Wall(Side side) const;
   /// The middle of the hole's bottom edge: where its window or door stands.
   engine::Vec3 PlaceOf(const Opening& opening) const;

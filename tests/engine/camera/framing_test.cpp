@@ -119,6 +119,7 @@ TEST_F(Framing, TheRoomThatTheWorkLeavesGoesToWhatItBelongsTo) {
   const Rect free{{0.04F, 0.12F}, {0.96F, 0.85F}};
   constexpr float kNear = 2e-3F;
   int lowered = 0;
+  int gaveUp = 0;
   for (const Shape shape : kShapes) {
     SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
     _runtime->SetScreenPixels(shape.width, shape.height);
@@ -135,9 +136,19 @@ TEST_F(Framing, TheRoomThatTheWorkLeavesGoesToWhatItBelongsTo) {
     _brain->Cut();
     Step();
     const Rect seen = Seen(yard);
-    // The yard is seen from as near as it was, and is still whole in the free part.
-    EXPECT_NEAR(seen.Size().x, yardAlone.Size().x, kNear);
-    EXPECT_GE(seen.Size().y, yardAlone.Size().y - kNear);
+    // The yard gives up no more than 15% of the size that it has alone, and is still whole in the free part; where
+    // it gives any up, that makes the house whole with it.
+    const Rect houseSeen = Seen(house);
+    const Rect both{glm::min(seen.min, houseSeen.min), glm::max(seen.max, houseSeen.max)};
+    const bool bothWhole = both.min.x >= free.min.x - kNear && both.min.y >= free.min.y - kNear &&
+                           both.max.x <= free.max.x + kNear && both.max.y <= free.max.y + kNear;
+    const float share = seen.Size().x / yardAlone.Size().x;
+    EXPECT_GE(share, 0.85F - kNear);
+    EXPECT_LE(share, 1 + kNear);
+    if (share < 1 - kNear) {
+      EXPECT_TRUE(bothWhole) << "the yard came out smaller without showing the house whole";
+      ++gaveUp;
+    }
     EXPECT_GE(seen.min.y, free.min.y - kNear);
     EXPECT_LE(seen.max.y, free.max.y + kNear);
     EXPECT_GE(seen.min.x, free.min.x - kNear);
@@ -148,7 +159,6 @@ TEST_F(Framing, TheRoomThatTheWorkLeavesGoesToWhatItBelongsTo) {
       // Where the yard leaves room above it, the house takes it: the yard comes down, and the two stand in the middle
       // together, or the yard stands at the bottom with as much of the house above it as the screen holds.
       EXPECT_LT(seen.min.y, yardAlone.min.y - 0.02F);
-      const Rect both{glm::min(seen.min, Seen(house).min), glm::max(seen.max, Seen(house).max)};
       if (both.Size().y <= free.Size().y + kNear) {
         EXPECT_NEAR(both.Center().y, free.Center().y, 0.02F);
       } else {
@@ -159,6 +169,8 @@ TEST_F(Framing, TheRoomThatTheWorkLeavesGoesToWhatItBelongsTo) {
     shot.GetObject().DestroyNow();
   }
   EXPECT_GT(lowered, 0);
+  // On the wide screen the house fits only from a little further back.
+  EXPECT_GT(gaveUp, 0);
 }
 
 TEST_F(Framing, LowWideWorkOnANarrowScreenIsSeenMoreSteeplyAndLargerWhole) {

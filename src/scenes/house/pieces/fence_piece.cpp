@@ -222,8 +222,11 @@ void FencePiece::Build(HouseSite& site) const {
   const Bounds work{start - half, start + half + kUp * kMalletHeight};
   // Above the yard, the house that it fences in: the yard sits low in the view rather than over the street. Steered by
   // drag, nothing comes up over the work, so it is framed down to the banner.
-  const Bounds house{work.min, {work.max.x, _shape.Outline().max.y, _shape.Outline().max.z}};
-  const Shot shot{.work = work, .pitch = 42, .clearOf = _joystick ? Cover::kShown : Cover::kSteady, .context = house};
+  constexpr float kPitch = 42;
+  const Vec3 top = _shape.TopSeenFrom(kPitch);
+  const Bounds house{work.min, {work.max.x, top.y, top.z}};
+  const Shot shot{
+      .work = work, .pitch = kPitch, .clearOf = _joystick ? Cover::kShown : Cover::kSteady, .context = house};
   VirtualCamera& camera = FrameYard(site, phase, shot);
   Object& across = site.Root().AddChild("Across the yard", work.Center());
   across.Add<AcrossTheYard>(camera._follow);

@@ -113,8 +113,10 @@ void LawnPiece::Build(HouseSite& site) const {
   const Vec3 half{kViewWidth / 2, 0, _lawn.Size().z / 2};
   const Bounds work{start - half, start + half};
   // Above the lawn, the house that it lies in front of, rather than the street below it.
-  const Bounds house{work.min, {work.max.x, _shape.Outline().max.y, _shape.Outline().max.z}};
-  FrameYard(site, phase, {.work = work, .pitch = 52, .context = house, .steeperBy = 18});
+  constexpr float kPitch = 52;
+  const Vec3 top = _shape.TopSeenFrom(kPitch);
+  const Bounds house{work.min, {work.max.x, top.y, top.z}};
+  FrameYard(site, phase, {.work = work, .pitch = kPitch, .context = house, .steeperBy = 18});
 
   Object& workplace = AddWorkplace(phase);
   const CursorPlan plan{.area = Widened(_lawn, -kCutRadius / 2), .start = start, .speedField = "grass"};
