@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/json.h"
+#include "engine/scene/object.h"
+#include "scenes/city/covered_ground.h"
 #include "support/runtime_fixture.h"
 
 namespace test {
@@ -42,6 +44,17 @@ TEST_F(HouseDescription, AMistakeIsReportedWithItsFileAndField) {
     EXPECT_THAT(
         [&] { scenes::HousePlan::Read(platform::ContentNode::Parse(house.dump(), "hut.json")); },
         testing::ThrowsMessage<platform::ContentError>(testing::HasSubstr(std::string("hut.json: ") + complaint)));
+  }
+}
+
+TEST_F(HouseDescription, AFinishedHouseCoversTheLawnOnlyWhereItHasAFoundation) {
+  for (const auto& [phases, covers] : {std::pair{R"([{"kind": "sidewalk"}])", false},
+                                       std::pair{R"([{"kind": "foundation"}, {"kind": "sidewalk"}])", true}}) {
+    platform::Json house = platform::ParseJson(kHut);
+    house["phases"] = platform::ParseJson(phases);
+    const auto plan = scenes::HousePlan::Read(platform::ContentNode::Parse(house.dump(), "hut.json"));
+    engine::Object& finished = scenes::AddFinishedHouse(engine::SceneRoot(), plan);
+    EXPECT_EQ(static_cast<bool>(finished.Find<scenes::GroundCover>()), covers) << phases;
   }
 }
 

@@ -1,11 +1,15 @@
 #include "scenes/house/house_kit.h"
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/flow/build_manager_configurator.h"
 #include "game/core/looks/land.h"
+#include "scenes/city/covered_ground.h"
 #include "scenes/house/house_site.h"
 #include "scenes/house/pieces/pieces.h"
+#include "scenes/house/pieces/tile_pieces.h"
 
 namespace scenes {
 
@@ -82,6 +86,11 @@ Object& AddHouseGhost(Object& parent, const HousePlan& plan) {
 Object& AddFinishedHouse(Object& parent, const HousePlan& plan) {
   MapHouse& house = AddMapHouse(parent, plan);
   house._followsLooks = true;
+  const auto isFoundation = [](const HousePiecePtr& piece) {
+    return dynamic_cast<const FoundationPiece*>(piece.get()) != nullptr;
+  };
+  if (std::ranges::any_of(plan.pieces, isFoundation))
+    house.GetObject().Add<GroundCover>()._area = FoundationFootprint(plan.shape);
   return house.GetObject();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/camera/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "scenes/city/covered_ground.h"
 #include "scenes/models/palette.h"
 
 namespace scenes {
@@ -81,6 +82,11 @@ void ShowScenery(Object& parent, const Scenery& scenery) {
   root.Add<Lighting>()._settings = scenery.lighting;
   for (const MeshPtr& mesh : scenery.solids) ShowMesh(root.AddChild("Solids"), mesh);
   for (const MeshPtr& mesh : scenery.grounds) ShowMesh(root.AddChild("Ground"), mesh)->_castsShadow = false;
+  for (const std::vector<LawnStripe>& stripes : scenery.lawns) {
+    Object& lawn = root.AddChild("Lawn");
+    lawn.Add<MeshRenderer>()._castsShadow = false;
+    lawn.Add<Lawn>().Lay(stripes);
+  }
   for (const MeshPtr& mesh : scenery.details) root.AddChild("Details").Add<DetailRenderer>().SetMesh(mesh);
   ShowMesh(root.AddChild("Water"), scenery.water, WaterMaterial({}))->_castsShadow = false;
 }
@@ -151,7 +157,8 @@ Color Landscape::Varied(Color color, float amount) {
 
 Scenery Landscape::Finish(const LightingSettings& lighting) {
   AddTerrain();
-  Scenery scenery{.lighting = lighting, .grounds = {_longGround.Build("Ground")}, .water = _water.Build("Water")};
+  Scenery scenery{
+      .lighting = lighting, .grounds = {_longGround.Build("Ground")}, .water = _water.Build("Water"), .lawns = _lawns};
   for (const auto& [cell, chunk] : _solids) scenery.solids.push_back(chunk.Build("Scenery"));
   for (const auto& [cell, chunk] : _grounds) scenery.grounds.push_back(chunk.Build("Ground"));
   for (const auto& [cell, chunk] : _details) scenery.details.push_back(chunk.Build("Details"));

@@ -10,6 +10,18 @@
 
 namespace scenes {
 
+/// A rectangle on the map. Here and below a `Vec2` is x and z.
+struct Area {
+  engine::Vec2 min;
+  engine::Vec2 max;
+};
+
+/// A strip of a plot's lawn, at y = 0.
+struct LawnStripe {
+  Area area;
+  engine::Color color;
+};
+
 /// Everything of a city that never moves, merged into chunks.
 struct Scenery {
   engine::LightingSettings lighting;
@@ -17,16 +29,11 @@ struct Scenery {
   std::vector<engine::MeshPtr> grounds;  ///< Too low to cast a shadow worth drawing.
   std::vector<engine::MeshPtr> details;  ///< Low things, left out when seen from afar at a flat angle.
   engine::MeshPtr water;
+  std::vector<std::vector<LawnStripe>> lawns;  ///< Each plot's, drawn where nothing stands on it.
 };
 
 /// Gives `parent` a child that shows and lights the scenery.
 void ShowScenery(engine::Object& parent, const Scenery& scenery);
-
-/// A rectangle on the map. Here and below a `Vec2` is x and z.
-struct Area {
-  engine::Vec2 min;
-  engine::Vec2 max;
-};
 
 /// The land reaches this far from the street in every direction, which is well into the haze.
 inline constexpr float kLandReach = 260;
@@ -73,6 +80,8 @@ class Landscape {
   /// For ground that runs the length of the land, and would keep any other chunk from being culled.
   engine::MeshBuilder& LongGround() { return _longGround; }
   engine::MeshBuilder& Water() { return _water; }
+  /// A plot's lawn, which leaves out the ground that a house's foundation covers.
+  void AddLawn(std::vector<LawnStripe> stripes) { _lawns.push_back(std::move(stripes)); }
 
   /// Stands a model on the terrain, as a detail if it is low, and takes the ground within `radius` of it.
   void Put(const engine::MeshPtr& model, engine::Vec2 point, float radius, float yaw = 0, float scale = 1);
@@ -102,6 +111,7 @@ class Landscape {
   Chunks _details;
   engine::MeshBuilder _longGround;
   engine::MeshBuilder _water;
+  std::vector<std::vector<LawnStripe>> _lawns;
   std::vector<Area> _taken;
   std::vector<Area> _holes;
   int _draws = 0;

@@ -40,11 +40,12 @@ void AddFlat(MeshBuilder& mesh, Area area, float y, Color color) {
 void AddLawn(Landscape& land, Vec3 centre, Color color) {
   constexpr int kStripes = 7;
   constexpr float kStripe = kPlotWidth / kStripes;
+  std::vector<LawnStripe> stripes;
   for (int i = 0; i < kStripes; ++i) {
     const float x = centre.x - kPlotWidth / 2 + kStripe * i;
-    AddFlat(land.LongGround(), {{x, kPlotFront}, {x + kStripe, -kPlotFront}}, 0,
-            color.Shaded(i % 2 == 0 ? 1.025F : 0.99F));
+    stripes.push_back({{{x, kPlotFront}, {x + kStripe, -kPlotFront}}, color.Shaded(i % 2 == 0 ? 1.025F : 0.99F)});
   }
+  land.AddLawn(std::move(stripes));
   const Vec2 middle{centre.x, centre.z}, half{kPlotWidth / 2, kPlotDepth / 2};
   land.Cover({middle - half, middle + half});
 }

@@ -16,6 +16,7 @@
 #include "game/building/tiling/tile_area.h"
 #include "game/core/looks/look_appliers.h"
 #include "game/core/settings/saves.h"
+#include "scenes/city/covered_ground.h"
 #include "scenes/house/house_site.h"
 #include "scenes/house/look_catalog.h"
 #include "scenes/house/phase_rig.h"
@@ -154,12 +155,6 @@ Tiling SidewalkTiling(const HouseShape& shape, const ObjectTemplate& look) {
   Fill(tiling.places, {path.min, {path.max.x, kTileHeight, apron.min.z}}, 1);
   Fill(tiling.places, {apron.min, apron.max + kUp * kTileHeight}, 1);
   return tiling;
-}
-
-Bounds FoundationSlab(const HouseShape& shape) {
-  const Bounds body = shape.Body();
-  const Vec3 lip{kFoundationLip, 0, kFoundationLip};
-  return {body.min - lip, Vec3(body.max.x, kFloorLevel, body.max.z) + lip};
 }
 
 MeshRenderer& AddTileModel(Object& parent, const Tiling& tiling, std::size_t index, Vec3 at) {
@@ -309,6 +304,19 @@ MeshPtr StakedGround(const Bounds& slab) {
 
 }  // namespace
 
+Bounds FoundationSlab(const HouseShape& shape) {
+  const Bounds body = shape.Body();
+  const Vec3 lip{kFoundationLip, 0, kFoundationLip};
+  return {body.min - lip, Vec3(body.max.x, kFloorLevel, body.max.z) + lip};
+}
+
+Area FoundationFootprint(const HouseShape& shape) {
+  // A little inside the slab's edge, which the blocks' bevels round off.
+  constexpr float kInset = 0.05F;
+  const Bounds slab = FoundationSlab(shape);
+  return {Vec2(slab.min.x, slab.min.z) + kInset, Vec2(slab.max.x, slab.max.z) - kInset};
+}
+
 TiledPiece::TiledPiece(const ContentNode& entry, const HouseShape& shape)
     : _shape(shape), _steering(ReadSteering(entry)) {}
 
@@ -359,7 +367,9 @@ void FoundationPiece::Build(HouseSite& site) const {
   MeshBuilder slab;
   for (std::size_t i = 0; i < tiling.places.size(); ++i) slab.Add(tiling.mesh, tiling.places[i], tiling.TintOf(i));
   AddMortarCore(slab, FoundationSlab(_shape), kFoundationBlock);
-  ShowMesh(site.AddFinished(foundation), slab.Build("Foundation"));
+  Object& finished = site.AddFinished(foundation);
+  ShowMesh(finished, slab.Build("Foundation"));
+  finished.Add<GroundCover>()._area = FoundationFootprint(_shape);
 }
 
 void FoundationPiece::AddToMapModel(MeshBuilder& model, const Land& /*land*/) const {

@@ -7,6 +7,13 @@
 
 namespace scenes {
 
+struct Area;
+
+/// The foundation's blocks, lip and all, from the ground to the floor.
+engine::Bounds FoundationSlab(const HouseShape& shape);
+/// The ground that a standing foundation hides from every view.
+Area FoundationFootprint(const HouseShape& shape);
+
 /// What the three tiled pieces share. An entry may set "steering" to "drag", "joystick", "hold" or "walled".
 class TiledPiece : public HousePiece {
  protected:
