@@ -201,9 +201,8 @@ TEST_P(EveryShot, ShowsWholeWhatItsWorkBelongsTo) {
 Rect SeenOnScreen(const VirtualCamera& shot) {
   const Bounds work = *shot.WorkInWorld();
   Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 share((corner & 1) != 0 ? 1.0F : 0.0F, (corner & 2) != 0 ? 1.0F : 0.0F, (corner & 4) != 0 ? 1.0F : 0.0F);
-    const Vec3 point = Camera::Main()->WorldToScreenPoint(work.min + work.Size() * share);
+  for (const Vec3& corner : work.Corners()) {
+    const Vec3 point = Camera::Main()->WorldToScreenPoint(corner);
     seen = {glm::min(seen.min, Vec2(point)), glm::max(seen.max, Vec2(point))};
   }
   return seen;
