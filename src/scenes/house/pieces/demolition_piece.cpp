@@ -7,13 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/input.h"
 #include "engine/destruction/destructible.h"
 #include "engine/destruction/devices.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/building/demolition/destroy_house_phase.h"
@@ -136,18 +134,6 @@ ObjectTranslate& AddMover(Object& parent, Object& moved, Vec3 to, Quat rotation,
   return mover;
 }
 
-/// Heights along the bobbing arrow's head, as shares of its size, that a tap on it may land at.
-constexpr std::array kMarkerHead{0.1F, 0.3F, 0.5F};
-
-/// Whether a tap on `point` hits one of `pieces` first, seen from the main camera.
-bool HitsStanding(Vec3 point, const std::vector<Ref<Object>>& pieces) {
-  const Ref<Camera> camera = Camera::Main();
-  if (!camera) return false;
-  const Vec3 eye = camera->GetObject().Position();
-  const auto hit = Raycast({eye, glm::normalize(point - eye)});
-  return hit && std::ranges::find(pieces, Ref(hit->collider->GetObject())) != pieces.end();
-}
-
 /// Returns the movers of the view and of the hammer.
 std::pair<Ref<ObjectTranslate>, Ref<ObjectTranslate>> Dress(DemolitionPhase& phase, const Rig& rig,
                                                             const Stage& stage) {
@@ -160,26 +146,19 @@ std::pair<Ref<ObjectTranslate>, Ref<ObjectTranslate>> Dress(DemolitionPhase& pha
   rig.hammer.OnHammerBlow.Add(phase, [&phase] {
     if (phase._forGetSolution->IsLive()) phase._forGetSolution->Deactivate();
   });
-  // Over the middle of the piece still standing that is nearest to the first target, as the blows break the rest, and
-  // one with glass still above it: a tap on the arrow's head over a hole would go through it and break nothing.
-  const auto standing = [phase = Ref(phase), target = stage.target, size = stage.markerSize]() -> std::optional<Vec3> {
+  // Over the middle of the piece still standing that is nearest to the first target, as the blows break the rest.
+  const auto standing = [phase = Ref(phase), target = stage.target]() -> std::optional<Vec3> {
     if (!phase->AwaitsTap()) return std::nullopt;
-    std::vector<Ref<Object>> pieces;
+    std::vector<Vec3> pieces;
     for (const auto& part : phase->Targets()) {
       if (!part) continue;
       for (const auto& piece : part->GetObject().FindAllInChildren<MeshRenderer>()) {
-        if (piece->IsEnabled()) pieces.emplace_back(piece->GetObject());
+        if (piece->IsEnabled()) pieces.push_back(piece->WorldBounds().Center());
       }
     }
     const Vec3 first = phase->GetObject().ToWorld(target);
     if (pieces.empty()) return first;
-    const auto middle = [](const Ref<Object>& piece) { return piece->Get<MeshRenderer>().WorldBounds().Center(); };
-    std::ranges::sort(pieces, {}, [&](const Ref<Object>& piece) { return glm::distance(middle(piece), first); });
-    const auto it = std::ranges::find_if(pieces, [&](const Ref<Object>& piece) {
-      return std::ranges::all_of(
-          kMarkerHead, [&](float height) { return HitsStanding(middle(piece) + kUp * (height * size), pieces); });
-    });
-    return middle(it == pieces.end() ? pieces.front() : *it);
+    return std::ranges::min(pieces, {}, [first](Vec3 piece) { return glm::distance(piece, first); });
   };
   AddMarkerOver(object, standing, stage.markerSize);
   AddIdleHint(object, {.size = stage.markerSize, .over = standing});
