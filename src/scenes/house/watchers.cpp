@@ -41,35 +41,32 @@ Object& AddCaptionWhile(Object& parent, std::string text, std::function<bool()> 
   return caption;
 }
 
-Object& AddDragWords(Object& parent, std::string text, std::function<bool()> due) {
+void IdleFinger::Follow(bool counts) {
   constexpr int kLongestTap = kFramesPerSecond / 4;
   constexpr float kFurthestTap = 40;  ///< In screen units.
+  const InputState& input = Input();
+  if (input.PointerPressed()) {
+    heldFor = 0;
+    pressedAt = input.PointerPosition();
+    onTheScene = !input.PressTakenByWidget() && counts;
+  }
+  if (input.PointerHeld()) ++heldFor;
+  liftedFor = input.PointerHeld() ? 0 : liftedFor + 1;
+  if (input.PointerReleased()) {
+    tappedInVain =
+        onTheScene && heldFor <= kLongestTap && glm::distance(input.PointerPosition(), pressedAt) < kFurthestTap;
+  }
+}
+
+Object& AddDragWords(Object& parent, std::string text, std::function<bool()> due) {
   constexpr int kLeftAlone = 2 * kFramesPerSecond;
-  struct Taps {
-    int heldFor = 0;
-    int liftedFor = 0;
-    Vec2 pressedAt{};
-    bool onTheScene = false;  ///< Of the press that is held or was let go last: not one on a button or panel.
-    bool answered = false;
-  };
-  return AddCaptionWhile(parent, std::move(text), [due = std::move(due), taps = Taps{}]() mutable {
+  return AddCaptionWhile(parent, std::move(text), [due = std::move(due), finger = IdleFinger{}]() mutable {
     if (!due()) {
-      taps = {};
+      finger = {};
       return false;
     }
-    const InputState& input = Input();
-    if (input.PointerPressed()) {
-      taps.heldFor = 0;
-      taps.pressedAt = input.PointerPosition();
-      taps.onTheScene = !input.PressTakenByWidget();
-    }
-    if (input.PointerHeld()) ++taps.heldFor;
-    taps.liftedFor = input.PointerHeld() ? 0 : taps.liftedFor + 1;
-    if (input.PointerReleased()) {
-      taps.answered = taps.onTheScene && taps.heldFor <= kLongestTap &&
-                      glm::distance(input.PointerPosition(), taps.pressedAt) < kFurthestTap;
-    }
-    return !input.PointerHeld() && (taps.answered || taps.liftedFor > kLeftAlone);
+    finger.Follow();
+    return !Input().PointerHeld() && (finger.tappedInVain || finger.liftedFor > kLeftAlone);
   });
 }
 

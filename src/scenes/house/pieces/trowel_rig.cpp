@@ -267,41 +267,24 @@ std::string StrokeWords(TrowelSteering steering) {
 /// a tap that moves nothing is answered in words, until the stroke is made. After a pause the words come too: past the
 /// first house nothing else says that a line wants another stroke, and a glide goes either way along the line.
 void AddTapAnswer(WallStage& wall, PuttiKnifeJobBricks& trowel, const TrowelPlan& plan) {
-  constexpr int kLongestTap = kFramesPerSecond / 4;
-  constexpr float kFurthestTap = 40;  ///< In screen units.
   constexpr int kPauseBeforeTheWay = 3 * kFramesPerSecond;
   // Until the trowel has carried its mortar to the wall and the view has followed, a tap only comes early.
   constexpr int kSettling = static_cast<int>((kToWallTime + 0.6F) * kFramesPerSecond);
   struct Taps {
     int readyFor = 0;
-    int heldFor = 0;
-    int liftedFor = 0;
-    Vec2 pressedAt{};
-    bool onTheScene = false;  ///< Of the press that is held or was let go last: not one on a button or panel.
-    bool answered = false;
+    IdleFinger finger;
     TypeStateBrick stroke = TypeStateBrick::UI;
   };
-  AddCaptionWhile(wall.GetObject(), StrokeWords(plan.steering),
-                  [wall = Ref(wall), trowel = Ref(trowel), taps = Taps{}]() mutable {
-                    const InputState& input = Input();
-                    if (!trowel->HaveSolution() || wall->CurrentState() != taps.stroke) {
-                      taps = {.stroke = wall->CurrentState()};
-                      return false;
-                    }
-                    ++taps.readyFor;
-                    if (input.PointerPressed()) {
-                      taps.heldFor = 0;
-                      taps.pressedAt = input.PointerPosition();
-                      taps.onTheScene = !input.PressTakenByWidget() && taps.readyFor > kSettling;
-                    }
-                    if (input.PointerHeld()) ++taps.heldFor;
-                    taps.liftedFor = input.PointerHeld() ? 0 : taps.liftedFor + 1;
-                    if (input.PointerReleased()) {
-                      taps.answered = taps.onTheScene && taps.heldFor <= kLongestTap &&
-                                      glm::distance(input.PointerPosition(), taps.pressedAt) < kFurthestTap;
-                    }
-                    return !input.PointerHeld() && (taps.answered || taps.liftedFor > kPauseBeforeTheWay);
-                  });
+  AddCaptionWhile(
+      wall.GetObject(), StrokeWords(plan.steering), [wall = Ref(wall), trowel = Ref(trowel), taps = Taps{}]() mutable {
+        if (!trowel->HaveSolution() || wall->CurrentState() != taps.stroke) {
+          taps = {.stroke = wall->CurrentState()};
+          return false;
+        }
+        ++taps.readyFor;
+        taps.finger.Follow(taps.readyFor > kSettling);
+        return !Input().PointerHeld() && (taps.finger.tappedInVain || taps.finger.liftedFor > kPauseBeforeTheWay);
+      });
 }
 
 void AddSteering(HouseSite& site, PuttiKnifeJobBricks& trowel, Object& parent, const TrowelPlan& plan, Vec3 start) {
