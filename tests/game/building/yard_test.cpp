@@ -6,6 +6,8 @@
 
 #include "platform/haptics.h"
 #include "platform/preference_store.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/grass/mowing_manager.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/label.h"
@@ -331,6 +333,29 @@ TEST_F(Watering, TheTreeGrowsUnderTheCanThatIsHeldOverIt) {
   ASSERT_TRUE(water);
   EXPECT_LT(glm::length(Flat(water->Position() - ring->Position())), ring->LocalScale().x);
   Release();
+}
+
+// Seen at a slant, the can that hovers above and beside the point where its water falls stands over ground well beyond
+// that point: a newcomer told to hold the can over the ring held it there, drawn over the ring's middle, and watered
+// nothing.
+TEST_F(Watering, TheTreeGrowsUnderTheCanThatIsSeenOverIt) {
+  Camera& eye = *Camera::Main();
+  const Object& view = The<TileTree>()._camera->GetObject();
+  eye.GetObject().SetPose(view.Position(), view.Rotation());
+  const Object& can = *The<TileTree>()._waterCanRender->FindChild("Can");
+  const Vec3 tree = The<Tree>().GetObject().Position();
+  const auto groundSeenUnder = [&](Vec3 point) {
+    const Ray ray = eye.ScreenPointToRay(Vec2(eye.WorldToScreenPoint(point)));
+    return ray.origin + ray.direction * ((tree.y - ray.origin.y) / ray.direction.y);
+  };
+  Vec3 place = tree;
+  for (int step = 0; step < 5; ++step) {
+    PutToolAt(place);
+    place += tree - groundSeenUnder(can.Get<MeshRenderer>().WorldBounds().Center());
+  }
+  PutToolAt(place);
+  ASSERT_LT(glm::length(Flat(groundSeenUnder(can.Get<MeshRenderer>().WorldBounds().Center()) - tree)), 0.05F);
+  EXPECT_TRUE(GrowsWhileHeldAt(place));
 }
 
 TEST_F(Watering, TheTreeGrowsOnceTheCansRingTouchesTheTreesRing) {

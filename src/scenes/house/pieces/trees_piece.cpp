@@ -1,6 +1,7 @@
 #include "scenes/house/pieces/trees_piece.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -174,19 +175,38 @@ void AddShovel(TileTree& planting, Object& cursor) {
   planting._shovelRender = object;
 }
 
-/// It hovers just beside the cursor, with its rose straight above it, and its water falls on the cursor: a player who
-/// holds the can over the tree sees the water fall there, and waters it.
-void AddWaterCan(TileTree& planting, Object& cursor) {
-  constexpr float kScale = 0.75F;
-  constexpr float kYaw = -55;
-  // Halfway through the pour, as the animation below tilts the can.
+constexpr float kCanScale = 0.75F;
+constexpr float kCanYaw = -55;
+/// Above the point that its water falls on.
+constexpr float kCanHover = 0.75F;
+/// Of its body, above the point that its water falls on.
+constexpr float kCanMiddle = kCanHover + kCanScale * 0.3F;
+
+/// Where the can stands, from the point that its water falls on, with its rose straight above that point.
+Vec3 CanPlace() {
+  // Halfway through the pour, as the animation tilts the can.
   constexpr float kPouringTilt = 31.5F;
-  const Vec3 rose = AngleAxis(kYaw, kUp) * (AngleAxis(kPouringTilt, kRight) * kWateringCanRose) * kScale;
-  constexpr float kHover = 0.75F;
-  Object& object = cursor.AddChild("Watering can", Vec3(-rose.x, kHover, -rose.z));
+  const Vec3 rose = AngleAxis(kCanYaw, kUp) * (AngleAxis(kPouringTilt, kRight) * kWateringCanRose) * kCanScale;
+  return {-rose.x, kCanHover, -rose.z};
+}
+
+/// The ground that `shot` sees the can's body over, from the point that its water falls on: seen at a slant, a can
+/// that hovers stands over ground farther off than what lies under it.
+Vec3 GroundSeenUnderCan(const Shot& shot) {
+  const Vec3 ahead = shot.Rotation() * kForward;
+  const Vec3 flatAhead = Normalized(ahead * Vec3(1, 0, 1));
+  return CanPlace() * Vec3(1, 0, 1) + flatAhead * (kCanMiddle / std::tan(glm::radians(shot.pitch)));
+}
+
+/// It hovers just beside the cursor, with its rose straight above it, and its water falls on the cursor: a player who
+/// holds the can over the tree sees the water fall there, and waters it. It also waters when `shot` shows the can
+/// itself over the tree, as the words ask: a newcomer held it so, with its water falling short of the ring.
+void AddWaterCan(TileTree& planting, Object& cursor, const Shot& shot) {
+  Object& object = cursor.AddChild("Watering can", CanPlace());
   object.SetLocalScale(kZero);
-  Object& body = AddModel(object, "Can", WateringCanModel(), kZero, {0, kYaw, 0});
-  body.SetLocalScale(Vec3(kScale));
+  Object& body = AddModel(object, "Can", WateringCanModel(), kZero, {0, kCanYaw, 0});
+  body.SetLocalScale(Vec3(kCanScale));
+  AddToolTrigger(object.AddChild("Seen over", GroundSeenUnderCan(shot) - CanPlace()), kToolReach);
   ParticleSettings water = SplashParticles(kWater);
   // Out of the tilted rose and down, so that it lands within the small ring under it.
   water.direction = Normalized({0, -0.45F, 1});
@@ -236,7 +256,7 @@ void AddGround(TileTree& planting, Object& spot) {
   AddDragHint(*planting._ui);
 }
 
-void AddCues(TileTree& planting, Object& spot, BaseGameCursor& cursor) {
+void AddCues(TileTree& planting, Object& spot, BaseGameCursor& cursor, const Shot& shot) {
   auto& cues = spot.Add<PlantingCues>();
   cues._planting = planting;
   cues._cursor = cursor;
@@ -269,8 +289,9 @@ void AddCues(TileTree& planting, Object& spot, BaseGameCursor& cursor) {
   ShowWhile(watersHere, watering);
   const auto toolAt = [cursor = Ref(cursor)] { return std::optional(cursor->GetObject().Position()); };
   const auto treeAt = [tree = planting._tree] { return std::optional(tree->GetObject().Position()); };
-  const auto overTheTree = [toolAt, treeAt] {
-    return glm::length((*toolAt() - *treeAt()) * Vec3(1, 0, 1)) < kWateringTouch;
+  const auto overTheTree = [toolAt, treeAt, seen = GroundSeenUnderCan(shot)] {
+    const Vec3 apart = (*toolAt() - *treeAt()) * Vec3(1, 0, 1);
+    return glm::length(apart) < kWateringTouch || glm::length(apart + seen) < kWateringTouch;
   };
   AddIdleHint(spot, {.at = kUp * 0.3F, .gesture = Gesture::kHold, .due = [=] { return watering() && overTheTree(); }});
   AddIdleHint(
@@ -333,10 +354,10 @@ void AddWork(HouseSite& site, TileTree& planting, Vec3 at, const MeshPtr& untilC
   auto& cursor = AddDragCursor(site, spot, {.area = kToolRange, .start = kToolStart}, shot);
   AddToolTrigger(cursor.GetObject(), kToolReach);
   AddShovel(planting, cursor.GetObject());
-  AddWaterCan(planting, cursor.GetObject());
+  AddWaterCan(planting, cursor.GetObject(), shot);
   AddGround(planting, spot);
   AddSeedling(planting, spot, untilChosen);
-  AddCues(planting, spot, cursor);
+  AddCues(planting, spot, cursor, shot);
   AddToolWords(planting, spot);
 }
 
