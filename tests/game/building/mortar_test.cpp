@@ -15,10 +15,13 @@
 #include "game/building/mortar/trough2.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/events/events.h"
+#include "game/ui/hud/tutor_menu.h"
 #include "scenes/house/house_site.h"
 #include "scenes/house/pieces/mortar_piece.h"
 #include "scenes/house/pieces/trough_place.h"
 #include "scenes/house/tap_and_pour_set.h"
+#include "scenes/ui/tutor_overlay.h"
+#include "scenes/ui/widgets.h"
 #include "support/house_fixture.h"
 
 namespace test {
@@ -156,6 +159,29 @@ TEST_F(Mortar, BroughtToolSaysToHoldWheneverItWaitsForTheFinger) {
     Step();
     EXPECT_FALSE(saysToHold());
   }
+}
+
+// In the first house the overlay acts out the hold with words of its own, and the words under the trough said "Tap and
+// hold" a second time, a line above them.
+TEST_F(Mortar, BroughtToolSaysToHoldOnceWhileTheOverlayActsItOut) {
+  Object& screen = scenes::AddCanvas(SceneRoot(), "Screen");
+  screen.SetActive(false);
+  scenes::AddTutorMenu(screen);
+  screen.SetActive(true);
+  const auto timesSaid = [&] {
+    long said = 0;
+    for (const Object* shown : {&*_house, &screen}) {
+      said += std::ranges::count_if(shown->FindAllInChildren<Label>(),
+                                    [](const Ref<Label>& label) { return label->_text == "Tap and hold"; });
+    }
+    return said;
+  };
+  StepSeconds(1);
+  Tap(kAnywhere);
+  ASSERT_TRUE(StepUntil([&] { return _bucket->AwaitsPress(); }));
+  StepSeconds(0.5F);
+  ASSERT_TRUE(TutorMenu::ShowsAHand());
+  EXPECT_EQ(timesSaid(), 1);
 }
 
 TEST_F(Mortar, BucketThatOvershootsWhileCatchingUpStillCountsAsFull) {

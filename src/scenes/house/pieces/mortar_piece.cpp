@@ -20,6 +20,7 @@
 #include "game/building/walls/putty_knife_job.h"
 #include "game/core/audio/sound_system.h"
 #include "game/core/events/event_manager.h"
+#include "game/ui/hud/tutor_menu.h"
 #include "scenes/house/house_site.h"
 #include "scenes/house/phase_rig.h"
 #include "scenes/house/pieces/mortar_effects.h"
@@ -127,12 +128,14 @@ void AddPrompts(MortarTool& tool, Object& parent, Vec3 at, float arrowHeight) {
 }
 
 /// The press that brings a tool does not pour, however long it is held, and a tap once it is there pours only a sliver;
-/// in a later house nothing else says so, and its arrow looks like a call for taps.
+/// in a later house nothing else says so, and its arrow looks like a call for taps. In the first house the overlay acts
+/// the hold out with these very words, and they are not said twice.
 void AddPourCues(const PouringTool& tool, Object& parent) {
   AddCaptionWhile(parent, "Let go, then hold to pour",
                   [tool = Ref(tool)] { return tool->HasArrived() && tool->AwaitsPress() && Input().PointerHeld(); });
-  AddCaptionWhile(parent, "Tap and hold",
-                  [tool = Ref(tool)] { return tool->HasArrived() && tool->AwaitsPress() && !Input().PointerHeld(); });
+  AddCaptionWhile(parent, "Tap and hold", [tool = Ref(tool)] {
+    return tool->HasArrived() && tool->AwaitsPress() && !Input().PointerHeld() && !TutorMenu::ShowsAHand();
+  });
 }
 
 /// Gives the tool all that flies and hovers, and returns the pivot that carries its model.
