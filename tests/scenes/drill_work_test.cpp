@@ -412,6 +412,72 @@ INSTANTIATE_TEST_SUITE_P(
         Plot{"rose_cottage", "LAND_1", "ROOF_METAL_SHEETS_PROGRESS", {"ROOF_BEAM", "ROOF_PLANKS"}}),
     [](const auto& info) { return info.param.id + "_" + info.param.phase; });
 
+/// The captain's house, whose roof's trim ends with a tall chimney.
+class CaptainsTrim : public LoftRoof {
+ protected:
+  Plot House() const override {
+    return {"captains_house",
+            "LAND_7",
+            "ROOF_METAL_SHEETS",
+            {"DESTRUCTION_WINDOWS_1", "ROOF_BEAM_MIDDLE", "UPPER_STOREY", "BALCONY", "ROOF_BEAM",
+             "ROOF_METAL_SHEETS_PROGRESS"}};
+  }
+
+  /// Whether the part's ghost, its own or a mirror's, lies between the camera and `point`.
+  static bool BehindTheGhostOf(const PlaneRoof& part, Vec3 point) {
+    const Vec3 eye = Camera::Main()->GetObject().Position();
+    const Vec3 way = point - eye;
+    for (const PlaneRoof* sheet = &part; sheet != nullptr; sheet = sheet->_mirrorObject.Get()) {
+      for (const auto& renderer : sheet->_shadow->FindAllInChildren<MeshRenderer>()) {
+        const Mesh& mesh = *renderer->SharedMesh();
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+          Vec3 corner[3];
+          for (std::size_t k = 0; k < 3; ++k) {
+            corner[k] = renderer->GetObject().ToWorld(mesh.vertices[mesh.indices[i + k]].position);
+          }
+          // Where the line from the eye meets the triangle, as a share of the way to the point.
+          const Vec3 u = corner[1] - corner[0], v = corner[2] - corner[0];
+          const Vec3 p = glm::cross(way, v);
+          const float det = glm::dot(u, p);
+          if (std::abs(det) < 1e-9F) continue;
+          const Vec3 t = eye - corner[0];
+          const float a = glm::dot(t, p) / det;
+          const Vec3 q = glm::cross(t, u);
+          const float b = glm::dot(way, q) / det;
+          const float along = glm::dot(v, q) / det;
+          if (a >= 0 && b >= 0 && a + b <= 1 && along > 0 && along < 1) return true;
+        }
+      }
+    }
+    return false;
+  }
+};
+
+// The marker stood in the middle of its part's ghost, which for the chimney is half way up inside it: the camera saw
+// it only faintly, through the ghost's top.
+TEST_F(CaptainsTrim, NoPartsGhostHidesTheMarkerThatPointsAtIt) {
+  bool sawTheChimney = false;
+  for (int moves = 0; Waiting() > 0 && moves < 60; ++moves) {
+    StepSeconds(1);
+    const Ref<Object> marker = Marker();
+    ASSERT_TRUE(marker) << Waiting() << " parts wait with nothing pointing at one";
+    const Vec3 arrow = marker->FindChild("Arrow")->Get<MeshRenderer>().WorldBounds().Center();
+    const auto waiting = WaitingParts();
+    for (const Ref<PlaneRoof>& part : waiting) {
+      sawTheChimney = sawTheChimney || part->_shadow->FindInChildren<MeshRenderer>()->WorldBounds().Size().y > 1.5F;
+    }
+    const int before = Taken();
+    ASSERT_TRUE(DragRingOver(marker->Position(), [&] { return Taken() > before; }));
+    for (const Ref<PlaneRoof>& part : waiting) {
+      if (part->IsWaiting()) continue;
+      EXPECT_FALSE(BehindTheGhostOf(*part, arrow))
+          << "The ghost of the part taken hides its marker at " << arrow.x << ", " << arrow.y << ", " << arrow.z;
+    }
+  }
+  EXPECT_EQ(Waiting(), 0);
+  EXPECT_TRUE(sawTheChimney) << "The trim had no tall part";
+}
+
 /// A hip roof, whose frame lies well below the skin that the drill rides over it, seen along its ridge.
 class BungalowRoofFrame : public RoofFrame {
  protected:

@@ -139,6 +139,8 @@ class NextGhost : public Component {
         _aim = sheet;
         nearest = apart;
         _spot = ghost.middle + kUp * kLift;
+        // A part as tall as a chimney would hide the marker in its middle: it stands on the part's top.
+        if (ghost.top > _spot.y + kMarkerMiddle * _markerSize) _spot.y = ghost.top + kLift;
       }
     }
   }
@@ -146,12 +148,15 @@ class NextGhost : public Component {
   struct Ghost {
     std::vector<std::array<Vec2, 3>> triangles;  ///< Along the ground.
     Vec3 middle;
+    /// The height of the ghost's top over its middle, which a tall part such as a chimney would hide a marker under.
+    float top = 0;
   };
 
   /// The part's ghosts, its own and its mirrors', where they stand in the world; they do not move.
   const std::vector<Ghost>& Ghosts(const PlaneRoof& sheet) {
     auto& ghosts = _ghosts[&sheet];
     if (!ghosts.empty()) return ghosts;
+    std::vector<std::array<Vec3, 3>> solid;
     for (const PlaneRoof* part = &sheet; part != nullptr; part = part->_mirrorObject.Get()) {
       Ghost& ghost = ghosts.emplace_back();
       std::optional<Bounds> around;
@@ -162,15 +167,36 @@ class NextGhost : public Component {
         const Mesh& mesh = *renderer->SharedMesh();
         for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
           auto& triangle = ghost.triangles.emplace_back();
+          auto& corners = solid.emplace_back();
           for (std::size_t k = 0; k < 3; ++k) {
-            const Vec3 corner = object.ToWorld(mesh.vertices[mesh.indices[i + k]].position);
-            triangle[k] = {corner.x, corner.z};
+            corners[k] = object.ToWorld(mesh.vertices[mesh.indices[i + k]].position);
+            triangle[k] = {corners[k].x, corners[k].z};
           }
         }
       }
       ghost.middle = around ? around->Center() : part->GetObject().Position();
+      ghost.top = TopOver(solid, ghost.middle);
+      solid.clear();
     }
     return ghosts;
+  }
+
+  /// The highest of `triangles` over `point` along the ground, and never below `point`.
+  static float TopOver(const std::vector<std::array<Vec3, 3>>& triangles, Vec3 point) {
+    const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
+    const Vec2 p(point.x, point.z);
+    float top = point.y;
+    for (const auto& [a, b, c] : triangles) {
+      const Vec2 a2(a.x, a.z), b2(b.x, b.z), c2(c.x, c.z);
+      const float area = cross(b2 - a2, c2 - a2);
+      // One that stands on edge as the ground sees it has no height of its own over a point.
+      if (std::abs(area) < 1e-6F) continue;
+      const float u = cross(c2 - b2, p - b2) / area, v = cross(a2 - c2, p - c2) / area,
+                  w = cross(b2 - a2, p - a2) / area;
+      if (u < 0 || v < 0 || w < 0) continue;
+      top = std::max(top, u * a.y + v * b.y + w * c.y);
+    }
+    return top;
   }
 
   /// How far `drill` is from the ghost along the ground: nothing over it.
