@@ -66,8 +66,8 @@ class DragWords : public PlaythroughFixture, public testing::WithParamInterface<
   Ref<BuildPhaseCursor> _phase;
 };
 
-// Past the first house only a marker showed where the part or the tool goes, and a newcomer who tapped it, or waited,
-// was told nothing: it goes with a drag.
+// Past the first house only a marker showed where the part or the tool goes (over the roller itself, in the roof
+// paint), and a newcomer who tapped it, or waited, was told nothing: it goes with a drag.
 TEST_P(DragWords, ComeAfterATapThatMovesNothingAndAfterAPause) {
   playtest::Hand& hand = _game->GetHand();
   for (int frame = 0; frame < kFramesPerSecond / 2; ++frame) {
@@ -95,7 +95,9 @@ TEST_P(DragWords, ComeAfterATapThatMovesNothingAndAfterAPause) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LaterHouse, DragWords,
-                         testing::Values(DragWork{"Bench", TypePhaseKey::BENCH, "Drag the part to its place"},
+                         testing::Values(DragWork{"RoofPaint", TypePhaseKey::ROOF_PAINT,
+                                                  "Drag the roller over the roof"},
+                                         DragWork{"Bench", TypePhaseKey::BENCH, "Drag the part to its place"},
                                          DragWork{"Fence", TypePhaseKey::FENCE, "Drag the hammer along the fence"}),
                          [](const auto& info) { return info.param.name; });
 
