@@ -10,6 +10,7 @@
 #include "game/building/cursor/custom_game_cursor.h"
 #include "game/building/framework/build_phase_cursor.h"
 #include "playtest/bot.h"
+#include "playtest/cues.h"
 #include "playtest/hand.h"
 #include "support/playthrough_fixture.h"
 
@@ -21,6 +22,7 @@ using namespace game;
 
 struct DragWork {
   const char* name;
+  const char* house;
   TypePhaseKey phase;
   std::string_view words;
 };
@@ -29,26 +31,33 @@ void PrintTo(const DragWork& work, std::ostream* out) {
   *out << work.name;
 }
 
-/// A step of the eleventh house in which a drag takes a part or a tool to a marked spot, as soon as it takes input.
+/// A step of a later house in which a drag takes a part or a tool to a marked spot, as soon as it takes input and its
+/// marker shows.
 class DragWords : public PlaythroughFixture, public testing::WithParamInterface<DragWork> {
  protected:
   void SetUp() override {
-    SkipTo("LAND_11");
+    SkipTo(GetParam().house);
     Launch();
     ASSERT_TRUE(PlayUntil([this] {
-      const auto phase = playtest::RunningPhase().As<BuildPhaseCursor>();
-      _phase = phase && phase->KeyPhase() == GetParam().phase && phase->_cursor.As<CustomGameCursor>() &&
-                       phase->_cursor.As<CustomGameCursor>()->TakesInput()
-                   ? phase
-                   : nullptr;
-      return static_cast<bool>(_phase);
+      _phase = nullptr;
+      for (auto step = playtest::RunningPhase(); step && !_phase; step = step->CurrentNodePhase()) {
+        const auto phase = step.As<BuildPhaseCursor>();
+        const auto cursor = phase ? phase->_cursor.As<CustomGameCursor>() : nullptr;
+        if (phase && phase->KeyPhase() == GetParam().phase && cursor && cursor->TakesInput()) _phase = phase;
+      }
+      return _phase && std::ranges::any_of(playtest::VisibleCues(House()),
+                                           [](const playtest::Cue& cue) { return cue.kind == "marker"; });
     }));
   }
 
-  bool SaysToDrag() const {
+  const Object& House() const {
     const Object* house = &_phase->GetObject();
     while (house->Parent()) house = house->Parent().Get();
-    return std::ranges::any_of(house->FindAllInChildren<Label>(), [](const Ref<Label>& label) {
+    return *house;
+  }
+
+  bool SaysToDrag() const {
+    return std::ranges::any_of(House().FindAllInChildren<Label>(), [](const Ref<Label>& label) {
       return label->GetObject().IsActive() && label->_text.starts_with(GetParam().words);
     });
   }
@@ -66,8 +75,8 @@ class DragWords : public PlaythroughFixture, public testing::WithParamInterface<
   Ref<BuildPhaseCursor> _phase;
 };
 
-// Past the first house only a marker showed where the part or the tool goes, and a newcomer who tapped it, or waited,
-// was told nothing: it goes with a drag.
+// Past the first house only a marker showed where the part or the tool goes (over the roller itself, in the roof
+// paint), and a newcomer who tapped it, or the furniture, or waited, was told nothing: it goes with a drag.
 TEST_P(DragWords, ComeAfterATapThatMovesNothingAndAfterAPause) {
   playtest::Hand& hand = _game->GetHand();
   for (int frame = 0; frame < kFramesPerSecond / 2; ++frame) {
@@ -94,10 +103,14 @@ TEST_P(DragWords, ComeAfterATapThatMovesNothingAndAfterAPause) {
   EXPECT_TRUE(SaidToDragWithin(1.5F)) << "once the work is left alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(LaterHouse, DragWords,
-                         testing::Values(DragWork{"Bench", TypePhaseKey::BENCH, "Drag the part to its place"},
-                                         DragWork{"Fence", TypePhaseKey::FENCE, "Drag the hammer along the fence"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    LaterHouse, DragWords,
+    testing::Values(DragWork{"RoofPaint", "LAND_11", TypePhaseKey::ROOF_PAINT, "Drag the roller over the roof"},
+                    DragWork{"Furniture", "LAND_6", TypePhaseKey::INTERIOR_GROUP_FIRST,
+                             "Drag the furniture to its place"},
+                    DragWork{"Bench", "LAND_11", TypePhaseKey::BENCH, "Drag the part to its place"},
+                    DragWork{"Fence", "LAND_11", TypePhaseKey::FENCE, "Drag the hammer along the fence"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace test

@@ -189,11 +189,13 @@ void InteriorPiece::AddSet(HouseSite& site, Interior& phase, std::size_t set) co
   phase._disableAfteComplete.emplace_back(phase._cursor->GetObject());
   phase._useTutorControlled = true;
   AddDragHint(object);
-  AddIdleDrag(object, phase, [phase = Ref(phase)]() -> std::optional<Vec3> {
+  const auto place = [phase = Ref(phase)]() -> std::optional<Vec3> {
     const auto item = phase->CurrentItem();
     if (!item || !item->IsCarried()) return std::nullopt;
     return item->Shadow().startPosition;
-  });
+  };
+  AddIdleDrag(object, phase, place);
+  AddDragWords(object, "Drag the furniture to its place", [place] { return place().has_value(); });
 
   for (const Furnishing& furnishing : _furniture) {
     if (furnishing.set != set) continue;

@@ -18,6 +18,7 @@
 #include "scenes/house/pieces/roof_looks.h"
 #include "scenes/house/roof/drill_work.h"
 #include "scenes/house/roof/roof_tools.h"
+#include "scenes/house/watchers.h"
 #include "scenes/models/model_cache.h"
 #include "scenes/models/palette.h"
 
@@ -288,6 +289,7 @@ void RoofPaintPiece::Build(HouseSite& site) const {
   };
   AddMarkerOver(withPaint, bare, 1.5F);
   AddIdleHint(withPaint, {.gesture = Gesture::kSweep, .size = 1.5F, .over = bare});
+  AddDragWords(withPaint, "Drag the roller over the roof", [bare] { return bare().has_value(); });
 
   AddSampleBoard(site, withPaint, paint);
 
