@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/input.h"
 #include "engine/destruction/destructible.h"
@@ -95,6 +96,29 @@ TEST_F(Demolition, WindowIsWonAtItsShareOfPiecesAndThenLeavesTheHammerAlone) {
   EXPECT_EQ(second.ActivatedBlocks(), 0) << "blows on the wall beside it leave it whole";
   EXPECT_TRUE(PlayUntil([&] { return second.IsCompleted(); })) << "taps on the glass win it";
   EXPECT_EQ(first.ActivatedBlocks(), 9);
+}
+
+TEST_F(Demolition, ATapOnTheWindowsArrowHeadBreaksGlassAfterEveryBlow) {
+  // Over the hole that a blow leaves, the arrow's head used to let the tap through to break nothing.
+  _options.size = {540, 960};
+  Launch();
+  auto& phase = Reach<DestroyWindowPhase>();
+  // For the window to stand through more blows than it does in play, each leaving a wider hole.
+  phase._winPercent = 100;
+  const Ref<Object> marker = phase.GetObject().FindChild("Marker");
+  ASSERT_TRUE(marker);
+  for (int blow = 0; blow < 5; ++blow) {
+    SCOPED_TRACE(testing::Message() << "blow " << blow);
+    for (const double end = GameTime() + 5; GameTime() < end && !(phase.AwaitsTap() && marker->IsActive());) {
+      _game->Step();
+    }
+    ASSERT_TRUE(marker->IsActive());
+    const float before = phase.ActivatedBlocks();
+    const Vec3 head = marker->FindChild("Arrow")->ToWorld({0, 0.25F, 0});
+    _game->GetHand().Tap(Vec2(Camera::Main()->WorldToScreenPoint(head)));
+    Idle(1.5F);
+    EXPECT_GT(phase.ActivatedBlocks(), before);
+  }
 }
 
 TEST_F(Demolition, TheViewRidesTheDollyToEachWindowAndBackToTheHouse) {

@@ -1,5 +1,6 @@
 #include "game/building/demolition/destroy_window_phase.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/audio/audio_source.h"
@@ -31,6 +32,13 @@ void DestroyWindowPhase::Init(CompleteCallback callback) {
 void DestroyWindowPhase::OnGotMoveWindow() {
   _destructibleWindow->Initialize();
   AllowSwings();
+}
+
+Vec3 DestroyWindowPhase::Aim(Vec3 point) const {
+  if (!_destructibleWindow) return point;
+  const Vec3 across = glm::abs(_destructibleWindow->GetObject().ToLocal(point));
+  if (std::max(across.x, across.y) > _reach) return point;
+  return NearestStanding(point).value_or(point);
 }
 
 void DestroyWindowPhase::OnUpdate() {

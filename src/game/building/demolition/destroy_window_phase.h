@@ -22,9 +22,12 @@ class DestroyWindowPhase : public DemolitionPhase {
   engine::Ref<ObjectTranslate> _toWindow;
   engine::Ref<ObjectTranslate> _hammerToWindow;
   float _winPercent = 30;
+  /// How far from the window's middle, across it or up it, a tap is struck at the nearest glass still standing.
+  float _reach = 0;
 
   void Init(CompleteCallback callback) override;
   std::vector<engine::Ref<engine::Destructible>> Targets() const override { return {_destructibleWindow}; }
+  engine::Vec3 Aim(engine::Vec3 point) const override;
   float ActivatedBlocks() const { return _activatedBlocks; }
   void HandleActivationBlocks(engine::Destructible& rigid) override;
   void ApplyDamage(engine::Vec3 point) override;

@@ -44,6 +44,7 @@ constexpr std::array<std::pair<TypePhaseKey, TypeEventID>, kOldHouseWindows> kWi
 /// The whole house, its roof too, and room on the left for the hammer's swing.
 constexpr Shot kHouseShot{
     .work = {kOldHouseOutline.min - Vec3(0.2F, 0, 0), kOldHouseOutline.max}, .yaw = -22, .pitch = 22};
+constexpr float kWindowMarkerSize = 0.45F;
 constexpr float kFirstApproachTime = 2.4F;
 constexpr float kApproachTime = 1.2F;
 constexpr Color kDust = Color::Hex(0xE6D9C3);
@@ -184,12 +185,18 @@ void AddWindowPhase(const Rig& rig, Destructible& window, std::size_t index) {
       Dress(phase, rig,
             {.shot = {.work = {middle - margin, middle + margin}, .yaw = -8, .pitch = 10},
              .target = middle + Vec3(0, 0.1F, -0.3F),
-             .markerSize = 0.45F,
+             .markerSize = kWindowMarkerSize,
              .hammerRest = middle + Vec3(0.3F, -0.3F, -1.1F),
              .hammerSize = 0.55F,
              .approachTime = index == 0 ? kFirstApproachTime : kApproachTime});
   phase._destructibleWindow = window;
+  // Up to the arrow's head, bobbing over the top row of the glass, which reaches half its size past the frame.
+  phase._reach = (kOldWindowSize + kWindowMarkerSize) / 2;
   phase._house = rig.plot;
+  // Stops a tap that goes through a hole in the glass, so that it is struck at the glass beside the hole.
+  Object& pane = phase.GetObject().AddChild("Pane", middle + kForward * 0.06F);
+  pane.Add<BoxCollider>(Vec3(kOldWindowSize, kOldWindowSize, 0.02F)).AsTrigger();
+  ShowWhile(pane, [phase = Ref(phase)] { return phase->AwaitsTap(); });
   // It shoots from inside, so that the shards fall where they are seen.
   phase._gun = phase.GetObject().AddChild("Gun", middle + kForward * 2.0F).Add<Gun>();
   phase._gun->_impactRadius = 0.1F;

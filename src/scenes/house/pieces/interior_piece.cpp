@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <fmt/core.h>
 
+#include "engine/physics/collider.h"
 #include "engine/render/portrait.h"
 #include "game/building/interior/animation_sequence.h"
 #include "game/building/interior/interior.h"
@@ -59,12 +61,28 @@ constexpr float kBreathTime = 0.1F;
 constexpr float kDoorstep = 1.1F;
 constexpr float kReach = 0.8F;
 constexpr float kSettleTime = 0.6F;
+/// Of the arrow's model.
+constexpr float kMarkerWidth = 0.6F;
+constexpr float kMarkerHeight = 0.75F;
 
 const FurnitureKind& KindOf(const ContentNode& name) {
   const auto* kind = std::ranges::find(kFurniture, name.Text(), &FurnitureKind::name);
   if (kind == kFurniture.end()) name.Fail("must be one of sofa, table, armchair, bed, shelf, lamp");
   return *kind;
 }
+
+/// A touch-down on the arrow over an item's ghost counts as one on the ghost, which the arrow stands over.
+class GhostTapRelay : public Component {
+ public:
+  explicit GhostTapRelay(Ref<ItemInterior> item) : _item(std::move(item)) {}
+
+ private:
+  void OnTouchDown() override {
+    if (const auto ghost = _item && _item->IsCarried() ? _item->Shadow().creatorShadow : nullptr) ghost->OnTouchDown();
+  }
+
+  Ref<ItemInterior> _item;
+};
 
 /// A rug, and as many plants and pictures as find room.
 MeshPtr Decorate(RoomLayout& room, int look) {
@@ -207,7 +225,12 @@ void InteriorPiece::AddSet(HouseSite& site, Interior& phase, std::size_t set) co
     item._minSqrDistanceToComplete = kReach;
     item._timeAnimation = kSettleTime;
     const float top = model.Get<MeshRenderer>().SharedMesh()->bounds.max.y;
-    ShowWhile(AddMarker(object, furnishing.place.at + kUp * top), [&item] { return item.IsCarried(); });
+    Object& marker = AddMarker(object, furnishing.place.at + kUp * top);
+    ShowWhile(marker, [&item] { return item.IsCarried(); });
+    // The arrow stands over the ghost's top, in front of what is behind it, where a player taps it for the ghost.
+    Object& arrow = *marker.FindChild("Arrow");
+    arrow.Add<BoxCollider>(Vec3(kMarkerWidth, kMarkerHeight, kMarkerWidth), kUp * (kMarkerHeight / 2)).AsTrigger();
+    arrow.Add<GhostTapRelay>(Ref(item));
   }
 }
 
