@@ -356,14 +356,8 @@ void SidewalkPiece::Build(HouseSite& site) const {
 
 void SidewalkPiece::AddToMapModel(MeshBuilder& model, const Land& land) const {
   const Tiling tiling = SidewalkTiling(_shape, ChosenLook(land, std::string(kSidewalkTiles.event), FirstLook(_looks)));
-  // From so far away the tops of the stones are enough.
-  MeshBuilder tops;
-  const Mesh& tile = *tiling.mesh;
-  for (std::size_t i = 0; i < tile.indices.size(); i += 3) {
-    const auto corner = [&](std::size_t offset) -> const Vertex& { return tile.vertices[tile.indices[i + offset]]; };
-    if (corner(0).normal.y > 0.99F)
-      tops.Face({corner(0).position, corner(1).position, corner(2).position}, corner(0).color);
-  }
+  // From so far away the tops are enough.
+  const MeshPtr tops = TileTopsModel(*tiling.mesh);
   for (std::size_t i = 0; i < tiling.places.size(); ++i) model.Add(tops, tiling.places[i], tiling.TintOf(i));
 }
 
