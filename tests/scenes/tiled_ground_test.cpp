@@ -32,13 +32,29 @@ bool Covers(const Mesh& mesh, Vec2 point) {
   return false;
 }
 
-/// The first house with its old house gone and the phases of `done` finished, on a lawn over the whole plot.
+/// Whether a mesh's faces that look up cover a point of the ground, given as x and z, at `above` or higher.
+bool Roofs(const MeshRenderer& renderer, Vec2 point, float above) {
+  const Mesh& mesh = *renderer.SharedMesh();
+  const auto corner = [&](std::size_t i) {
+    return renderer.GetObject().ToWorld(mesh.vertices[mesh.indices[i]].position);
+  };
+  const auto side = [&](Vec3 a, Vec3 b) { return (b.x - a.x) * (point.y - a.z) - (b.z - a.z) * (point.x - a.x); };
+  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const Vec3 a = corner(i), b = corner(i + 1), c = corner(i + 2);
+    if (glm::cross(b - a, c - a).y <= 0 || std::min({a.y, b.y, c.y}) < above) continue;
+    const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+    if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
+  }
+  return false;
+}
+
+/// A house with the phases of `done` finished, on a lawn over the whole plot: the first, unless another is named.
 class TiledGround : public HouseFixture {
  protected:
-  void Build(const std::vector<std::string>& done) {
-    const auto plan = HousePlan::Read(platform::ContentNode::Load("content/houses/rose_cottage.json"));
-    game::Preferences().SetInt("LAND_1DESTRUCTION_HOUSE_1", 1);
-    for (const std::string& phase : done) game::Preferences().SetInt("LAND_1" + phase, 1);
+  void Build(const std::vector<std::string>& done, const std::string& file = "rose_cottage",
+             const std::string& id = "LAND_1") {
+    const auto plan = HousePlan::Read(platform::ContentNode::Load("content/houses/" + file + ".json"));
+    for (const std::string& phase : done) game::Preferences().SetInt(id + phase, 1);
     _house = HouseTemplate(plan).Build(SceneRoot());
     StartHouse();
     StepSeconds(1);
@@ -90,7 +106,7 @@ constexpr float kStakedEdge = 0.2F;
 constexpr float kTileEdge = 0.03F;
 
 TEST_F(TiledGround, TheLawnIsLeftOutUnderTheStakedGroundWhileThePhaseOnItGoesOn) {
-  Build({});
+  Build({"DESTRUCTION_HOUSE_1"});
   ASSERT_EQ(game::Saves::CurrentPhase().Value(), "SIDE_WALK");
   Hides("Staked ground", kStakedEdge);
   ASSERT_EQ(_inner.size(), 1U);
@@ -98,12 +114,32 @@ TEST_F(TiledGround, TheLawnIsLeftOutUnderTheStakedGroundWhileThePhaseOnItGoesOn)
 }
 
 TEST_F(TiledGround, TheLawnIsLeftOutUnderALaidSidewalkAndTheFoundationsStakedGround) {
-  Build({"SIDE_WALK"});
+  Build({"DESTRUCTION_HOUSE_1", "SIDE_WALK"});
   ASSERT_EQ(game::Saves::CurrentPhase().Value(), "FOUDATION");
   Hides("sidewalk_", kTileEdge);
   EXPECT_GT(_inner.size(), 10U);
   Hides("Staked ground", kStakedEdge);
   ExpectLeftOutUnderWhatHidesIt();
+}
+
+TEST_F(TiledGround, TheLawnIsLeftOutOnlyWhereTheOldHousesYardHidesIt) {
+  constexpr float kStep = 0.1F, kNear = 0.03F, kSoilTop = 0.015F;
+  Build({}, "garden_studio", "LAND_4");
+  Ref<MeshRenderer> yard;
+  for (const auto& renderer : _house->FindAllInChildren<MeshRenderer>()) {
+    if (renderer->SharedMesh()->name == "Neglected yard") yard = renderer;
+  }
+  ASSERT_TRUE(yard);
+  const Vec3 middle = yard->GetObject().Position();
+  EXPECT_FALSE(LawnCovers({middle.x, middle.z}));
+  for (float x = -kPlotWidth / 2 + kStep / 2; x < kPlotWidth / 2; x += kStep) {
+    for (float z = -kPlotDepth / 2 + kStep / 2; z < kPlotDepth / 2; z += kStep) {
+      if (LawnCovers({x, z})) continue;
+      for (const Vec2 near : {Vec2(0, 0), Vec2(kNear, 0), Vec2(-kNear, 0), Vec2(0, kNear), Vec2(0, -kNear)}) {
+        ASSERT_TRUE(Roofs(*yard, Vec2(x, z) + near, kSoilTop)) << "a hole at " << x << ", " << z;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "scenes/city/covered_ground.h"
 #include "scenes/house/phase_rig.h"
 #include "scenes/models/palette.h"
 #include "scenes/models/plants.h"
@@ -32,6 +33,10 @@ constexpr float kSillLevel = 1;
 constexpr float kRoofRise = 1.6F;
 constexpr int kBlocksPerWall = 3;
 constexpr int kPanesAcross = 5;
+
+/// The yard's soil is a disc of this many sides, stretched to these radii.
+constexpr int kYardSides = 14;
+constexpr Vec2 kYardRadii{3.9F, 3.5F};
 
 constexpr Color kFadedPaint = Color::Hex(0x9DBDB5);
 constexpr Color kBareWood = Color::Hex(0xB39B7D);
@@ -86,6 +91,16 @@ void AddPiece(Object& whole, const MeshBuilder& model) {
 void AddWallPiece(Object& block, const Patch& patch, const MeshBuilder& model) {
   AddPiece(block, model);
   block.Child(block.ChildCount() - 1).Add<BoxCollider>(Bounds{{patch.min, kOutside}, {patch.max, -kOutside}});
+}
+
+/// The lawn under the yard's soil, which hides it while the old house stands: three rectangles inside the ellipse
+/// that touches the sides of the soil.
+void CoverTheLawn(Object& yard) {
+  const Vec2 inner = kYardRadii * std::cos(kPi / kYardSides) * 0.99F;
+  for (const float angle : {30.0F, 45.0F, 60.0F}) {
+    const Vec2 half = inner * Vec2(std::cos(glm::radians(angle)), std::sin(glm::radians(angle)));
+    yard.AddChild("Cover").Add<GroundCover>()._area = {-half, half};
+  }
 }
 
 Destructible& AddBreakable(Object& parent, const char* name, Vec3 at, int fragmentsPerPiece) {
@@ -309,7 +324,7 @@ Destructible& AddRoof(Object& parent) {
 
 MeshPtr NeglectedYard() {
   MeshBuilder model;
-  model.Cylinder(1, 0.02F, kSoil, {.scale = {3.9F, 1, 3.5F}}, 14).Paint([](const Vertex&) {
+  model.Cylinder(1, 0.02F, kSoil, {.scale = {kYardRadii.x, 1, kYardRadii.y}}, kYardSides).Paint([](const Vertex&) {
     return Lerp(kSoil, kSand, 0.35F);
   });
   model.Block({kWidth - 0.3F, 0.04F, kDepth - 0.3F}, kDarkWood);
@@ -330,6 +345,7 @@ MeshPtr NeglectedYard() {
 
 OldHouse AddOldHouse(Object& parent, int glazed) {
   Object& object = AddModel(parent, "Cottage", NeglectedYard(), kOldHouseWalls.Center() * Vec3(1, 0, 1));
+  CoverTheLawn(object);
   object.AddChild("Ground", -kUp).Add<BoxCollider>(Vec3(60, 2, 60));
   OldHouse house{.roof = AddRoof(object)};
   AddWalls(house, object, glazed);
