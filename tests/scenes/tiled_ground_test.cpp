@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -32,20 +33,29 @@ bool Covers(const Mesh& mesh, Vec2 point) {
   return false;
 }
 
-/// Whether a mesh's faces that look up cover a point of the ground, given as x and z, at `above` or higher.
-bool Roofs(const MeshRenderer& renderer, Vec2 point, float above) {
+/// A mesh's faces that look up, at `above` or higher, where its object stands.
+std::vector<std::array<Vec3, 3>> Tops(const MeshRenderer& renderer, float above) {
   const Mesh& mesh = *renderer.SharedMesh();
   const auto corner = [&](std::size_t i) {
     return renderer.GetObject().ToWorld(mesh.vertices[mesh.indices[i]].position);
   };
-  const auto side = [&](Vec3 a, Vec3 b) { return (b.x - a.x) * (point.y - a.z) - (b.z - a.z) * (point.x - a.x); };
+  std::vector<std::array<Vec3, 3>> tops;
   for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-    const Vec3 a = corner(i), b = corner(i + 1), c = corner(i + 2);
-    if (glm::cross(b - a, c - a).y <= 0 || std::min({a.y, b.y, c.y}) < above) continue;
-    const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
-    if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
+    const std::array<Vec3, 3> top{corner(i), corner(i + 1), corner(i + 2)};
+    if (glm::cross(top[1] - top[0], top[2] - top[0]).y > 0 && std::min({top[0].y, top[1].y, top[2].y}) >= above) {
+      tops.push_back(top);
+    }
   }
-  return false;
+  return tops;
+}
+
+/// How many of `tops` lie over a point of the ground, given as x and z.
+int Over(const std::vector<std::array<Vec3, 3>>& tops, Vec2 point) {
+  const auto side = [&](Vec3 a, Vec3 b) { return (b.x - a.x) * (point.y - a.z) - (b.z - a.z) * (point.x - a.x); };
+  return static_cast<int>(std::ranges::count_if(tops, [&](const std::array<Vec3, 3>& top) {
+    const float ab = side(top[0], top[1]), bc = side(top[1], top[2]), ca = side(top[2], top[0]);
+    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+  }));
 }
 
 /// A house with the phases of `done` finished, on a lawn over the whole plot: the first, unless another is named.
@@ -122,7 +132,7 @@ TEST_F(TiledGround, TheLawnIsLeftOutUnderALaidSidewalkAndTheFoundationsStakedGro
   ExpectLeftOutUnderWhatHidesIt();
 }
 
-TEST_F(TiledGround, TheLawnIsLeftOutOnlyWhereTheOldHousesYardHidesIt) {
+TEST_F(TiledGround, TheLawnAndTheSoilAreLeftOutOnlyWhereTheOldHousesYardHidesThem) {
   constexpr float kStep = 0.1F, kNear = 0.03F, kSoilTop = 0.015F;
   Build({}, "garden_studio", "LAND_4");
   Ref<MeshRenderer> yard;
@@ -130,13 +140,16 @@ TEST_F(TiledGround, TheLawnIsLeftOutOnlyWhereTheOldHousesYardHidesIt) {
     if (renderer->SharedMesh()->name == "Neglected yard") yard = renderer;
   }
   ASSERT_TRUE(yard);
+  const auto soil = Tops(*yard, kSoilTop);
   const Vec3 middle = yard->GetObject().Position();
   EXPECT_FALSE(LawnCovers({middle.x, middle.z}));
+  // Nor is the soil drawn under the old house's floor.
+  EXPECT_EQ(Over(soil, Vec2(middle.x, middle.z) + Vec2(0.13F, 0.07F)), 1);
   for (float x = -kPlotWidth / 2 + kStep / 2; x < kPlotWidth / 2; x += kStep) {
     for (float z = -kPlotDepth / 2 + kStep / 2; z < kPlotDepth / 2; z += kStep) {
       if (LawnCovers({x, z})) continue;
       for (const Vec2 near : {Vec2(0, 0), Vec2(kNear, 0), Vec2(-kNear, 0), Vec2(0, kNear), Vec2(0, -kNear)}) {
-        ASSERT_TRUE(Roofs(*yard, Vec2(x, z) + near, kSoilTop)) << "a hole at " << x << ", " << z;
+        ASSERT_GT(Over(soil, Vec2(x, z) + near), 0) << "a hole at " << x << ", " << z;
       }
     }
   }
