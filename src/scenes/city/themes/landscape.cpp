@@ -147,6 +147,12 @@ void Landscape::Cover(Area area) {
   _holes.push_back({area.min + kRim, area.max - kRim});
 }
 
+void Landscape::Inlay(Area area) {
+  Take(area);
+  _holes.push_back(area);
+  _inlays.push_back(area);
+}
+
 float Landscape::Between(float low, float high) {
   return Lerp(low, high, 0.5F + 0.5F * Scatter(++_draws));
 }
@@ -184,6 +190,41 @@ void Landscape::AddTerrain() {
       Ground(cell.min).Add(Patch({nearRow[i], farRow[i], farRow[i + 1], nearRow[i + 1]}));
     }
     if (z >= _terrain.farEdge) break;
+  }
+  for (const Area& inlay : _inlays) AddSkirt(inlay, xs, zs);
+}
+
+// Seen from outside, low over the terrain, a view reaches under the inlay's edge. It meets the skirt there, which is
+// coloured and lit as the terrain that it hides.
+void Landscape::AddSkirt(const Area& inlay, const std::vector<float>& xs, const std::vector<float>& zs) {
+  const auto along = [](const std::vector<float>& lines, float low, float high) {
+    std::vector<float> stops{low};
+    for (const float line : lines) {
+      if (line > low && line < high) stops.push_back(line);
+    }
+    stops.push_back(high);
+    return stops;
+  };
+  const auto wall = [&](Vec2 from, Vec2 to, Vec2 outward) {
+    const Vec2 run = to - from;
+    // The skirt faces outwards.
+    if (run.y * outward.x - run.x * outward.y < 0) std::swap(from, to);
+    const auto corner = [&](Vec2 point, bool isTop) {
+      Vertex vertex = TerrainVertex(point);
+      if (isTop) vertex.position.y = 0;
+      return vertex;
+    };
+    Ground(from).Add(Patch({corner(from, false), corner(from, true), corner(to, true), corner(to, false)}));
+  };
+  const std::vector<float> acrossX = along(xs, inlay.min.x, inlay.max.x);
+  const std::vector<float> acrossZ = along(zs, inlay.min.y, inlay.max.y);
+  for (std::size_t i = 0; i + 1 < acrossX.size(); ++i) {
+    wall({acrossX[i], inlay.min.y}, {acrossX[i + 1], inlay.min.y}, {0, -1});
+    wall({acrossX[i], inlay.max.y}, {acrossX[i + 1], inlay.max.y}, {0, 1});
+  }
+  for (std::size_t i = 0; i + 1 < acrossZ.size(); ++i) {
+    wall({inlay.min.x, acrossZ[i]}, {inlay.min.x, acrossZ[i + 1]}, {-1, 0});
+    wall({inlay.max.x, acrossZ[i]}, {inlay.max.x, acrossZ[i + 1]}, {1, 0});
   }
 }
 

@@ -91,6 +91,9 @@ class Landscape {
   /// Takes an area that is wholly floored over, and leaves out the terrain below it: software GL pays in full for
   /// every hidden pixel.
   void Cover(Area area);
+  /// Takes an area that is floored over at y = 0 to its very edges, such as a lawn, and leaves out the terrain below it
+  /// all the way to them. The terrain lies lower: a skirt closes the gap along the edges.
+  void Inlay(Area area);
 
   /// The next of a fixed series of numbers between two bounds.
   float Between(float low, float high);
@@ -103,6 +106,7 @@ class Landscape {
   using Chunks = std::map<std::pair<int, int>, engine::MeshBuilder>;
 
   void AddTerrain();
+  void AddSkirt(const Area& inlay, const std::vector<float>& xs, const std::vector<float>& zs);
   engine::Vertex TerrainVertex(engine::Vec2 point) const;
 
   Terrain _terrain;
@@ -114,6 +118,7 @@ class Landscape {
   std::vector<std::vector<LawnStripe>> _lawns;
   std::vector<Area> _taken;
   std::vector<Area> _holes;
+  std::vector<Area> _inlays;
   int _draws = 0;
 };
 

@@ -47,7 +47,7 @@ void AddLawn(Landscape& land, Vec3 centre, Color color) {
   }
   land.AddLawn(std::move(stripes));
   const Vec2 middle{centre.x, centre.z}, half{kPlotWidth / 2, kPlotDepth / 2};
-  land.Cover({middle - half, middle + half});
+  land.Inlay({middle - half, middle + half});
 }
 
 void AddPaving(Landscape& land, float front, float back, float y, const Paving& paving) {

@@ -1,7 +1,10 @@
 #include "scenes/house/pieces/old_house.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/destruction/destructible.h"
 #include "engine/physics/collider.h"
@@ -10,6 +13,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "scenes/city/covered_ground.h"
 #include "scenes/house/phase_rig.h"
 #include "scenes/models/palette.h"
 #include "scenes/models/plants.h"
@@ -32,6 +36,10 @@ constexpr float kSillLevel = 1;
 constexpr float kRoofRise = 1.6F;
 constexpr int kBlocksPerWall = 3;
 constexpr int kPanesAcross = 5;
+
+/// The yard's soil is a disc of this many sides, stretched to these radii.
+constexpr int kYardSides = 14;
+constexpr Vec2 kYardRadii{3.9F, 3.5F};
 
 constexpr Color kFadedPaint = Color::Hex(0x9DBDB5);
 constexpr Color kBareWood = Color::Hex(0xB39B7D);
@@ -86,6 +94,16 @@ void AddPiece(Object& whole, const MeshBuilder& model) {
 void AddWallPiece(Object& block, const Patch& patch, const MeshBuilder& model) {
   AddPiece(block, model);
   block.Child(block.ChildCount() - 1).Add<BoxCollider>(Bounds{{patch.min, kOutside}, {patch.max, -kOutside}});
+}
+
+/// The lawn under the yard's soil, which hides it while the old house stands: three rectangles inside the ellipse
+/// that touches the sides of the soil.
+void CoverTheLawn(Object& yard) {
+  const Vec2 inner = kYardRadii * std::cos(kPi / kYardSides) * 0.99F;
+  for (const float angle : {30.0F, 45.0F, 60.0F}) {
+    const Vec2 half = inner * Vec2(std::cos(glm::radians(angle)), std::sin(glm::radians(angle)));
+    yard.AddChild("Cover").Add<GroundCover>()._area = {-half, half};
+  }
 }
 
 Destructible& AddBreakable(Object& parent, const char* name, Vec3 at, int fragmentsPerPiece) {
@@ -307,12 +325,52 @@ Destructible& AddRoof(Object& parent) {
   return roof;
 }
 
+/// The yard's soil, a low disc. Its top leaves out the middle, where the old house's floor lies over it: there it
+/// would cost as much to draw as the floor. `floor` is half the floor's size.
+void AddSoil(MeshBuilder& model, Vec2 floor) {
+  const Color soil = Lerp(kSoil, kSand, 0.35F);
+  const MeshPtr disc =
+      MeshBuilder().Cylinder(1, 0.02F, soil, {.scale = {kYardRadii.x, 1, kYardRadii.y}}, kYardSides).Build("Soil");
+  Mesh sides;
+  std::vector<Vec3> rim;
+  for (std::size_t i = 0; i < disc->indices.size(); i += 3) {
+    const std::array<std::uint32_t, 3> corners{disc->indices[i], disc->indices[i + 1], disc->indices[i + 2]};
+    if (disc->vertices[corners[0]].normal.y < 0.99F) {
+      for (const std::uint32_t corner : corners) {
+        sides.indices.push_back(static_cast<std::uint32_t>(sides.vertices.size()));
+        sides.vertices.push_back(disc->vertices[corner]);
+      }
+      continue;
+    }
+    for (const std::uint32_t corner : corners) {
+      const Vec3 at = disc->vertices[corner].position;
+      if (at.y > 0.01F && glm::length(Vec2(at.x, at.z)) > 1) rim.push_back(at);
+    }
+  }
+  model.Add(sides);
+  const auto angle = [](Vec3 at) { return std::atan2(at.z / kYardRadii.y, at.x / kYardRadii.x); };
+  std::ranges::sort(rim, {}, angle);
+  rim.erase(std::ranges::unique(rim, [](Vec3 a, Vec3 b) { return glm::distance(a, b) < 0.001F; }).begin(), rim.end());
+  // Along each spoke, the point where it meets the floor's edge.
+  const auto inner = [&](Vec3 at) {
+    return at * std::min(floor.x / std::max(std::abs(at.x), 0.001F), floor.y / std::max(std::abs(at.z), 0.001F)) *
+               Vec3(1, 0, 1) +
+           kUp * at.y;
+  };
+  for (std::size_t i = 0; i < rim.size(); ++i) {
+    const Vec3 a = rim[i], b = rim[(i + 1) % rim.size()];
+    std::vector<Vec3> quad{a, b, inner(b), inner(a)};
+    if (glm::cross(quad[1] - quad[0], quad[2] - quad[0]).y < 0) std::ranges::reverse(quad);
+    model.Face(quad, soil);
+  }
+}
+
 MeshPtr NeglectedYard() {
+  const Vec2 floor{kWidth - 0.3F, kDepth - 0.3F};
   MeshBuilder model;
-  model.Cylinder(1, 0.02F, kSoil, {.scale = {3.9F, 1, 3.5F}}, 14).Paint([](const Vertex&) {
-    return Lerp(kSoil, kSand, 0.35F);
-  });
-  model.Block({kWidth - 0.3F, 0.04F, kDepth - 0.3F}, kDarkWood);
+  // A little inside the floor's edge.
+  AddSoil(model, floor / 2.0F - 0.01F);
+  model.Block({floor.x, 0.04F, floor.y}, kDarkWood);
   model.BevelBox({1.2F, 0.16F, 0.5F}, 0.04F, kStone, {.at = {0, 0.07F, -2.4F}, .turn = {0, 7, 2}});
   model.Add(BarrelModel(), {.at = {3, 0, -1.1F}});
   model.Add(CrateModel(), {.at = {-2.9F, 0, -2.3F}, .turn = {0, 25, 0}, .scale = Vec3(0.75F)});
@@ -330,6 +388,7 @@ MeshPtr NeglectedYard() {
 
 OldHouse AddOldHouse(Object& parent, int glazed) {
   Object& object = AddModel(parent, "Cottage", NeglectedYard(), kOldHouseWalls.Center() * Vec3(1, 0, 1));
+  CoverTheLawn(object);
   object.AddChild("Ground", -kUp).Add<BoxCollider>(Vec3(60, 2, 60));
   OldHouse house{.roof = AddRoof(object)};
   AddWalls(house, object, glazed);

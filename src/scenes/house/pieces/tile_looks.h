@@ -21,6 +21,8 @@ inline constexpr TileFamily kFloorTiles{"floor", "SELECTED_FLOOR"};
 inline constexpr float kTileHeight = 0.08F;
 
 void AddTileLooks(LookCatalog& catalog);
+/// What shows of a tile from far above: the top of its bed, whole, and the tops of its stones.
+engine::MeshPtr TileTopsModel(const engine::Mesh& tile);
 /// A white tile with a chamfered top, to be tinted and stretched.
 engine::MeshPtr PlainTileModel();
 

@@ -279,15 +279,18 @@ void AddFinishedTiles(Object& finished, const Tiling& tiling, const std::string&
   }
 }
 
-void AddChosenTiling(HouseSite& site, TileArea& area, const Tiling& tiling, const TileFamily& family,
-                     const std::vector<Ref<ItemSelect>>& looks, Steering steering,
-                     const std::optional<Bounds>& context = std::nullopt) {
+/// Returns the object that shows the tiles once they are all laid.
+Object& AddChosenTiling(HouseSite& site, TileArea& area, const Tiling& tiling, const TileFamily& family,
+                        const std::vector<Ref<ItemSelect>>& looks, Steering steering,
+                        const std::optional<Bounds>& context = std::nullopt) {
   area._dataAssets = {
       ._reward_key_event = std::string(family.name), ._selectionID = std::string(family.event), ._items = looks};
   area._playerPrefsKey = family.event;
   AddTiling(site, area, tiling, steering, context);
   site.Store(area);
-  AddFinishedTiles(site.AddFinished(area), tiling, area._playerPrefsKey);
+  Object& finished = site.AddFinished(area);
+  AddFinishedTiles(finished, tiling, area._playerPrefsKey);
+  return finished;
 }
 
 /// Bare earth, with a stake at each corner and a line between them.
@@ -300,6 +303,22 @@ MeshPtr StakedGround(const Bounds& slab) {
   model.Beam(knot, knot * Vec3(-1, 1, 1), Vec2(0.03F), palette::kWhite).MirrorZ();
   model.Beam(knot, knot * Vec3(1, 1, -1), Vec2(0.03F), palette::kWhite).MirrorX();
   return model.All().Move({.at = slab.Center() * Vec3(1, 0, 1)}).Build("Staked ground");
+}
+
+/// Stakes out the foundation's place on the ground while `phase` is under way. Its earth hides the lawn under it.
+void AddStakedGround(BuildPhase& phase, const HouseShape& shape) {
+  Object& ground = AddModel(AddWorkplace(phase), "Ground", StakedGround(FoundationSlab(shape)));
+  ground.Add<GroundCover>()._area = FoundationFootprint(shape);
+}
+
+/// The ground that a laid sidewalk hides from every view: its path and its apron.
+std::vector<Area> SidewalkFootprint(const HouseShape& shape) {
+  // A little inside the tiles' beds, which run to the edge of the path and the apron.
+  constexpr float kInset = 0.02F;
+  const Bounds path = shape.Path();
+  const Bounds apron = shape.Apron();
+  return {{{path.min.x + kInset, path.min.z + kInset}, {path.max.x - kInset, apron.min.z + kInset}},
+          {Vec2(apron.min.x, apron.min.z) + kInset, Vec2(apron.max.x, apron.max.z) - kInset}};
 }
 
 }  // namespace
@@ -329,21 +348,16 @@ void SidewalkPiece::Build(HouseSite& site) const {
   auto& area = site.AddPhase<TileArea>(TypePhaseKey::SIDE_WALK, TypeEventID::SIDE_WALK);
   area.GetObject().SetName("SideWalk");
   // The path leads from the street to the house: the house's place, not the street, takes the room that it leaves.
-  AddChosenTiling(site, area, SidewalkTiling(_shape, FirstLook(_looks)), kSidewalkTiles, _looks, _steering,
-                  _shape.Body());
-  AddModel(AddWorkplace(area), "Ground", StakedGround(FoundationSlab(_shape)));
+  Object& finished = AddChosenTiling(site, area, SidewalkTiling(_shape, FirstLook(_looks)), kSidewalkTiles, _looks,
+                                     _steering, _shape.Body());
+  for (const Area& part : SidewalkFootprint(_shape)) finished.AddChild("Cover").Add<GroundCover>()._area = part;
+  AddStakedGround(area, _shape);
 }
 
 void SidewalkPiece::AddToMapModel(MeshBuilder& model, const Land& land) const {
   const Tiling tiling = SidewalkTiling(_shape, ChosenLook(land, std::string(kSidewalkTiles.event), FirstLook(_looks)));
-  // From so far away the tops of the stones are enough.
-  MeshBuilder tops;
-  const Mesh& tile = *tiling.mesh;
-  for (std::size_t i = 0; i < tile.indices.size(); i += 3) {
-    const auto corner = [&](std::size_t offset) -> const Vertex& { return tile.vertices[tile.indices[i + offset]]; };
-    if (corner(0).normal.y > 0.99F)
-      tops.Face({corner(0).position, corner(1).position, corner(2).position}, corner(0).color);
-  }
+  // From so far away the tops are enough.
+  const MeshPtr tops = TileTopsModel(*tiling.mesh);
   for (std::size_t i = 0; i < tiling.places.size(); ++i) model.Add(tops, tiling.places[i], tiling.TintOf(i));
 }
 
@@ -360,7 +374,7 @@ void FoundationPiece::Build(HouseSite& site) const {
   Fill(tiling.places, FoundationSlab(_shape), kFoundationBlock);
 
   auto& foundation = site.AddPhase<HouseFoundation>(TypePhaseKey::FOUDATION, TypeEventID::FOUNDATION);
-  AddModel(AddWorkplace(foundation), "Ground", StakedGround(FoundationSlab(_shape)));
+  AddStakedGround(foundation, _shape);
   AddTiling(site, AddChildPhase<TileArea>(foundation, "Blocks"), tiling, _steering);
   site.Store(foundation);
 
