@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 #include "engine/camera/camera.h"
@@ -219,6 +220,41 @@ TEST_F(TilingAsSeen, ALaterHouseSaysToHoldUntilTheHeldStackLaysATile) {
   ASSERT_TRUE(laid());
   for (int frame = 0; frame < kFramesPerSecond; ++frame) _game->Step();
   EXPECT_FALSE(says(kWords));
+}
+
+// A newcomer who let go after the first few tiles of a later house met a stack that sat still with nothing on the
+// screen asking for the hold again.
+TEST_F(TilingAsSeen, ALaterHouseAsksForTheHoldAgainWhenTheFingerLetGoWithTilesLeft) {
+  SkipTo("LAND_2");
+  Launch();
+  Ref<TileArea> area;
+  ASSERT_TRUE(PlayUntil([&] {
+    area = playtest::RunningPhase().As<TileArea>();
+    const auto cursor = area ? area->_cursor.As<CustomTapAndHoldCursor>() : nullptr;
+    return cursor && cursor->TakesInput() && cursor->GetObject().LocalScale().x > 0.999F;
+  }));
+  const auto tiles = area->GetObject().FindAllInChildren<FloorTile>(Search::kIncludeInactive);
+  const auto laidCount = [&tiles] {
+    return std::ranges::count_if(tiles, [](const Ref<FloorTile>& tile) { return tile->Complete(); });
+  };
+  constexpr std::string_view kWords = "Hold anywhere to lay the tiles";
+  playtest::Hand& hand = _game->GetHand();
+  for (int frame = 0; frame < kMostFrames && laidCount() == 0; ++frame) {
+    hand.HoldAnywhere();
+    _game->Step();
+  }
+  ASSERT_GT(laidCount(), 0);
+
+  // A short lift is no pause: the words keep away while the finger may come straight back.
+  for (int frame = 0; frame < kFramesPerSecond; ++frame) _game->Step();
+  EXPECT_FALSE(Says(*area, kWords));
+  for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) _game->Step();
+  ASSERT_LT(laidCount(), std::ssize(tiles)) << "the stack must have tiles left to lay";
+  EXPECT_TRUE(Says(*area, kWords));
+
+  hand.HoldAnywhere();
+  _game->Step();
+  EXPECT_FALSE(Says(*area, kWords)) << "while the finger is down";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/input.h"
+#include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "game/building/cursor/tap_and_hold_cursor.h"
 #include "game/building/house/house_foundation.h"
@@ -199,21 +200,34 @@ void DressCursor(Object& cursor, const TileArea& area, const Tiling& tiling) {
   }
 }
 
+/// In a house after the first, whether the area's stack of tiles is out and waiting.
+template <class Cursor>
+bool StackWaits(const TileArea& area) {
+  const auto cursor = area._cursor.As<Cursor>();
+  return Saves::TutorComplete().Value() != 0 && cursor && cursor->TakesInput() &&
+         cursor->GetObject().LocalScale().x > 0.99F;
+}
+
 /// In a house after the first, whether the area's stack of tiles is out and waiting and no tile is laid yet.
 template <class Cursor>
 bool WaitsForTheFirstTile(const TileArea& area, const std::vector<Ref<FloorTile>>& ghosts) {
-  const auto cursor = area._cursor.As<Cursor>();
-  return Saves::TutorComplete().Value() != 0 && cursor && cursor->TakesInput() &&
-         cursor->GetObject().LocalScale().x > 0.99F &&
+  return StackWaits<Cursor>(area) &&
          std::ranges::none_of(ghosts, [](const Ref<FloorTile>& tile) { return tile->Complete(); });
 }
 
 /// After the first house no hand shows the hold, and nothing on the screen says that the stack goes its own way while
-/// the finger is down: a newcomer waits, or drags it and wonders. Until the first tile is laid, words say so.
+/// the finger is down: a newcomer waits, or drags it and wonders. Until the first tile is laid, words say so; and
+/// since nothing else asks for the hold again, they come back once the finger has been off for 2 s with tiles left.
 void AddHoldWords(const TileArea& area, const std::vector<Ref<FloorTile>>& ghosts) {
-  AddCaptionWhile(area.GetObject(), "Hold anywhere to lay the tiles", [area = Ref(area), ghosts] {
-    return WaitsForTheFirstTile<CustomTapAndHoldCursor>(*area, ghosts) && !Input().PointerHeld();
-  });
+  constexpr int kLeftAlone = 2 * kFramesPerSecond;
+  AddCaptionWhile(area.GetObject(), "Hold anywhere to lay the tiles",
+                  [area = Ref(area), ghosts, finger = IdleFinger{}]() mutable {
+                    finger.Follow();
+                    if (Input().PointerHeld()) return false;
+                    if (WaitsForTheFirstTile<CustomTapAndHoldCursor>(*area, ghosts)) return true;
+                    return finger.liftedFor > kLeftAlone && StackWaits<CustomTapAndHoldCursor>(*area) &&
+                           std::ranges::any_of(ghosts, [](const Ref<FloorTile>& tile) { return !tile->Complete(); });
+                  });
 }
 
 /// Nor does a hand show the drag, and the stack waits beside its ghosts with nothing else on the screen: a newcomer who
