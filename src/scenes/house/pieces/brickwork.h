@@ -40,7 +40,7 @@ class Brickwork {
                                  engine::MeshPtr look) const;
   /// A child that shows the mortar in the joints under and beside some bricks.
   engine::Object& AddJoints(engine::Object& parent, const Stretch& bricks, engine::Vec3 foot) const;
-  /// Children of `space` that show the joints of a whole course, or its lintels.
+  /// Children of `space` that show the joints of a whole course once it is set, or its lintels.
   void AddJoints(engine::Object& space, int course) const;
   void AddLintels(engine::Object& space, int course) const;
   /// The whole wall's outside as flat faces, in the house's space.
@@ -50,6 +50,8 @@ class Brickwork {
   enum class Fill : std::uint8_t { kNothing, kBrick, kLintel };
 
   bool HasCorners(int course) const;
+  /// Off the wall, or in an opening.
+  bool IsOpen(int cell, int course) const;
   Fill FillOf(int cell, int course) const;
   std::vector<Stretch> RunsOf(Fill fill, int course, bool withCorners) const;
   std::vector<Stretch> SplitIntoBricks(const Stretch& run) const;
