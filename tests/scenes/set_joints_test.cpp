@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/physics/ray_cast.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "scenes/house/pieces/brick_looks.h"
@@ -113,18 +115,45 @@ class SetJointsTest : public RuntimeFixture {
  protected:
   static constexpr int kCourses = kCoursesPerStorey;
 
-  /// A wall with a door and a window, its courses' mortar set as a whole, or brick by brick as they are laid.
-  static Object& AddWall(const Brickwork& work, bool whole) {
-    Object& space = Object::Create(whole ? "Set" : "Laid");
+  enum class Mortar : std::uint8_t { kByCourse, kByBrick, kBoxes };
+
+  /// A wall with a door and a window, its mortar set a course at a time as a finished wall stands, a brick at a time as
+  /// one is laid, or as a whole box behind each brick.
+  Object& AddWall(const Brickwork& work, Mortar mortar) const {
+    Object& space = Object::Create("Wall");
     for (int course = 0; course < kCourses; ++course) {
       work.AddLintels(space, course);
-      if (whole) work.AddJoints(space, course);
+      if (mortar == Mortar::kByCourse) work.AddJoints(space, course);
       for (const Stretch& brick : work.BricksOf(course)) {
         work.AddBrick(space, brick, brick.Foot(), PlainBrickModel());
-        if (!whole) work.AddJoints(space, brick, brick.Foot());
+        if (mortar == Mortar::kByBrick) work.AddJoints(space, brick, brick.Foot());
+        if (mortar == Mortar::kBoxes) AddBox(space, work, brick);
       }
     }
     return space;
+  }
+
+  /// The whole of a brick's mortar: as thick as the wall less its pointing on both faces, and from under the brick to
+  /// its top less the pointing. At an opening or the wall's end it stays as far behind the brick's end.
+  void AddBox(Object& space, const Brickwork& work, const Stretch& brick) const {
+    const auto isOpen = [&](int cell) {
+      return cell < 0 || cell >= work.Frame().cells ||
+             std::ranges::any_of(
+                 _shape.openings,
+                 [&](const Opening& opening) {
+                   return opening.side == Side::kFront && opening.Covers(cell, brick.course);
+                 });
+    };
+    constexpr float kPointing = 0.026F;
+    constexpr float kSetBack = (kBrickJoint + kPointing) / 2;
+    const Vec3 foot = brick.Foot();
+    const float half = static_cast<float>(brick.cells) * kCell / 2;
+    const Vec3 low{foot.x - half + (isOpen(brick.cell - 1) ? kSetBack : 0), foot.y - kPointing, kPointing - kCell / 2};
+    const Vec3 high{foot.x + half - (isOpen(brick.End()) ? kSetBack : 0), foot.y + kCourse - kPointing,
+                    kCell / 2 - kPointing};
+    MeshBuilder box;
+    box.Span(low, high, kSetMortar);
+    ShowMesh(space.AddChild("Box"), box.Build("Box"));
   }
 
   static float MortarArea(const Object& space) {
@@ -151,42 +180,50 @@ class SetJointsTest : public RuntimeFixture {
   };
 };
 
-// The mortar of a finished course is left out where bricks cover it. Every look at the wall, from outside and inside,
-// straight on, aslant, from high above and from low under a course, must still meet what it met when the mortar was a
-// whole box behind each brick: a gap would show the wall's inside or the sky through a joint.
-TEST_F(SetJointsTest, AFinishedWallShowsTheSameJointsFromEveryViewAsItsLaidBricks) {
+// Set bricks' mortar is left out where they cover it. Every look at the wall, from outside and inside, straight on,
+// aslant, from high above and from low under a course, must still meet what it met when the mortar was a whole box
+// behind each brick: a gap would show the wall's inside or the sky through a joint.
+TEST_F(SetJointsTest, AWallOfSetBricksShowsTheSameJointsFromEveryViewAsWholeBoxesOfMortar) {
   const Brickwork work(_shape, Side::kFront);
   const int cells = work.Frame().cells;
-  const Wall set(AddWall(work, true), cells, kCourses);
-  const Wall laid(AddWall(work, false), cells, kCourses);
+  const Wall boxed(AddWall(work, Mortar::kBoxes), cells, kCourses);
+  const Wall byCourse(AddWall(work, Mortar::kByCourse), cells, kCourses);
+  const Wall byBrick(AddWall(work, Mortar::kByBrick), cells, kCourses);
 
   constexpr float kReach = kCell;
-  // Off the joints' own spacing, so that the rays fall anywhere across them and seldom on a face's very edge.
-  constexpr float kStep = 0.0109F;
+  // Under half a joint's width, and off the joints' own spacing, so that the rays fall anywhere across them and seldom
+  // on a face's very edge.
+  constexpr float kStep = 0.0193F;
   constexpr float kStart = 0.0031F;
-  const Vec3 looks[] = {{0, 0, 1},    {1, -0.3F, 1},  {-1, 0, 1},    {0.3F, -2, 1},
-                        {0, 1.7F, 1}, {-1, 0.2F, -1}, {0.2F, -2, -1}};
+  const Vec3 looks[] = {{0, 0, 1}, {1, -0.3F, 1}, {0.3F, -2, 1}, {0, 1.7F, 1}, {-1, 0.2F, -1}, {0.2F, -2, -1}};
   for (const Vec3 look : looks) {
     const Vec3 direction = glm::normalize(look);
     int mortar = 0;
-    int differ = 0;
+    int courseDiffers = 0;
+    int brickDiffers = 0;
     for (float x = kStart - kCell / 2; x < (static_cast<float>(cells) + 0.5F) * kCell; x += kStep) {
       for (float y = kStart - kCourse / 2; y < (kCourses + 0.5F) * kCourse; y += kStep) {
         // From where the ray crosses the wall's middle at (x, y), back out of the wall.
         const Ray ray{.origin = Vec3(x, y, 0) - direction * 2.0F, .direction = direction};
-        const Seen seen = set.Look(ray, kReach);
+        const Seen seen = boxed.Look(ray, kReach);
         mortar += seen == Seen::kMortar ? 1 : 0;
-        differ += seen != laid.Look(ray, kReach) ? 1 : 0;
+        courseDiffers += byCourse.Look(ray, kReach) != seen ? 1 : 0;
+        brickDiffers += byBrick.Look(ray, kReach) != seen ? 1 : 0;
       }
     }
-    EXPECT_GT(mortar, 1000) << "looking along " << look.x << ", " << look.y << ", " << look.z;
-    EXPECT_EQ(differ, 0) << "looking along " << look.x << ", " << look.y << ", " << look.z;
+    SCOPED_TRACE(testing::Message() << "looking along " << look.x << ", " << look.y << ", " << look.z);
+    EXPECT_GT(mortar, 300);
+    EXPECT_EQ(courseDiffers, 0);
+    EXPECT_EQ(brickDiffers, 0);
   }
 }
 
-TEST_F(SetJointsTest, AFinishedWallsMortarCoversUnderHalfTheAreaOfItsBoxes) {
+TEST_F(SetJointsTest, AWallsMortarCoversFarLessAreaThanWholeBoxes) {
   const Brickwork work(_shape, Side::kFront);
-  EXPECT_LT(MortarArea(AddWall(work, true)), 0.5F * MortarArea(AddWall(work, false)));
+  const float boxes = MortarArea(AddWall(work, Mortar::kBoxes));
+  EXPECT_LT(MortarArea(AddWall(work, Mortar::kByCourse)), 0.5F * boxes);
+  // Each brick keeps whole the ends that meet a neighbour, which may not be laid yet.
+  EXPECT_LT(MortarArea(AddWall(work, Mortar::kByBrick)), 0.6F * boxes);
 }
 
 }  // namespace

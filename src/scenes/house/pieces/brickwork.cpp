@@ -21,15 +21,15 @@ constexpr float kLintelProud = 0.03F;
 /// A brick in so many is burnt darker.
 constexpr float kBurntShare = 0.12F;
 
-/// Where a run ends beside an opening or the wall's end, its mortar stays that far behind the brick's end.
+/// Where bricks end beside an opening or the wall's end, their mortar stays that far behind the last one's end.
 constexpr float kEndSetBack = (kBrickJoint + kPointing) / 2;
 
 float LengthOf(const Stretch& stretch) {
   return static_cast<float>(stretch.cells) * kCell;
 }
 
-/// A run's mortar once its bricks are set, with its foot at the origin and `joints` measured from its left end. As a
-/// box it would lie mostly inside the bricks, and what they hide costs as much to draw as what shows, so only what a
+/// The mortar under and beside some set bricks, with its foot at the origin and `joints` measured from its left end. As
+/// a box it would lie mostly inside the bricks, and what they hide costs as much to draw as what shows, so only what a
 /// look past the bricks can reach is made: the bed under them, up past their bottoms as far as a look from below gets
 /// under them; a strip down each joint between them and at each end that meets a neighbour; and the underside.
 void ModelSetJoints(MeshBuilder& model, float length, const std::vector<float>& joints, bool leftOpen, bool rightOpen) {
@@ -151,32 +151,23 @@ bool Brickwork::IsOpen(int cell, int course) const {
 }
 
 Object& Brickwork::AddJoints(Object& parent, const Stretch& bricks, Vec3 foot) const {
-  // Where the wall ends, the mortar stays behind the brick's end as it does behind the faces.
-  const auto setBack = [&](int neighbour) { return IsOpen(neighbour, bricks.course) ? kEndSetBack : 0; };
-  const float left = setBack(bricks.cell - 1);
-  const float right = setBack(bricks.End());
-  const MeshPtr cube = CachedModel("Joints", [](MeshBuilder& model) { model.Block(kOne, kSetMortar); });
-  Object& joints = AddModel(parent, "Joints", cube, foot + Vec3((left - right) / 2, -kPointing, 0));
-  joints.SetLocalScale({LengthOf(bricks) - left - right, kCourse, kCell - 2 * kPointing});
-  return joints;
+  const bool leftOpen = IsOpen(bricks.cell - 1, bricks.course);
+  const bool rightOpen = IsOpen(bricks.End(), bricks.course);
+  const bool onBond = (bricks.cell % 2 == 0) == HasCorners(bricks.course);
+  const int shape = ((bricks.cells * 2 + static_cast<int>(onBond)) * 2 + static_cast<int>(leftOpen)) * 2 +
+                    static_cast<int>(rightOpen);
+  const MeshPtr mesh = CachedModel("Joints", shape, [&](MeshBuilder& model) {
+    std::vector<float> joints;
+    for (const Stretch& brick : SplitIntoBricks(bricks))
+      joints.push_back(static_cast<float>(brick.End() - bricks.cell) * kCell);
+    joints.pop_back();
+    ModelSetJoints(model, LengthOf(bricks), joints, leftOpen, rightOpen);
+  });
+  return AddModel(parent, "Joints", mesh, foot);
 }
 
 void Brickwork::AddJoints(Object& space, int course) const {
-  for (const Stretch& run : RunsOf(Fill::kBrick, course, HasCorners(course))) {
-    const bool leftOpen = IsOpen(run.cell - 1, course);
-    const bool rightOpen = IsOpen(run.End(), course);
-    const bool onBond = (run.cell % 2 == 0) == HasCorners(course);
-    const int shape =
-        ((run.cells * 2 + static_cast<int>(onBond)) * 2 + static_cast<int>(leftOpen)) * 2 + static_cast<int>(rightOpen);
-    const MeshPtr mesh = CachedModel("Set joints", shape, [&](MeshBuilder& model) {
-      std::vector<float> joints;
-      for (const Stretch& brick : SplitIntoBricks(run))
-        joints.push_back(static_cast<float>(brick.End() - run.cell) * kCell);
-      joints.pop_back();
-      ModelSetJoints(model, LengthOf(run), joints, leftOpen, rightOpen);
-    });
-    AddModel(space, "Joints", mesh, run.Foot());
-  }
+  for (const Stretch& run : RunsOf(Fill::kBrick, course, HasCorners(course))) AddJoints(space, run, run.Foot());
 }
 
 void Brickwork::AddLintels(Object& space, int course) const {

@@ -38,9 +38,10 @@ class Brickwork {
   /// A child that shows a brick over `foot`, a little unlike any other.
   engine::MeshRenderer& AddBrick(engine::Object& parent, const Stretch& brick, engine::Vec3 foot,
                                  engine::MeshPtr look) const;
-  /// A child that shows the mortar in the joints under and beside some bricks.
+  /// A child that shows the mortar in the joints under and beside some set bricks. It leaves out what they hide, so
+  /// it has to move and grow with them.
   engine::Object& AddJoints(engine::Object& parent, const Stretch& bricks, engine::Vec3 foot) const;
-  /// Children of `space` that show the joints of a whole course once it is set, or its lintels.
+  /// Children of `space` that show the joints of a whole course, or its lintels.
   void AddJoints(engine::Object& space, int course) const;
   void AddLintels(engine::Object& space, int course) const;
   /// The whole wall's outside as flat faces, in the house's space.
