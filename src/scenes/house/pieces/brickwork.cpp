@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "scenes/house/phase_rig.h"
 #include "scenes/house/pieces/brick_looks.h"
@@ -20,8 +21,52 @@ constexpr float kLintelProud = 0.03F;
 /// A brick in so many is burnt darker.
 constexpr float kBurntShare = 0.12F;
 
+/// Where bricks end beside an opening or the wall's end, their mortar stays that far behind the last one's end.
+constexpr float kEndSetBack = (kBrickJoint + kPointing) / 2;
+
 float LengthOf(const Stretch& stretch) {
   return static_cast<float>(stretch.cells) * kCell;
+}
+
+/// The mortar under and beside some set bricks, with its foot at the origin and `joints` measured from its left end. As
+/// a box it would lie mostly inside the bricks, and what they hide costs as much to draw as what shows, so only what a
+/// look past the bricks can reach is made: the bed under them, up past their bottoms as far as a look from below gets
+/// under them; a strip down each joint between them and at each end that meets a neighbour; and the underside.
+void ModelSetJoints(MeshBuilder& model, float length, const std::vector<float>& joints, bool leftOpen, bool rightOpen) {
+  constexpr float kBedTop = kBrickJoint + 0.03F;
+  /// Past each side of a joint: a brick a little thin or its chamfer shows the mortar that much beyond its edge.
+  constexpr float kBeyondJoint = 0.01F;
+  constexpr float kHalfStrip = kBrickJoint / 2 + kBeyondJoint;
+  const float left = -length / 2 + (leftOpen ? kEndSetBack : 0);
+  const float right = length / 2 - (rightOpen ? kEndSetBack : 0);
+  const float bottom = -kPointing;
+  const float top = kCourse - kPointing;
+  const float back = kCell / 2 - kPointing;
+  const float front = -back;
+
+  // Upright faces along the wall, from `low` to `high` up it, outside and inside.
+  const auto faces = [&](float from, float to, float low, float high) {
+    model.Face({{from, low, front}, {from, high, front}, {to, high, front}, {to, low, front}}, kSetMortar);
+    model.Face({{to, low, back}, {to, high, back}, {from, high, back}, {from, low, back}}, kSetMortar);
+  };
+  const auto strip = [&](float at) {
+    const float from = std::max(left, at - kHalfStrip);
+    const float to = std::min(right, at + kHalfStrip);
+    faces(from, to, kBedTop, top);
+    model.Face({{from, top, front}, {from, top, back}, {to, top, back}, {to, top, front}}, kSetMortar);
+  };
+  faces(left, right, bottom, kBedTop);
+  for (const float joint : joints) strip(joint - length / 2);
+  if (!leftOpen) strip(left);
+  if (!rightOpen) strip(right);
+  model.Face({{left, bottom, front}, {right, bottom, front}, {right, bottom, back}, {left, bottom, back}}, kSetMortar);
+  // An open end lies behind its brick's own but for the bed under it; an end that meets a neighbour shows whole while
+  // the neighbour is not there yet, as in a wall laid before the one it meets.
+  const float leftTop = leftOpen ? kBedTop : top;
+  const float rightTop = rightOpen ? kBedTop : top;
+  model.Face({{left, bottom, back}, {left, leftTop, back}, {left, leftTop, front}, {left, bottom, front}}, kSetMortar);
+  model.Face({{right, bottom, front}, {right, rightTop, front}, {right, rightTop, back}, {right, bottom, back}},
+             kSetMortar);
 }
 
 }  // namespace
@@ -101,19 +146,24 @@ MeshRenderer& Brickwork::AddBrick(Object& parent, const Stretch& brick, Vec3 foo
   return renderer;
 }
 
+bool Brickwork::IsOpen(int cell, int course) const {
+  return cell < 0 || cell >= _frame.cells || FillOf(cell, course) == Fill::kNothing;
+}
+
 Object& Brickwork::AddJoints(Object& parent, const Stretch& bricks, Vec3 foot) const {
-  // Where the wall ends, the mortar stays behind the brick's end as it does behind the faces.
-  const auto setBack = [&](int neighbour) {
-    const bool isOpen =
-        neighbour < 0 || neighbour >= _frame.cells || FillOf(neighbour, bricks.course) == Fill::kNothing;
-    return isOpen ? (kBrickJoint + kPointing) / 2 : 0;
-  };
-  const float left = setBack(bricks.cell - 1);
-  const float right = setBack(bricks.End());
-  const MeshPtr cube = CachedModel("Joints", [](MeshBuilder& model) { model.Block(kOne, kSetMortar); });
-  Object& joints = AddModel(parent, "Joints", cube, foot + Vec3((left - right) / 2, -kPointing, 0));
-  joints.SetLocalScale({LengthOf(bricks) - left - right, kCourse, kCell - 2 * kPointing});
-  return joints;
+  const bool leftOpen = IsOpen(bricks.cell - 1, bricks.course);
+  const bool rightOpen = IsOpen(bricks.End(), bricks.course);
+  const bool onBond = (bricks.cell % 2 == 0) == HasCorners(bricks.course);
+  const int shape = ((bricks.cells * 2 + static_cast<int>(onBond)) * 2 + static_cast<int>(leftOpen)) * 2 +
+                    static_cast<int>(rightOpen);
+  const MeshPtr mesh = CachedModel("Joints", shape, [&](MeshBuilder& model) {
+    std::vector<float> joints;
+    for (const Stretch& brick : SplitIntoBricks(bricks))
+      joints.push_back(static_cast<float>(brick.End() - bricks.cell) * kCell);
+    joints.pop_back();
+    ModelSetJoints(model, LengthOf(bricks), joints, leftOpen, rightOpen);
+  });
+  return AddModel(parent, "Joints", mesh, foot);
 }
 
 void Brickwork::AddJoints(Object& space, int course) const {

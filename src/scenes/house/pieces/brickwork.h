@@ -38,7 +38,8 @@ class Brickwork {
   /// A child that shows a brick over `foot`, a little unlike any other.
   engine::MeshRenderer& AddBrick(engine::Object& parent, const Stretch& brick, engine::Vec3 foot,
                                  engine::MeshPtr look) const;
-  /// A child that shows the mortar in the joints under and beside some bricks.
+  /// A child that shows the mortar in the joints under and beside some set bricks. It leaves out what they hide, so
+  /// it has to move and grow with them.
   engine::Object& AddJoints(engine::Object& parent, const Stretch& bricks, engine::Vec3 foot) const;
   /// Children of `space` that show the joints of a whole course, or its lintels.
   void AddJoints(engine::Object& space, int course) const;
@@ -50,6 +51,8 @@ class Brickwork {
   enum class Fill : std::uint8_t { kNothing, kBrick, kLintel };
 
   bool HasCorners(int course) const;
+  /// Off the wall, or in an opening.
+  bool IsOpen(int cell, int course) const;
   Fill FillOf(int cell, int course) const;
   std::vector<Stretch> RunsOf(Fill fill, int course, bool withCorners) const;
   std::vector<Stretch> SplitIntoBricks(const Stretch& run) const;
