@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
@@ -38,6 +39,7 @@
 #include "scenes/house/house_shape.h"
 #include "scenes/ui/free_screen.h"
 #include "playtest/framing_watch.h"
+#include "playtest/report.h"
 #include "support/playthrough_fixture.h"
 
 namespace platform {
@@ -525,6 +527,38 @@ TEST_P(EveryShot, MapKeepsTheStreetDragCueClearOfTheBuildButton) {
   const float apart = std::max(pill.min.y - button.max.y, button.min.y - pill.max.y);
   // A thumb meant for the one does not land on the other.
   EXPECT_GT(apart, button.Size().y / 3);
+}
+
+/// The entries of the playtester's report that name a marker or the tool's progress pill.
+std::vector<std::string> CuesOutOfView(const playtest::Report& report) {
+  std::vector<std::string> cues;
+  for (const std::string& entry : report.workOutOfView) {
+    if (entry.find("marker") != std::string::npos || entry.find("progress pill") != std::string::npos)
+      cues.push_back(entry);
+  }
+  return cues;
+}
+
+// The arrow over the bench's part stood over the counters, or under the progress bar, where the part's place lay at the
+// top of the view; the arrow over the raised sack stood behind the coins, and the mortar's pill in the top HUD.
+TEST_P(EveryShot, KeepsMarkersAndTheProgressPillInTheFreeScreenWhileTheyShow) {
+  _options.size = GetParam();
+  // The markers show while the screen is left alone.
+  _options.newcomer = true;
+  struct Play {
+    const char* plot;
+    const char* phases;
+  };
+  for (const Play play : {Play{"LAND_5", R"("bench")"}, Play{"LAND_8", R"("bench")"}, Play{"LAND_11", R"("bench")"},
+                          Play{"LAND_1", R"("mixing_solution")"}, Play{"LAND_7", R"("mixing_solution")"}}) {
+    SCOPED_TRACE(play.plot);
+    Reinstall();
+    SkipTo(play.plot);
+    Launch(fmt::format(R"({{"levels_structure": [{{"levelID": "{}", "level_structure": [{}]}}]}})", play.plot,
+                       play.phases));
+    ASSERT_TRUE(FinishPlots(1));
+    EXPECT_THAT(CuesOutOfView(_game->GetReport()), testing::IsEmpty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryShot, testing::ValuesIn(kShapes),

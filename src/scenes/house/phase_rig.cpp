@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "platform/content_node.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_brain.h"
 #include "engine/camera/framing.h"
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
@@ -61,6 +63,35 @@ class Bobbing : public Component {
     MoveAxisTo(GetObject(), Axis::kY, kHeight, kRiseTime, Space::kLocal)
         .SetEase(Ease::kInOutSine)
         .SetLoops(Tween::kForever, Tween::Loop::kYoyo);
+  }
+};
+
+/// Slides what it carries across the view, where it would stand off the part of the screen that the interface leaves
+/// to the work, until it is inside: an arrow over a spot at the top of the view comes down over the spot, not under
+/// the counters.
+class KeptInView : public Component {
+  void OnLateUpdate() override {
+    Object& self = GetObject();
+    self.SetLocalPosition(kZero);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    std::optional<Rect> seen;
+    float depth = 0;
+    for (const Ref<MeshRenderer>& renderer : self.FindAllInChildren<MeshRenderer>()) {
+      for (const Vec3& corner : renderer->WorldBounds().Corners()) {
+        const Vec3 point = camera->WorldToScreenPoint(corner);
+        if (point.z <= 0) return;
+        seen = seen ? Rect{glm::min(seen->min, Vec2(point)), glm::max(seen->max, Vec2(point))}
+                    : Rect{Vec2(point), Vec2(point)};
+        depth = std::max(depth, point.z);
+      }
+    }
+    if (!seen) return;
+    const Vec2 shift = FreeAreaOfShownShot().ShiftBringingIn(*seen);
+    if (shift == Vec2(0)) return;
+    const Vec3 from = camera->ScreenToWorldPoint(Vec3(seen->Center(), depth));
+    const Vec3 to = camera->ScreenToWorldPoint(Vec3(seen->Center() + shift, depth));
+    self.SetPosition(self.Position() + to - from);
   }
 };
 
@@ -478,7 +509,9 @@ TutorInputWait& AddIdleDrag(Object& parent, const BuildPhaseCursor& phase, std::
 Object& AddMarker(Object& parent, Vec3 at, float size) {
   Object& marker = parent.AddChild("Marker", at);
   marker.SetLocalScale(Vec3(size));
-  Object& arrow = marker.AddChild("Arrow");
+  Object& inView = marker.AddChild("In view");
+  inView.Add<KeptInView>();
+  Object& arrow = inView.AddChild("Arrow");
   arrow.Add<Bobbing>();
   arrow.Add<AnimationRotate>()._speedRotate = 1.5F;
   ShowMesh(arrow, CachedModel("Marker",
