@@ -70,7 +70,11 @@ class Bobbing : public Component {
 /// to the work, until it is inside: an arrow over a spot at the top of the view comes down over the spot, not under
 /// the counters.
 class KeptInView : public Component {
-  void OnLateUpdate() override {
+  // Also as it comes up, which may be after its turn in the frame has passed.
+  void OnEnable() override { Keep(); }
+  void OnLateUpdate() override { Keep(); }
+
+  void Keep() {
     Object& self = GetObject();
     self.SetLocalPosition(kZero);
     const Ref<Camera> camera = Camera::Main();
