@@ -14,6 +14,7 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/enabled_list.h"
 #include "game/building/cursor/cursor_converters.h"
 #include "game/building/cursor/cursor_speed.h"
 #include "game/building/cursor/mechanic_providers.h"
@@ -68,12 +69,9 @@ class Bobbing : public Component {
 
 /// Slides what it carries across the view, where it would stand off the part of the screen that the interface leaves
 /// to the work, until it is inside: an arrow over a spot at the top of the view comes down over the spot, not under
-/// the counters.
+/// the counters. It moves last before drawing, once what it rides on has been put in place and the camera has moved.
 class KeptInView : public Component {
-  // Also as it comes up, which may be after its turn in the frame has passed.
-  void OnEnable() override { Keep(); }
-  void OnLateUpdate() override { Keep(); }
-
+ public:
   void Keep() {
     Object& self = GetObject();
     self.SetLocalPosition(kZero);
@@ -97,7 +95,22 @@ class KeptInView : public Component {
     const Vec3 to = camera->ScreenToWorldPoint(Vec3(seen->Center() + shift, depth));
     self.SetPosition(self.Position() + to - from);
   }
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override { EnabledList<KeptInView>::Leave(*this); }
 };
+
+class KeepingInView : public FrameSystem {
+  void OnPresent() override {
+    for (const Ref<KeptInView>& kept : EnabledList<KeptInView>::Members()) kept->Keep();
+  }
+};
+
+void KeptInView::OnEnable() {
+  Slot<KeepingInView>();
+  EnabledList<KeptInView>::Join(*this);
+}
 
 /// Keeps its place in its parent, wherever it is put.
 class StaysPut : public Component {
