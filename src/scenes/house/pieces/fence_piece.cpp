@@ -210,8 +210,14 @@ void FencePiece::Build(HouseSite& site) const {
   constexpr float kPitch = 42;
   const Vec3 top = _shape.TopSeenFrom(kPitch);
   const Bounds house{work.min, {work.max.x, top.y, top.z}};
-  const Shot shot{
-      .work = work, .pitch = kPitch, .clearOf = _joystick ? Cover::kShown : Cover::kSteady, .context = house};
+  // On a phone held upright the whole yard is held by the screen's width: a steeper view stands it up into the height,
+  // rather than leaving the street under it.
+  constexpr float kSteeperBy = 18;
+  const Shot shot{.work = work,
+                  .pitch = kPitch,
+                  .clearOf = _joystick ? Cover::kShown : Cover::kSteady,
+                  .context = house,
+                  .steeperBy = kSteeperBy};
   Frame(site, phase, shot);
   // The tool shrinks away after the phase has ended, so it stands outside the phase's object.
   Object& tools = site.Root().AddChild("Fence tools");
