@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "engine/camera/camera.h"
 #include "engine/core/input.h"
 #include "engine/scene/object.h"
 #include "game/building/cursor/custom_game_cursor.h"
@@ -78,15 +80,17 @@ TEST_F(TheFenceMarker, StandsOverTheLastPieceWhileItIsInView) {
   EXPECT_TRUE(MarkerShows(*pieces.front()));
 }
 
-// It once led a fixed way ahead of the tool, which left it in the middle of the lawn, nowhere near the edge behind
-// which the piece stood.
-TEST_F(TheFenceMarker, ShowsTheWayToTheLastPieceFromTheEdgeOfTheViewWhileItIsOutOfView) {
+// On a screen too narrow for the whole yard at the size that the view once kept, the far end of the fence stood out of
+// view, with its marker pointing in from the screen's edge: now the view takes in the whole fence, and the marker
+// stands over the last piece wherever it is.
+TEST_F(TheFenceMarker, StandsOverTheFarthestPieceWhichIsInViewFromTheStart) {
   const auto pieces = PiecesByDistance();
-  ASSERT_FALSE(InView(pieces.back()->GetObject().Position())) << "The view shows the whole fence.";
+  for (const auto& piece : pieces) EXPECT_TRUE(InView(piece->GetObject().Position()));
   BuildAllBut(*pieces.back());
   const Ref<Object> marker = _fence->_cursor->GetObject().Parent()->FindChild("Marker");
   ASSERT_TRUE(marker && marker->IsActive());
-  EXPECT_TRUE(InView(marker->Position()));
+  const Vec3 over = (marker->Position() - pieces.back()->GetObject().Position()) * Vec3(1, 0, 1);
+  EXPECT_LT(glm::length(over), 0.01F);
   EXPECT_TRUE(MarkerShows(*pieces.back()));
 }
 
@@ -105,6 +109,30 @@ TEST_F(TheFenceMarker, GoesOnceTheFenceStands) {
 }
 
 using TheFenceTool = TheFenceMarker;
+
+// Once the first run stood, the view followed the mallet and panned under the finger mid-drag, so that the tool went
+// off where the finger was not heading.
+TEST_F(TheFenceTool, GoesWhereTheFingerGoesUnderAViewThatHoldsStill) {
+  const Ref<Camera> eye = Camera::Main();
+  ASSERT_TRUE(eye);
+  const Object& tool = _fence->_cursor->GetObject();
+  // Along the front, back the other way past the gate, and in toward the house.
+  for (const auto [way, frames] : {std::pair{Vec2(-1, 0), 30}, std::pair{Vec2(1, 0), 60}, std::pair{Vec2(0, 1), 20}}) {
+    const Vec3 from = eye->GetObject().Position();
+    const Vec2 toolFrom = playtest::OnScreen(tool.Position());
+    for (int frame = 0; frame < frames; ++frame) {
+      _game->GetHand().Drag(way * playtest::Hand::kDragSpeed);
+      _game->Step();
+    }
+    EXPECT_LT(glm::distance(eye->GetObject().Position(), from), 0.01F);
+    // On the screen, the tool went the finger's way.
+    const Vec2 went = playtest::OnScreen(tool.Position()) - toolFrom;
+    EXPECT_GT(glm::length(went), 100);
+    EXPECT_GT(glm::dot(went, way), 0.9F * glm::length(went));
+    // The finger is lifted for a moment.
+    for (int frame = 0; frame < kFramesPerSecond / 2; ++frame) _game->Step();
+  }
+}
 
 // A drag toward the house once took the tool in behind the front wall, where the yard reaches in beside the house: the
 // camera followed it there and showed neither the mallet nor the next piece to build.

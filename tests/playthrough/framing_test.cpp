@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
@@ -33,11 +34,13 @@
 #include "game/farming/player/navigate_object.h"
 #include "game/farming/steps/farming_phase.h"
 #include "game/farming/steps/table.h"
+#include "game/ui/hud/tutor_menu.h"
 #include "game/ui/panels/ui.h"
 #include "scenes/city/scenery.h"
 #include "scenes/house/house_shape.h"
 #include "scenes/ui/free_screen.h"
 #include "playtest/framing_watch.h"
+#include "playtest/report.h"
 #include "support/playthrough_fixture.h"
 
 namespace platform {
@@ -313,8 +316,9 @@ TEST_P(EveryShot, GroundWorkAndTroughFillTheScreenThatTheInterfaceLeavesOnceTheC
       ExpectFillsTheFreeScreen(*phase->_camera, what);
       const Rect free = scenes::FreeScreenArea(phase->_camera->_clearOf);
       const Rect seen = SeenOnScreen(*phase->_camera);
-      // Low, wide work is seen steeply enough on a narrow screen to stand up into the room across its height.
-      EXPECT_GT(seen.Size().y / free.Size().y, 0.45F) << what;
+      // Low, wide work is seen steeply enough on a narrow screen to stand up into the room across its height, which
+      // reaches down to the caption in these phases, since no hint in them is acted out above it.
+      EXPECT_GT(seen.Size().y / free.Size().y, 0.42F) << what;
     }
   }
   EXPECT_GT(views, 20);
@@ -427,6 +431,8 @@ TEST_P(EveryShot, DemolitionShowsWhatIsToBeKnockedDownOnAScreenTurnedSinceTheHou
     if (!work) return false;
     ++checked;
     seen._framed = work;
+    // Clear of what the view shown keeps clear of: no choice comes up over a demolition.
+    seen._clearOf = brain.ActiveVirtualCamera()->_clearOf;
     const std::optional<std::string> fault = playtest::FramingFault(seen);
     EXPECT_EQ(fault, std::nullopt) << PathOf(phase->GetObject(), *LoadedHouse());
     return fault.has_value();
@@ -525,6 +531,67 @@ TEST_P(EveryShot, MapKeepsTheStreetDragCueClearOfTheBuildButton) {
   const float apart = std::max(pill.min.y - button.max.y, button.min.y - pill.max.y);
   // A thumb meant for the one does not land on the other.
   EXPECT_GT(apart, button.Size().y / 3);
+}
+
+// Room for a hint acted out above its caption was kept in every view of every house, though such a hint shows only in a
+// few phases of the first house: on a monitor the foundation and the walls stood small in a sea of lawn.
+TEST_P(EveryShot, KeepsRoomForAHintActedOutAboveItsCaptionOnlyWhileOneMayShow) {
+  _options.size = GetParam();
+  // In the first house the trowel's hint acts out its drag above its caption, and the wall's view leaves it room. The
+  // hints show while the screen is left alone.
+  _options.newcomer = true;
+  SkipTo("LAND_1");
+  Launch();
+  Ref<game::TutorMenu> hints;
+  ASSERT_TRUE(PlayUntil([&hints] {
+    hints = WorldRoot().FindInChildren<game::TutorMenu>();
+    return hints && hints->_container.at(game::TutorMenu::kDrag)->IsActive();
+  }));
+  const Ref<Object> stage = hints->_container.at(game::TutorMenu::kDrag)->FindChild("Stage room");
+  ASSERT_TRUE(stage);
+  EXPECT_GT(scenes::FreeScreenArea(Cover::kShown).min.y, stage->Get<Widget>().ScreenRect().max.y);
+
+  // Once the hints are done, no view keeps that room.
+  for (const std::string plot : {"LAND_2", "LAND_7"}) {
+    SCOPED_TRACE(plot);
+    const Ref<Object> house = LoadAfresh(plot);
+    ASSERT_TRUE(house);
+    PutAwayTheChoice();
+    _game->Step();
+    EXPECT_EQ(scenes::FreeScreenArea(Cover::kShown), scenes::FreeScreenArea(Cover::kSteady));
+  }
+}
+
+/// The entries of the playtester's report that name a marker or the tool's progress pill.
+std::vector<std::string> CuesOutOfView(const playtest::Report& report) {
+  std::vector<std::string> cues;
+  for (const std::string& entry : report.workOutOfView) {
+    if (entry.find("marker") != std::string::npos || entry.find("progress pill") != std::string::npos)
+      cues.push_back(entry);
+  }
+  return cues;
+}
+
+// The arrow over the bench's part stood over the counters, or under the progress bar, where the part's place lay at the
+// top of the view; the arrow over the raised sack stood behind the coins, and the mortar's pill in the top HUD.
+TEST_P(EveryShot, KeepsMarkersAndTheProgressPillInTheFreeScreenWhileTheyShow) {
+  _options.size = GetParam();
+  // The markers show while the screen is left alone.
+  _options.newcomer = true;
+  struct Play {
+    const char* plot;
+    const char* phases;
+  };
+  for (const Play play : {Play{"LAND_5", R"("bench")"}, Play{"LAND_8", R"("bench")"}, Play{"LAND_11", R"("bench")"},
+                          Play{"LAND_1", R"("mixing_solution")"}, Play{"LAND_7", R"("mixing_solution")"}}) {
+    SCOPED_TRACE(play.plot);
+    Reinstall();
+    SkipTo(play.plot);
+    Launch(fmt::format(R"({{"levels_structure": [{{"levelID": "{}", "level_structure": [{}]}}]}})", play.plot,
+                       play.phases));
+    ASSERT_TRUE(FinishPlots(1));
+    EXPECT_THAT(CuesOutOfView(_game->GetReport()), testing::IsEmpty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryShot, testing::ValuesIn(kShapes),

@@ -70,6 +70,12 @@ void AddOverlay(std::vector<Cue>& cues) {
   }
 }
 
+/// Whether `object` is the arrow of a marker, which stands in the marker or in what keeps it in view.
+bool IsMarker(const Object& object) {
+  const Ref<Object> parent = object.Parent();
+  return parent && (parent->Name() == "Marker" || (parent->Parent() && parent->Parent()->Name() == "Marker"));
+}
+
 /// Whether `object` goes about with a tool, whose rings show the tool and not the work.
 bool IsCarried(const Object& object, const std::vector<Ref<BaseGameCursor>>& cursors) {
   return std::ranges::any_of(cursors, [&object](const auto& cursor) { return object.IsInside(cursor->GetObject()); });
@@ -89,7 +95,7 @@ void AddScene(const Object& work, std::vector<Cue>& cues) {
     const char* kind = nullptr;
     if (material.blending == Blending::kGhost) {
       kind = "ghost";
-    } else if (material.shader == "unlit" || (object.Parent() && object.Parent()->Name() == "Marker")) {
+    } else if (material.shader == "unlit" || IsMarker(object)) {
       kind = "marker";
     }
     if (kind == nullptr) continue;

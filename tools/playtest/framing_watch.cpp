@@ -12,9 +12,11 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/entrance.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widget.h"
+#include "game/ui/hud/progress_bar.h"
 #include "scenes/ui/tutor_overlay.h"
 #include "scenes/ui/widgets.h"
 #include "playtest/report.h"
@@ -105,6 +107,31 @@ bool Overlap(const Rect& a, const Rect& b) {
          b.min.y < a.max.y - kTolerance;
 }
 
+/// Where the camera shows the renderers below `object`; none where one of them stands behind it.
+std::optional<Rect> SeenRect(const Camera& camera, const Object& object) {
+  std::optional<Rect> seen;
+  for (const Ref<MeshRenderer>& renderer : object.FindAllInChildren<MeshRenderer>()) {
+    if (!renderer->IsEnabled()) continue;
+    for (const Vec3& corner : renderer->WorldBounds().Corners()) {
+      const Vec3 point = camera.WorldToScreenPoint(corner);
+      if (point.z <= 0) return std::nullopt;
+      seen = seen ? Rect{glm::min(seen->min, Vec2(point)), glm::max(seen->max, Vec2(point))}
+                  : Rect{Vec2(point), Vec2(point)};
+    }
+  }
+  return seen;
+}
+
+/// What is wrong with `what` standing at `seen` on the screen, among `borders`.
+std::optional<std::string> PlaceFault(const std::string& what, const Rect& seen, const std::vector<Border>& borders) {
+  const Rect screen = Rect{{0, 0}, ScreenSize()}.Grown(kTolerance);
+  if (!screen.Contains(seen.min) || !screen.Contains(seen.max)) return what + " off the screen";
+  for (const Border& border : borders) {
+    if (Overlap(seen, border.rect)) return fmt::format("{} under {}", what, border.name);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> FramingFault(const VirtualCamera& shot) {
@@ -135,6 +162,28 @@ std::optional<std::string> FramingFault(const VirtualCamera& shot) {
   return std::nullopt;
 }
 
+std::optional<std::string> CueFramingFault(const VirtualCamera& shot) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  const std::vector<Border> borders = InterfaceBorders(shot._clearOf);
+  std::vector<Ref<Object>> markers;
+  CollectNamed(WorldRoot(), "Marker", markers);
+  for (const Ref<Object>& marker : markers) {
+    if (!marker->IsActive()) continue;
+    if (const std::optional<Rect> seen = SeenRect(*camera, *marker)) {
+      if (std::optional<std::string> fault = PlaceFault("marker", *seen, borders)) return fault;
+    }
+  }
+  for (const Ref<game::ProgressBar>& pill : WorldRoot().FindAllInChildren<game::ProgressBar>()) {
+    if (!pill->_placeOnObject) continue;
+    if (std::optional<std::string> fault =
+            PlaceFault("progress pill", pill->GetObject().Get<Widget>().ScreenRect(), borders)) {
+      return fault;
+    }
+  }
+  return std::nullopt;
+}
+
 void FramingWatch::Consider(const std::string& chore, Report& report) {
   const Ref<Camera> camera = Camera::Main();
   const Ref<CameraBrain> brain = camera ? camera->GetObject().Find<CameraBrain>() : nullptr;
@@ -145,16 +194,27 @@ void FramingWatch::Consider(const std::string& chore, Report& report) {
     _stillFrames = 0;
     _checked = false;
   }
-  if (!shot || _checked || brain->IsBlending() || brain->_updateMode != CameraBrain::UpdateMode::kSmart) return;
+  if (!shot || brain->IsBlending() || brain->_updateMode != CameraBrain::UpdateMode::kSmart) {
+    _stillFrames = 0;
+    return;
+  }
   if (++_stillFrames < kSettleFrames) return;
-  _checked = true;
-  if (const std::optional<std::string> fault = FramingFault(*shot)) {
+  const auto note = [&](const std::string& fault) {
     const Vec2 pixels(Runtime::Current().ScreenPixelWidth(), Runtime::Current().ScreenPixelHeight());
-    std::string entry = fmt::format("{} at {}x{}: {}", chore, pixels.x, pixels.y, *fault);
+    std::string entry = fmt::format("{} at {}x{}: {}", chore, pixels.x, pixels.y, fault);
     if (std::ranges::find(report.workOutOfView, entry) == report.workOutOfView.end()) {
       report.workOutOfView.push_back(std::move(entry));
     }
+  };
+  if (!_checked) {
+    _checked = true;
+    if (const std::optional<std::string> fault = FramingFault(*shot)) note(*fault);
   }
+  // Markers come and go with the work, and the pill with the tool; they are looked at now and then, as a player
+  // glances.
+  constexpr int kCueFrames = 6;
+  if (_stillFrames % kCueFrames != 0) return;
+  if (const std::optional<std::string> fault = CueFramingFault(*shot)) note(*fault);
 }
 
 }  // namespace playtest

@@ -19,8 +19,12 @@ struct Report;
 /// the edges straight.
 std::optional<std::string> FramingFault(const engine::VirtualCamera& shot);
 
-/// Checks each shot once it has settled in a chore, and lists in the report the chores whose work leaves the free part
-/// of the screen.
+/// What is wrong with where the markers and the tool's progress pill stand, if anything: one of them off the screen or
+/// under the interface that frames `shot`'s work, which leaves them no room beside it.
+std::optional<std::string> CueFramingFault(const engine::VirtualCamera& shot);
+
+/// Checks each shot once it has settled in a chore, and its markers and pill while it stays, and lists in the report
+/// the chores whose work, markers or pill leave the free part of the screen.
 class FramingWatch {
  public:
   /// After a frame.

@@ -64,7 +64,8 @@ struct Report {
   Timings fastestDrawMs;                ///< Of each frame drawn twice.
   Timings bareDrawMs;                   ///< The same, of bare GL drawing as many triangles.
   std::vector<TimedDraw> slowestDraws;  ///< Slowest first, each the faster of its two drawings.
-  /// The chores, at the size played, in which the work leaves the part of the screen that the interface leaves free.
+  /// The chores, at the size played, in which the work, a marker or the tool's progress pill leaves the part of the
+  /// screen that the interface leaves free.
   std::vector<std::string> workOutOfView;
   std::map<std::string, WaysOfWorking> houses;  ///< By plot id.
   std::optional<double> idleCueMaxS;            ///< Only for a newcomer.

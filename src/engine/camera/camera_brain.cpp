@@ -1,6 +1,7 @@
 #include "engine/camera/camera_brain.h"
 
 #include "engine/camera/camera.h"
+#include "engine/camera/framing.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/scene/enabled_list.h"
 #include "engine/scene/object.h"
@@ -56,6 +57,13 @@ void CameraBrain::SwitchTo(Ref<VirtualCamera> next) {
   _active->Snap();
   _blendFrom = _shown;
   _blendElapsed = 0;
+}
+
+Rect FreeAreaOfShownShot() {
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<CameraBrain> brain = camera ? camera->GetObject().Find<CameraBrain>() : nullptr;
+  const Ref<VirtualCamera> shot = brain ? brain->ActiveVirtualCamera() : nullptr;
+  return Slot<FreeScreen>().Area(shot ? shot->_clearOf : Cover::kAll);
 }
 
 void CameraBrain::Show(const Viewpoint& view) {

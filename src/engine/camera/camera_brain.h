@@ -5,6 +5,7 @@
 
 #include "engine/camera/lens.h"
 #include "engine/scene/component.h"
+#include "engine/ui/rect.h"
 
 namespace engine {
 
@@ -44,5 +45,9 @@ class CameraBrain : public Component {
   std::optional<Viewpoint> _blendFrom;  ///< A still, so that it does not matter what becomes of the old camera.
   float _blendElapsed = 0;
 };
+
+/// The part of the screen, in logical units, that the interface leaves to the work of the shot that the main camera
+/// shows: what points the player at that work, such as a marker over it, belongs there too.
+Rect FreeAreaOfShownShot();
 
 }  // namespace engine

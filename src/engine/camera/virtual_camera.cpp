@@ -36,19 +36,31 @@ void VirtualCamera::Track() {
                                   glm::any(glm::lessThan(free.max, _framedIn.max)));
   const bool grew = !shrank && (free.min != _framedIn.min || free.max != _framedIn.max);
   // Only the room's change is glided over: the scene's own moves and turns are followed at once.
-  constexpr float kArrived = 1e-3F;
-  _reframing = _framed && !_follow && _reframeTime > 0 && ScreenSize() == _trackedOn &&
-               (grew || (_reframing && glm::distance(GetObject().Position(), Wanted()) > kArrived));
+  _reframing = _framed && !_follow && _reframeTime > 0 && ScreenSize() == _trackedOn && (grew || _reframing);
   const float glide = shrank ? 0 : _reframing ? _reframeTime : _follow ? _followDamping : 0;
   if (glide <= 0) {
     Snap();
     return;
   }
   _trackedOn = ScreenSize();
-  _framedIn = free;
   // The turn comes round about as fast as the eye glides.
-  GetObject().SetRotation(glm::slerp(GetObject().Rotation(), WantedTurn(), 1 - std::exp(-2 * kFrameTime / glide)));
-  GetObject().SetPosition(SmoothDamp(GetObject().Position(), Wanted(), _velocity, glide, kFrameTime));
+  const float share = 1 - std::exp(-2 * kFrameTime / glide);
+  GetObject().SetRotation(glm::slerp(GetObject().Rotation(), WantedTurn(), share));
+  if (_framed) {
+    // Framed work glides by the room that it is framed in, so that every view on the way shows it whole: a view that
+    // glided straight to where the larger room puts it came nearer first, and the work rose under the HUD on the way.
+    constexpr float kArrived = 1e-4F;
+    _framedIn = {Lerp(_framedIn.min, free.min, share), Lerp(_framedIn.max, free.max, share)};
+    if (glm::all(glm::lessThan(glm::abs(_framedIn.min - free.min), Vec2(kArrived))) &&
+        glm::all(glm::lessThan(glm::abs(_framedIn.max - free.max), Vec2(kArrived)))) {
+      _framedIn = free;
+      _reframing = false;
+    }
+    GetObject().SetPosition(WantedIn(_framedIn));
+  } else {
+    _framedIn = free;
+    GetObject().SetPosition(SmoothDamp(GetObject().Position(), Wanted(), _velocity, glide, kFrameTime));
+  }
   Aim();
 }
 
@@ -75,9 +87,13 @@ Bounds VirtualCamera::InWorld(const Bounds& box) const {
 
 Vec3 VirtualCamera::Wanted() const {
   if (!_framed) return _follow->Position() + _followOffset;
+  return WantedIn(Slot<FreeScreen>().Shares(_clearOf));
+}
+
+Vec3 VirtualCamera::WantedIn(const Rect& free) const {
   const AnglesOfView angles = AnglesFor(_lens.fieldOfView, Runtime::Current().ScreenAspect());
   const std::optional<Bounds> context = _context ? std::optional(InWorld(*_context)) : std::nullopt;
-  return FramingEye(FramedWork(), GetObject().Rotation(), angles, Slot<FreeScreen>().Shares(_clearOf), context);
+  return FramingEye(FramedWork(), GetObject().Rotation(), angles, free, context);
 }
 
 Quat VirtualCamera::WantedTurn() {

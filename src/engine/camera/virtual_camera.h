@@ -54,6 +54,8 @@ class VirtualCamera : public Component {
  private:
   void Aim();
   Vec3 Wanted() const;
+  /// For framed work: where the eye shows it whole in `free`, as shares of the screen.
+  Vec3 WantedIn(const Rect& free) const;
   /// The turn from which the framed work is seen largest.
   Quat WantedTurn();
   /// The framed work, or `box` in its space, in the world.
@@ -61,9 +63,9 @@ class VirtualCamera : public Component {
   Bounds InWorld(const Bounds& box) const;
 
   Vec3 _velocity = kZero;
-  Vec2 _trackedOn{0, 0};           ///< The screen's size when it last moved.
-  Rect _framedIn;                  ///< The free part of the screen, as shares, when it last moved.
-  bool _reframing = false;         ///< Gliding into room that has come free.
+  Vec2 _trackedOn{0, 0};    ///< The screen's size when it last moved.
+  Rect _framedIn;           ///< The free part of the screen, as shares, that it framed its work in when it last moved.
+  bool _reframing = false;  ///< Gliding into room that has come free.
   std::optional<Quat> _sceneTurn;  ///< As the scene turned it, once it may look down more steeply.
 };
 

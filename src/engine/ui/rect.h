@@ -24,6 +24,20 @@ struct Rect {
     const Vec2 low = glm::max(min, other.min);
     return {low, glm::max(low, glm::min(max, other.max))};
   }
+  /// How far `inner` must move to lie inside this one; along an axis on which it is the larger, to share its middle.
+  Vec2 ShiftBringingIn(const Rect& inner) const {
+    Vec2 shift(0);
+    for (int axis = 0; axis < 2; ++axis) {
+      if (inner.max[axis] - inner.min[axis] > max[axis] - min[axis]) {
+        shift[axis] = Center()[axis] - inner.Center()[axis];
+      } else if (inner.max[axis] > max[axis]) {
+        shift[axis] = max[axis] - inner.max[axis];
+      } else if (inner.min[axis] < min[axis]) {
+        shift[axis] = min[axis] - inner.min[axis];
+      }
+    }
+    return shift;
+  }
   bool operator==(const Rect&) const = default;
 };
 

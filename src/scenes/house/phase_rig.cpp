@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "platform/content_node.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_brain.h"
 #include "engine/camera/framing.h"
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
@@ -12,6 +14,7 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/enabled_list.h"
 #include "game/building/cursor/cursor_converters.h"
 #include "game/building/cursor/cursor_speed.h"
 #include "game/building/cursor/mechanic_providers.h"
@@ -63,6 +66,51 @@ class Bobbing : public Component {
         .SetLoops(Tween::kForever, Tween::Loop::kYoyo);
   }
 };
+
+/// Slides what it carries across the view, where it would stand off the part of the screen that the interface leaves
+/// to the work, until it is inside: an arrow over a spot at the top of the view comes down over the spot, not under
+/// the counters. It moves last before drawing, once what it rides on has been put in place and the camera has moved.
+class KeptInView : public Component {
+ public:
+  void Keep() {
+    Object& self = GetObject();
+    self.SetLocalPosition(kZero);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    std::optional<Rect> seen;
+    float depth = 0;
+    for (const Ref<MeshRenderer>& renderer : self.FindAllInChildren<MeshRenderer>()) {
+      for (const Vec3& corner : renderer->WorldBounds().Corners()) {
+        const Vec3 point = camera->WorldToScreenPoint(corner);
+        if (point.z <= 0) return;
+        seen = seen ? Rect{glm::min(seen->min, Vec2(point)), glm::max(seen->max, Vec2(point))}
+                    : Rect{Vec2(point), Vec2(point)};
+        depth = std::max(depth, point.z);
+      }
+    }
+    if (!seen) return;
+    const Vec2 shift = FreeAreaOfShownShot().ShiftBringingIn(*seen);
+    if (shift == Vec2(0)) return;
+    const Vec3 from = camera->ScreenToWorldPoint(Vec3(seen->Center(), depth));
+    const Vec3 to = camera->ScreenToWorldPoint(Vec3(seen->Center() + shift, depth));
+    self.SetPosition(self.Position() + to - from);
+  }
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override { EnabledList<KeptInView>::Leave(*this); }
+};
+
+class KeepingInView : public FrameSystem {
+  void OnPresent() override {
+    for (const Ref<KeptInView>& kept : EnabledList<KeptInView>::Members()) kept->Keep();
+  }
+};
+
+void KeptInView::OnEnable() {
+  Slot<KeepingInView>();
+  EnabledList<KeptInView>::Join(*this);
+}
 
 /// Keeps its place in its parent, wherever it is put.
 class StaysPut : public Component {
@@ -478,7 +526,9 @@ TutorInputWait& AddIdleDrag(Object& parent, const BuildPhaseCursor& phase, std::
 Object& AddMarker(Object& parent, Vec3 at, float size) {
   Object& marker = parent.AddChild("Marker", at);
   marker.SetLocalScale(Vec3(size));
-  Object& arrow = marker.AddChild("Arrow");
+  Object& inView = marker.AddChild("In view");
+  inView.Add<KeptInView>();
+  Object& arrow = inView.AddChild("Arrow");
   arrow.Add<Bobbing>();
   arrow.Add<AnimationRotate>()._speedRotate = 1.5F;
   ShowMesh(arrow, CachedModel("Marker",

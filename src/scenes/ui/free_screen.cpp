@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "engine/camera/framing.h"
 #include "engine/core/input.h"
@@ -25,7 +26,8 @@ struct Borders {
   std::vector<Ref<Widget>> above;       ///< Pinned along the top.
   std::vector<Ref<Widget>> below;       ///< Pinned along the bottom.
   std::vector<Ref<Widget>> nowAndThen;  ///< Pinned along the bottom, and up only in some phases.
-  std::vector<Ref<Widget>> mayShow;     ///< Pinned along the bottom, and up now and then while the player works.
+  /// Pinned along the bottom, and up now and then while the player works, while the function answers that it may be.
+  std::vector<std::pair<Ref<Widget>, std::function<bool()>>> mayShow;
 };
 
 void Forget(std::vector<Ref<Widget>>& widgets) {
@@ -50,14 +52,15 @@ void KeepWorkAboveWhileUp(Widget& widget) {
   Slot<Borders>().nowAndThen.emplace_back(widget);
 }
 
-void KeepWorkAboveWhereItMayShow(Widget& widget) {
-  Slot<Borders>().mayShow.emplace_back(widget);
+void KeepWorkAboveWhereItMayShow(Widget& widget, std::function<bool()> mayShow) {
+  Slot<Borders>().mayShow.emplace_back(widget, std::move(mayShow));
 }
 
 void MeasureFreeScreen() {
   Slot<FreeScreen>().MeasureWith(FreeScreenArea, [] {
     std::uint64_t shown = 0;
     for (const Ref<Widget>& widget : Slot<Borders>().nowAndThen) shown = shown << 1 | (widget && IsUp(*widget) ? 1 : 0);
+    for (const auto& [widget, mayShow] : Slot<Borders>().mayShow) shown = shown << 1 | (widget && mayShow() ? 1 : 0);
     return shown;
   });
 }
@@ -67,7 +70,7 @@ Rect FreeScreenArea(Cover cover) {
   Forget(borders.above);
   Forget(borders.below);
   Forget(borders.nowAndThen);
-  Forget(borders.mayShow);
+  std::erase_if(borders.mayShow, [](const auto& entry) { return !entry.first; });
   const Vec2 screen = ScreenSize();
   const float room = kBreathingRoom * Canvas::Scale();
   float top = screen.y;
@@ -77,7 +80,11 @@ Rect FreeScreenArea(Cover cover) {
     for (const Ref<Widget>& widget : widgets) bottom = std::max(bottom, widget->ScreenRect().max.y + room);
   };
   keepAbove(borders.below);
-  if (cover != Cover::kSteady) keepAbove(borders.mayShow);
+  if (cover != Cover::kSteady) {
+    for (const auto& [widget, mayShow] : borders.mayShow) {
+      if (mayShow()) bottom = std::max(bottom, widget->ScreenRect().max.y + room);
+    }
+  }
   if (cover == Cover::kAll) keepAbove(borders.nowAndThen);
   if (cover == Cover::kShown) {
     for (const Ref<Widget>& widget : borders.nowAndThen) {

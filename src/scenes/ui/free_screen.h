@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/camera/framing.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/widget.h"
@@ -18,8 +20,10 @@ void KeepWorkAbove(engine::Widget& widget);
 void KeepWorkAboveWhileUp(engine::Widget& widget);
 /// Something that shows along the bottom now and then while the player works, such as a hint acted out above its
 /// caption: the work stays above it, up or not, so that the view does not move as it comes and goes with the finger,
-/// except in a shot that it never comes up over.
-void KeepWorkAboveWhereItMayShow(engine::Widget& widget);
+/// except in a shot that it never comes up over, and while `mayShow` answers that it cannot show, such as in a phase
+/// with no hint of that kind or once the hints are done. `mayShow` is asked about as often as the free part of the
+/// screen, so it answers cheaply.
+void KeepWorkAboveWhereItMayShow(engine::Widget& widget, std::function<bool()> mayShow);
 /// Makes the cameras frame their work in what the widgets so named leave free. Widgets that have gone no longer count.
 void MeasureFreeScreen();
 

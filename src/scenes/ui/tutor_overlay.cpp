@@ -1,10 +1,20 @@
 #include "scenes/ui/tutor_overlay.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 
+#include "engine/core/runtime.h"
 #include "engine/ui/entrance.h"
+#include "game/building/framework/building_manager.h"
+#include "game/building/hints/tutor.h"
 #include "game/building/hints/tutor_finger.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/flow/land_shadow.h"
+#include "game/core/flow/level.h"
+#include "game/core/looks/land.h"
 #include "game/ui/hud/hand_gesture.h"
 #include "game/ui/hud/tutor_menu.h"
 #include "scenes/ui/free_screen.h"
@@ -43,14 +53,41 @@ Object& AddCaption(Object& panel, std::string caption) {
   return area;
 }
 
+/// Whether a hint that acts out `menu` above its caption may show in the phase at work, in the first house: in the
+/// whole phase, so that the view does not move as its tools come and go. The answer is kept for the frame, since the
+/// free part of the screen asks often.
+bool MayActOut(TutorData::TypeTutorMenu menu) {
+  struct Answer {
+    std::int64_t frame = -1;
+    std::array<bool, 3> mayShow{};
+  };
+  Answer& answer = Slot<Answer>();
+  const std::int64_t frame = Runtime::Current().Frame();
+  if (answer.frame != frame) {
+    answer.frame = frame;
+    answer.mayShow = {};
+    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<LandShadow> plot = game && game->CurrentLevel() ? game->CurrentLevel()->CurrentLand() : nullptr;
+    const Ref<Land> house = plot ? plot->LandInstance() : nullptr;
+    const Ref<BuildPhase> phase = house ? house->Manager()->CurrentPhase() : nullptr;
+    if (phase && !IsTutorialComplete()) {
+      for (const Ref<Tutor>& hint : phase->GetObject().FindAllInChildren<Tutor>(Search::kIncludeInactive)) {
+        answer.mayShow.at(static_cast<std::size_t>(hint->_typeMenu)) = true;
+      }
+    }
+  }
+  return answer.mayShow.at(static_cast<std::size_t>(menu));
+}
+
 /// Gives the point above the caption around which the gesture is acted out. The views of the phases that show it leave
-/// room for it, up to the top of its largest ring.
-Object& DressAsGesture(Object& panel, std::string caption) {
+/// room for it, up to the top of its largest ring; the others, and every view once the hints are done, do not.
+Object& DressAsGesture(Object& panel, std::string caption, TutorData::TypeTutorMenu menu) {
   constexpr float kStageHeight = kThumbHeight + kGap;
   constexpr float kAboveTheStage = 80;
   Object& area = AddCaption(panel, std::move(caption));
   KeepWorkAboveWhereItMayShow(
-      WidgetOf(Pin(AddWidget(area, "Stage room"), anchor::kBottom, {0, kStageHeight + kAboveTheStage})));
+      WidgetOf(Pin(AddWidget(area, "Stage room"), anchor::kBottom, {0, kStageHeight + kAboveTheStage})),
+      [menu] { return MayActOut(menu); });
   return Pin(AddWidget(area, "Stage"), anchor::kBottom, {0, kStageHeight});
 }
 
@@ -109,13 +146,13 @@ TutorMenu& AddTutorMenu(Object& screen) {
   for (int i = 0; i < kFingerViews; ++i) AddFingerView(fingers);
 
   Object& hold = AddPanel(overlay, "Hold");
-  Object& spot = DressAsGesture(hold, "Tap and hold");
+  Object& spot = DressAsGesture(hold, "Tap and hold", TutorData::TypeTutorMenu::TAP_AND_HOLD);
   AddTouchRing(spot, 150);
   AddTouchRing(spot, 84);
   ActOut(spot, {0, 0}, 0.2F);
 
   Object& drag = AddPanel(overlay, "Drag");
-  Object& track = DressAsGesture(drag, "Drag left and right");
+  Object& track = DressAsGesture(drag, "Drag left and right", TutorData::TypeTutorMenu::DRAG_LR);
   Object& rail = AddBox(track, {2 * kSideSweep.x + 140, 72}, kPaper.WithAlpha(0.55F), kRingBox).GetObject();
   Pin(AddIcon(rail, "arrow_left", 48), anchor::kLeft, {14, 0});
   Pin(AddIcon(rail, "arrow_right", 48), anchor::kRight, {-14, 0});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera/camera.h"
+#include "engine/camera/camera_brain.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
 #include "game/core/events/event_manager.h"
@@ -65,9 +66,13 @@ void ProgressBar::Redraw(float normValue) {
 }
 
 void ProgressBar::CalculatePointPlaceOnScreenUI(const Object& point) {
-  if (const Ref<Camera> camera = Camera::Main()) {
-    GetObject().Get<Widget>().SetScreenPosition(Vec2(camera->WorldToScreenPoint(point.Position())));
-  }
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return;
+  Widget& widget = GetObject().Get<Widget>();
+  const Vec2 at(camera->WorldToScreenPoint(point.Position()));
+  widget.SetScreenPosition(at);
+  // Over work at the top of the view the point lies under the counters; the bar comes down to where it is seen.
+  widget.SetScreenPosition(at + FreeAreaOfShownShot().ShiftBringingIn(widget.ScreenRect()));
 }
 
 }  // namespace game

@@ -37,7 +37,8 @@ class ProgressBar : public engine::Component {
   void OnChangeProgress(const EventData& progress);
   void Restart();
   void Redraw(float normValue);
-  /// Moves the bar to where the main camera sees `point`.
+  /// Moves the bar to where the main camera sees `point`, or as near as it is in the part of the screen that the
+  /// interface leaves to the work.
   void CalculatePointPlaceOnScreenUI(const engine::Object& point);
 
  private:

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -16,7 +15,6 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "game/building/utilities/point_curiosity.h"
 #include "game/building/yard/fence.h"
 #include "game/building/yard/fence_manager.h"
 #include "game/farming/inventory/inventory_item.h"
@@ -37,7 +35,6 @@ namespace {
 constexpr float kGatePost = 0.2F;  ///< From the path's edge.
 constexpr float kThickness = 0.2F;
 constexpr float kReach = 0.55F;
-constexpr float kViewWidth = 7.5F;
 
 /// A fence stands thin against the lawn, and a pale ghost of it would pass for a finished one: this blue says "to do"
 /// from any distance.
@@ -64,23 +61,6 @@ class Mallet : public Component {
     _swing->SetTrigger("Hit");
     _dust->EmitAt(piece->GetObject().Position() + kUp * 0.15F, _dust->_settings.burst);
   }
-};
-
-/// Keeps level with what it trails across the yard, and to its own place from the street to the house: the camera that
-/// follows it goes along the fence with the tool and always shows the yard from its front to the house, so that no
-/// piece is ever below the view while the tool works at the back.
-class AcrossTheYard : public Component {
- public:
-  explicit AcrossTheYard(Ref<Object> trailing) : _trailing(std::move(trailing)) {}
-
- private:
-  void OnLateUpdate() override {
-    Vec3 at = GetObject().Position();
-    at.x = _trailing->Position().x;
-    GetObject().SetPosition(at);
-  }
-
-  Ref<Object> _trailing;
 };
 
 /// Where a marker over `spot` is seen: over it while the camera shows it, else on the ground at the edge of the view
@@ -216,22 +196,29 @@ void FencePiece::Build(HouseSite& site) const {
   phase.CreateShadow();
 
   const Vec3 start{_shape.Path().Center().x, 0, _yard.min.z + 1};
-  const Vec3 half{kViewWidth / 2, 0, _yard.Size().z / 2};
-  // As high as the mallet stands over the ring, so that it stays clear of the HUD at the yard's back.
+  // The whole yard, from one end of the fence to the other, in a view that holds still: one that followed the mallet
+  // along the fence panned under the finger mid-drag, so that the tool went where the finger was not heading, and it
+  // left the other run out of view. As high as the mallet stands over the ring, so that it stays clear of the HUD at
+  // the yard's back; from a little in front of the fence, for its posts and the ring around the tool there.
   constexpr float kMalletHeight = 1.5F;
-  const Bounds work{start - half, start + half + kUp * kMalletHeight};
+  constexpr float kBeyondFence = 0.55F;
+  constexpr float kBeside = 0.3F;
+  const Bounds work{{_yard.min.x - kBeside, 0, _yard.min.z - kBeyondFence},
+                    {_yard.max.x + kBeside, kMalletHeight, _yard.min.z + _yard.Size().z - kBeyondFence}};
   // Above the yard, the house that it fences in: the yard sits low in the view rather than over the street. Steered by
   // drag, nothing comes up over the work, so it is framed down to the banner.
   constexpr float kPitch = 42;
   const Vec3 top = _shape.TopSeenFrom(kPitch);
   const Bounds house{work.min, {work.max.x, top.y, top.z}};
-  const Shot shot{
-      .work = work, .pitch = kPitch, .clearOf = _joystick ? Cover::kShown : Cover::kSteady, .context = house};
-  VirtualCamera& camera = FrameYard(site, phase, shot);
-  Object& across = site.Root().AddChild("Across the yard", work.Center());
-  across.Add<AcrossTheYard>(camera._follow);
-  phase._curiosity->_camFollow = across;
-  camera._follow = across;
+  // On a phone held upright the whole yard is held by the screen's width: a steeper view stands it up into the height,
+  // rather than leaving the street under it.
+  constexpr float kSteeperBy = 18;
+  const Shot shot{.work = work,
+                  .pitch = kPitch,
+                  .clearOf = _joystick ? Cover::kShown : Cover::kSteady,
+                  .context = house,
+                  .steeperBy = kSteeperBy};
+  Frame(site, phase, shot);
   // The tool shrinks away after the phase has ended, so it stands outside the phase's object.
   Object& tools = site.Root().AddChild("Fence tools");
   tools.SetActive(false);
