@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "engine/camera/camera.h"
@@ -26,29 +27,29 @@ constexpr float kOnTarget = 0.1F;  ///< World units.
 
 class TilingAsSeen : public PlaythroughFixture {
  protected:
-  /// The sidewalk of the first house, as soon as the player can drag its stack of tiles.
-  Ref<TileArea> Sidewalk() {
+  /// The first tiling, of `key` if one is given, whose stack moves under a `Steering` cursor, as soon as the player can
+  /// move it.
+  template <typename Steering>
+  Ref<TileArea> MovableTiling(std::optional<TypePhaseKey> key = std::nullopt) {
     Ref<TileArea> area;
     const bool reached = PlayUntil([&] {
       area = playtest::RunningPhase().As<TileArea>();
-      const auto cursor = area ? area->_cursor.As<CustomGameCursor>() : nullptr;
+      const bool wanted = area && (!key || area->KeyPhase() == *key);
+      const auto cursor = wanted ? area->_cursor.As<Steering>() : nullptr;
       return cursor && cursor->TakesInput() && cursor->GetObject().LocalScale().x > 0.999F;
     });
     EXPECT_TRUE(reached);
     return reached ? area : nullptr;
   }
 
+  /// The sidewalk of the first house, as soon as the player can drag its stack of tiles.
+  Ref<TileArea> Sidewalk() { return MovableTiling<CustomGameCursor>(); }
+
   /// The tiling of that phase, as soon as the player can drag its stack of tiles.
-  Ref<TileArea> DraggableTiling(TypePhaseKey key) {
-    Ref<TileArea> area;
-    const bool reached = PlayUntil([&] {
-      area = playtest::RunningPhase().As<TileArea>();
-      const auto cursor = area && area->KeyPhase() == key ? area->_cursor.As<CustomGameCursor>() : nullptr;
-      return cursor && cursor->TakesInput() && cursor->GetObject().LocalScale().x > 0.999F;
-    });
-    EXPECT_TRUE(reached);
-    return reached ? area : nullptr;
-  }
+  Ref<TileArea> DraggableTiling(TypePhaseKey key) { return MovableTiling<CustomGameCursor>(key); }
+
+  /// The first tiling whose stack is held, as soon as the player can hold it.
+  Ref<TileArea> HeldTiling() { return MovableTiling<CustomTapAndHoldCursor>(); }
 
   /// Whether a line of words that begins so is on the screen.
   static bool Says(const BuildPhase& phase, std::string_view words) {
@@ -195,12 +196,8 @@ TEST_F(TilingAsSeen, ALaterHouseSaysToDragTheStackUntilItLaysATile) {
 TEST_F(TilingAsSeen, ALaterHouseSaysToHoldUntilTheHeldStackLaysATile) {
   SkipTo("LAND_2");
   Launch();
-  Ref<TileArea> area;
-  ASSERT_TRUE(PlayUntil([&] {
-    area = playtest::RunningPhase().As<TileArea>();
-    const auto cursor = area ? area->_cursor.As<CustomTapAndHoldCursor>() : nullptr;
-    return cursor && cursor->TakesInput() && cursor->GetObject().LocalScale().x > 0.999F;
-  }));
+  const Ref<TileArea> area = HeldTiling();
+  ASSERT_TRUE(area);
   const auto says = [&area](std::string_view words) { return Says(*area, words); };
   const auto laid = [&area] {
     const auto tiles = area->GetObject().FindAllInChildren<FloorTile>(Search::kIncludeInactive);
@@ -227,12 +224,8 @@ TEST_F(TilingAsSeen, ALaterHouseSaysToHoldUntilTheHeldStackLaysATile) {
 TEST_F(TilingAsSeen, ALaterHouseAsksForTheHoldAgainWhenTheFingerLetGoWithTilesLeft) {
   SkipTo("LAND_2");
   Launch();
-  Ref<TileArea> area;
-  ASSERT_TRUE(PlayUntil([&] {
-    area = playtest::RunningPhase().As<TileArea>();
-    const auto cursor = area ? area->_cursor.As<CustomTapAndHoldCursor>() : nullptr;
-    return cursor && cursor->TakesInput() && cursor->GetObject().LocalScale().x > 0.999F;
-  }));
+  const Ref<TileArea> area = HeldTiling();
+  ASSERT_TRUE(area);
   const auto tiles = area->GetObject().FindAllInChildren<FloorTile>(Search::kIncludeInactive);
   const auto laidCount = [&tiles] {
     return std::ranges::count_if(tiles, [](const Ref<FloorTile>& tile) { return tile->Complete(); });
