@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -157,6 +158,24 @@ class EveryShot : public PlaythroughFixture, public testing::WithParamInterface<
     PlayUntil([] { return static_cast<bool>(LoadedHouse()); });
     return LoadedHouse();
   }
+
+  /// Whether the choice that the first phase offers is put away before the phases are looked at.
+  enum class Choice { kLeftUp, kPutAway };
+
+  /// Loads each house afresh and hands `check` every phase of it that `wanted` picks, with the phase's path in the
+  /// house.
+  void ForEveryPhase(Choice choice, const std::function<bool(const Ref<game::BuildPhase>&)>& wanted,
+                     const std::function<void(game::BuildPhase&, const std::string& what)>& check) {
+    for (const std::string& plot : AllPlotIds()) {
+      SCOPED_TRACE(plot);
+      const Ref<Object> house = LoadAfresh(plot);
+      ASSERT_TRUE(house);
+      if (choice == Choice::kPutAway) PutAwayTheChoice();
+      for (const Ref<game::BuildPhase>& phase : house->FindAllInChildren<game::BuildPhase>(Search::kIncludeInactive)) {
+        if (wanted(phase)) check(*phase, PathOf(phase->GetObject(), *house));
+      }
+    }
+  }
 };
 
 TEST_P(EveryShot, ShowsItsWorkWholeAndClearOfTheInterfaceInEveryHouse) {
@@ -216,33 +235,27 @@ Rect SeenOnScreen(const VirtualCamera& shot) {
 TEST_P(EveryShot, FenceAndLawnGiveUpNoMoreThanASixthOfTheirSizeAndOnlyToShowTheWholeHouse) {
   _options.size = GetParam();
   int views = 0;
-  for (const std::string& plot : AllPlotIds()) {
-    SCOPED_TRACE(plot);
-    const Ref<Object> house = LoadAfresh(plot);
-    ASSERT_TRUE(house);
-    PutAwayTheChoice();
-    for (const Ref<game::BuildPhase>& phase : house->FindAllInChildren<game::BuildPhase>(Search::kIncludeInactive)) {
-      const game::TypePhaseKey key = phase->KeyPhase();
-      if (key != game::TypePhaseKey::FENCE && key != game::TypePhaseKey::GRASS) continue;
-      VirtualCamera& shot = *phase->_camera;
-      ASSERT_TRUE(shot._framed && shot._context);
-      ++views;
-      const std::string what = PathOf(phase->GetObject(), *house);
-      const std::optional<Bounds> context = shot._context;
-      shot._context.reset();
-      Show(shot);
-      const Rect alone = SeenOnScreen(shot);
-      shot._context = context;
-      const std::optional<std::string> houseFault = FaultShowing(shot, *context);
-      const float share = SeenOnScreen(shot).Size().x / alone.Size().x;
-      // The yard's outline on the screen, off the middle, shrinks a little more than its distance grows.
-      EXPECT_GT(share, 0.84F) << what;
-      EXPECT_LT(share, 1 + 1e-3F) << what;
-      if (share < 1 - 1e-3F) {
-        EXPECT_EQ(houseFault, std::nullopt) << what << " gave up its size without showing the house up to its roof";
-      }
+  const auto yard = [](const Ref<game::BuildPhase>& phase) {
+    return phase->KeyPhase() == game::TypePhaseKey::FENCE || phase->KeyPhase() == game::TypePhaseKey::GRASS;
+  };
+  ForEveryPhase(Choice::kPutAway, yard, [&](game::BuildPhase& phase, const std::string& what) {
+    VirtualCamera& shot = *phase._camera;
+    ASSERT_TRUE(shot._framed && shot._context);
+    ++views;
+    const std::optional<Bounds> context = shot._context;
+    shot._context.reset();
+    Show(shot);
+    const Rect alone = SeenOnScreen(shot);
+    shot._context = context;
+    const std::optional<std::string> houseFault = FaultShowing(shot, *context);
+    const float share = SeenOnScreen(shot).Size().x / alone.Size().x;
+    // The yard's outline on the screen, off the middle, shrinks a little more than its distance grows.
+    EXPECT_GT(share, 0.84F) << what;
+    EXPECT_LT(share, 1 + 1e-3F) << what;
+    if (share < 1 - 1e-3F) {
+      EXPECT_EQ(houseFault, std::nullopt) << what << " gave up its size without showing the house up to its roof";
     }
-  }
+  });
   EXPECT_GT(views, 0);
 }
 
@@ -272,24 +285,19 @@ void ExpectTheHouseUnderTheRoof(const VirtualCamera& shot, const std::string& wh
 TEST_P(EveryShot, RoofViewFillsTheScreenAboveTheCaptionSinceNoChoiceOrJoystickComesUp) {
   _options.size = GetParam();
   int roofs = 0;
-  for (const std::string& plot : AllPlotIds()) {
-    SCOPED_TRACE(plot);
-    const Ref<Object> house = LoadAfresh(plot);
-    ASSERT_TRUE(house);
-    for (const Ref<game::BuildPhase>& phase : house->FindAllInChildren<game::BuildPhase>(Search::kIncludeInactive)) {
-      using game::TypePhaseKey;
-      const TypePhaseKey key = phase->KeyPhase();
-      if (key != TypePhaseKey::ROOF_BEAM && key != TypePhaseKey::ROOF_PLANKS &&
-          key != TypePhaseKey::ROOF_METAL_SHEETS_PROGRESS && key != TypePhaseKey::ROOF_METAL_SHEETS) {
-        continue;
-      }
-      ASSERT_TRUE(phase->_camera && phase->_camera->_framed);
-      ++roofs;
-      Show(*phase->_camera);
-      ExpectFillsTheFreeScreen(*phase->_camera, PathOf(phase->GetObject(), *house));
-      ExpectTheHouseUnderTheRoof(*phase->_camera, PathOf(phase->GetObject(), *house));
-    }
-  }
+  const auto roof = [](const Ref<game::BuildPhase>& phase) {
+    using game::TypePhaseKey;
+    const TypePhaseKey key = phase->KeyPhase();
+    return key == TypePhaseKey::ROOF_BEAM || key == TypePhaseKey::ROOF_PLANKS ||
+           key == TypePhaseKey::ROOF_METAL_SHEETS_PROGRESS || key == TypePhaseKey::ROOF_METAL_SHEETS;
+  };
+  ForEveryPhase(Choice::kLeftUp, roof, [&](game::BuildPhase& phase, const std::string& what) {
+    ASSERT_TRUE(phase._camera && phase._camera->_framed);
+    ++roofs;
+    Show(*phase._camera);
+    ExpectFillsTheFreeScreen(*phase._camera, what);
+    ExpectTheHouseUnderTheRoof(*phase._camera, what);
+  });
   EXPECT_GT(roofs, 0);
 }
 
@@ -297,30 +305,23 @@ TEST_P(EveryShot, RoofViewFillsTheScreenAboveTheCaptionSinceNoChoiceOrJoystickCo
 // path stood over 30 to 40% of lawn or street on a phone held upright, and the trough was small on a monitor.
 TEST_P(EveryShot, GroundWorkAndTroughFillTheScreenThatTheInterfaceLeavesOnceTheChoiceIsPutAway) {
   _options.size = GetParam();
-  using game::TypePhaseKey;
   int views = 0;
-  for (const std::string& plot : AllPlotIds()) {
-    SCOPED_TRACE(plot);
-    const Ref<Object> house = LoadAfresh(plot);
-    ASSERT_TRUE(house);
-    PutAwayTheChoice();
-    for (const Ref<game::BuildPhase>& phase : house->FindAllInChildren<game::BuildPhase>(Search::kIncludeInactive)) {
-      const TypePhaseKey key = phase->KeyPhase();
-      const bool tiled = static_cast<bool>(phase.As<game::TileArea>());
-      if (!tiled && key != TypePhaseKey::MIXING_SOLUTION) continue;
-      if (!phase->_camera || !phase->_camera->_framed) continue;
-      ++views;
-      Show(*phase->_camera);
-      const std::string what = PathOf(phase->GetObject(), *house);
-      EXPECT_EQ(phase->_camera->_clearOf, Cover::kShown) << what;
-      ExpectFillsTheFreeScreen(*phase->_camera, what);
-      const Rect free = scenes::FreeScreenArea(phase->_camera->_clearOf);
-      const Rect seen = SeenOnScreen(*phase->_camera);
-      // Low, wide work is seen steeply enough on a narrow screen to stand up into the room across its height, which
-      // reaches down to the caption in these phases, since no hint in them is acted out above it.
-      EXPECT_GT(seen.Size().y / free.Size().y, 0.42F) << what;
-    }
-  }
+  const auto groundWorkOrTrough = [](const Ref<game::BuildPhase>& phase) {
+    const bool tiled = static_cast<bool>(phase.As<game::TileArea>());
+    return (tiled || phase->KeyPhase() == game::TypePhaseKey::MIXING_SOLUTION) && phase->_camera &&
+           phase->_camera->_framed;
+  };
+  ForEveryPhase(Choice::kPutAway, groundWorkOrTrough, [&](game::BuildPhase& phase, const std::string& what) {
+    ++views;
+    Show(*phase._camera);
+    EXPECT_EQ(phase._camera->_clearOf, Cover::kShown) << what;
+    ExpectFillsTheFreeScreen(*phase._camera, what);
+    const Rect free = scenes::FreeScreenArea(phase._camera->_clearOf);
+    const Rect seen = SeenOnScreen(*phase._camera);
+    // Low, wide work is seen steeply enough on a narrow screen to stand up into the room across its height, which
+    // reaches down to the caption in these phases, since no hint in them is acted out above it.
+    EXPECT_GT(seen.Size().y / free.Size().y, 0.42F) << what;
+  });
   EXPECT_GT(views, 20);
 }
 
